@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/AngData.h"
+#include "model/LocalVarsel.h"
+#include "utilis/Result.h"
+
+// The script of a query.
+enum class keyboardLanguage { English, Punjabi };
+
+// Which search the results list runs for a query, and with which mode id.
+enum class SearchKind { None, Punjabi, English, Ang, AngPunjabi };
+struct SearchRoute {
+  SearchKind kind = SearchKind::None;
+  int mode = 0;
+  bool operator==(const SearchRoute&) const = default;
+};
+
+// The routing rule of the results list: empty text runs nothing; a leading Latin digit (English)
+// or Gurmukhi digit (Punjabi) runs the ang search; anything else the text search of that script.
+SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int selectedCheckBox,
+                        int engSelectedCheckBox);
+
+// A list, or no list at all (a mode id the search does not know); or a failure.
+using SearchResult = Result<std::optional<AngList>>;
+
+struct ScriptureIndex;  // parsed scripture with its precomputed search data (immutable)
+
+// The data layer: the scripture, the loaded composition files, their lookups and searches.
+// Synchronous and deterministic. Copies are cheap and share the immutable loaded data, so a
+// copy is a consistent snapshot that another thread may read.
+class VarselHandler {
+ public:
+  // Reads, parses and indexes the scripture file (varsel.json).
+  Status loadScripture(const std::filesystem::path& file);
+  Status loadScriptureText(std::string_view jsonText, std::string_view sourceName);
+
+  // Reads and parses one composition file and keeps it under token (a token loaded twice keeps
+  // its first file).
+  Status loadBani(std::string_view token, const std::filesystem::path& file);
+  Status loadBaniText(std::string_view token, std::string_view jsonText,
+                      std::string_view sourceName);
+
+  // The start-up load of a jsons folder: varsel.json, then banis/<token>.json for every
+  // catalogue entry. Returns every failure; a scripture failure stops it before any bani.
+  std::vector<Error> globalFunction(const std::filesystem::path& jsonsDir);
+
+  bool scriptureLoaded() const { return scripture_ != nullptr; }
+  bool baniLoaded(std::string_view token) const { return banis_.find(token) != banis_.end(); }
+
+  // All lines whose "ang" equals ang exactly, in scripture order.
+  Result<AngList> getAllShabad(std::string_view ang) const;
+  // All lines of a loaded composition, or no list when its file has no "data".
+  Result<std::optional<AngList>> getAllBanis(std::string_view token) const;
+  // The line numbered id and the line after it (the line itself again at the end), from the
+  // scripture when banisName is "", else from that composition ("1" = its first two lines).
+  Result<AngList> specificItem(std::string_view id, std::string_view banisName) const;
+
+  SearchResult getPunjabiSearch(std::string_view query, int mode) const;
+  SearchResult getEnglishSearch(std::string_view query, int mode) const;
+  SearchResult getSearhByAng(std::string_view query, int mode) const;
+  SearchResult getSearhByAngPunjabi(std::string_view query, int mode) const;
+
+  // Runs the search a route names; SearchKind::None gives an empty list.
+  SearchResult search(const SearchRoute& route, std::string_view query) const;
+
+ private:
+  std::shared_ptr<const ScriptureIndex> scripture_;
+  std::map<std::string, std::shared_ptr<const LocalVarsel>, std::less<>> banis_;
+};
