@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One line of the scripture or of a composition. Every field is an optional text, one per key
@@ -31,3 +33,26 @@ struct AngData {
 // Records are shared between the store and the lists handed out, and never changed.
 using AngDataPtr = std::shared_ptr<const AngData>;
 using AngList = std::vector<AngDataPtr>;
+
+// The keys of a line object in the data files, in declared order, with the field each fills.
+struct AngDataKey {
+  std::string_view key;
+  std::optional<std::string> AngData::*field;
+};
+inline constexpr std::array<AngDataKey, 15> kAngDataKeys{{
+    {"id", &AngData::id},
+    {"ang", &AngData::ang},
+    {"name", &AngData::name},
+    {"line", &AngData::line},
+    {"english", &AngData::english},
+    {"pageType", &AngData::pageType},
+    {"roman", &AngData::roman},
+    {"punjabi", &AngData::punjabi},
+    {"arabic", &AngData::arabic},
+    {"odia", &AngData::odia},
+    {"telugu", &AngData::telugu},
+    {"ang_punjabi", &AngData::ang_punjabi},
+    {"french", &AngData::french},
+    {"gujarati", &AngData::gujarati},
+    {"line_punjabi", &AngData::line_punjabi},
+}};

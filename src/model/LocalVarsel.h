@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -15,4 +16,6 @@ struct LocalVarsel {
   // JSON, a top level that is not an object, a "data" that is not an array, an element that is
   // not an object, or a known key whose value is neither a string nor null.
   static Result<LocalVarsel> fromJson(std::string_view jsonText, std::string_view sourceName);
+  // Reads and parses a data file with a single copy of its text; the path names it in errors.
+  static Result<LocalVarsel> fromFile(const std::filesystem::path& file);
 };

@@ -73,6 +73,8 @@ class VarselHandler {
   SearchResult search(const SearchRoute& route, std::string_view query) const;
 
  private:
+  Status adoptScripture(LocalVarsel file, std::string_view sourceName);
+
   std::shared_ptr<const ScriptureIndex> scripture_;
   std::map<std::string, std::shared_ptr<const LocalVarsel>, std::less<>> banis_;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/AngData.h"
+#include "utilis/Result.h"
+
+// One text per line, laid end to end in one buffer so that a search scans contiguous memory.
+class FlatTexts {
+ public:
+  void append(std::string_view text);
+  std::size_t size() const { return starts_.size() - 1; }
+  std::string_view at(std::size_t line) const;
+  // Indices of the lines whose text begins with prefix, in order.
+  std::vector<std::uint32_t> linesStartingWith(std::string_view prefix) const;
+  // Indices of the lines whose text contains needle, in order, each line once.
+  std::vector<std::uint32_t> linesContaining(std::string_view needle) const;
+
+ private:
+  std::string buffer_;
+  std::vector<std::uint32_t> starts_{0};
+};
+
+// The parsed scripture with everything the lookups and searches precompute at load.
+struct ScriptureIndex {
+  AngList lines;
+  // Per line: id, ang, name, english and firstLetters only; what the first-letter search returns.
+  AngList reduced;
+  std::map<std::string, std::uint32_t, std::less<>> lineById;  // first line of each id
+  std::map<std::string, AngList, std::less<>> linesByAng;
+  std::map<std::string, AngList, std::less<>> linesByAngPunjabi;
+  FlatTexts foldedFirstLetters;  // lower-cased and folded
+  FlatTexts lowerNames;
+  FlatTexts lowerEnglish;
+  bool everyLineHasName = true;
+  bool everyLineHasEnglish = true;
+  bool everyLineHasAng = true;
+  bool everyLineHasAngPunjabi = true;
+
+  static ScriptureIndex build(AngList scriptureLines);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text forms the searches compare: UTF-8 in and out, never failing on malformed input.
+namespace SearchText {
+// Lower-cases Latin letters (ASCII, Latin-1 Supplement, Latin Extended-A); everything else,
+// Gurmukhi included, is copied unchanged.
+std::string toLower(std::string_view text);
+// The first code point of every piece of text between single spaces; empty pieces add nothing.
+std::string firstLetters(std::string_view text);
+// Folds independent vowels to their bearer letters and nukta letters to their base letters, and
+// drops the nukta sign, so that a word can be found by the letters a Latin keyboard offers.
+std::string foldLetters(std::string_view text);
+}  // namespace SearchText

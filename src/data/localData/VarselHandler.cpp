@@ -1,0 +1,232 @@
+#include "data/localData/VarselHandler.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "data/localData/ScriptureIndex.h"
+#include "data/localData/SearchText.h"
+#include "utilis/CommonList.h"
+
+namespace {
+
+constexpr std::string_view kGurmukhiDigitLead = "\xE0\xA9";  // U+0A66..U+0A6F: E0 A9 A6..AF
+
+bool startsWithLatinDigit(std::string_view text) {
+  return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+bool startsWithGurmukhiDigit(std::string_view text) {
+  if (text.size() < 3 || text.substr(0, 2) != kGurmukhiDigitLead) return false;
+  const auto last = static_cast<unsigned char>(text[2]);
+  return last >= 0xA6 && last <= 0xAF;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+AngList pick(const AngList& lines, const std::vector<std::uint32_t>& indices) {
+  AngList picked;
+  picked.reserve(indices.size());
+  for (const std::uint32_t index : indices) picked.push_back(lines[index]);
+  return picked;
+}
+
+Error missingField(std::string_view field) {
+  return Error{"a line of the scripture has no \"" + std::string(field) + "\""};
+}
+
+SearchResult angLines(const std::map<std::string, AngList, std::less<>>& byAng,
+                      std::string_view query) {
+  const auto found = byAng.find(query);
+  return std::optional<AngList>(found == byAng.end() ? AngList() : found->second);
+}
+
+// The first line of lines whose id equals id (both may lack a value).
+const AngDataPtr* firstWithId(const AngList& lines, const std::optional<std::string>& id) {
+  for (const auto& line : lines) {
+    if (line->id == id) return &line;
+  }
+  return nullptr;
+}
+
+Result<AngList> baniStart(const AngList& lines, std::string_view token) {
+  if (lines.size() < 2) {
+    return Error{"bani \"" + std::string(token) + "\" has fewer than two lines"};
+  }
+  return AngList{*firstWithId(lines, lines[0]->id), *firstWithId(lines, lines[1]->id)};
+}
+
+// The line numbered id and the first line numbered id + 1, or the line itself at the end.
+Result<AngList> lineAndNext(const AngDataPtr* current, std::string_view id,
+                            const std::function<const AngDataPtr*(const std::string&)>& find) {
+  if (current == nullptr) return Error{"no line with id \"" + std::string(id) + "\""};
+  const auto number = parseInteger(id);
+  if (!number) return Error{"line id \"" + std::string(id) + "\" is not an integer"};
+  const AngDataPtr* next = nullptr;
+  if (*number < std::numeric_limits<std::int64_t>::max()) next = find(std::to_string(*number + 1));
+  return AngList{*current, next != nullptr ? *next : *current};
+}
+
+}  // namespace
+
+SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int selectedCheckBox,
+                        int engSelectedCheckBox) {
+  if (searchText.empty()) return {};
+  if (lang == keyboardLanguage::English) {
+    return {startsWithLatinDigit(searchText) ? SearchKind::Ang : SearchKind::English,
+            engSelectedCheckBox};
+  }
+  return {startsWithGurmukhiDigit(searchText) ? SearchKind::AngPunjabi : SearchKind::Punjabi,
+          selectedCheckBox};
+}
+
+Status VarselHandler::loadScripture(const std::filesystem::path& file) {
+  auto parsed = LocalVarsel::fromFile(file);
+  if (!parsed) return parsed.error();
+  return adoptScripture(std::move(parsed).value(), file.string());
+}
+
+Status VarselHandler::loadScriptureText(std::string_view jsonText, std::string_view sourceName) {
+  auto parsed = LocalVarsel::fromJson(jsonText, sourceName);
+  if (!parsed) return parsed.error();
+  return adoptScripture(std::move(parsed).value(), sourceName);
+}
+
+Status VarselHandler::adoptScripture(LocalVarsel file, std::string_view sourceName) {
+  if (!file.data) return Error{std::string(sourceName) + ": no \"data\" list"};
+  scripture_ = std::make_shared<const ScriptureIndex>(ScriptureIndex::build(std::move(*file.data)));
+  return Done{};
+}
+
+Status VarselHandler::loadBani(std::string_view token, const std::filesystem::path& file) {
+  if (baniLoaded(token)) return Done{};
+  auto parsed = LocalVarsel::fromFile(file);
+  if (!parsed) return parsed.error();
+  banis_.emplace(token, std::make_shared<const LocalVarsel>(std::move(parsed).value()));
+  return Done{};
+}
+
+Status VarselHandler::loadBaniText(std::string_view token, std::string_view jsonText,
+                                   std::string_view sourceName) {
+  if (baniLoaded(token)) return Done{};
+  auto parsed = LocalVarsel::fromJson(jsonText, sourceName);
+  if (!parsed) return parsed.error();
+  banis_.emplace(token, std::make_shared<const LocalVarsel>(std::move(parsed).value()));
+  return Done{};
+}
+
+std::vector<Error> VarselHandler::globalFunction(const std::filesystem::path& jsonsDir) {
+  banis_.clear();
+  std::vector<Error> errors;
+  if (auto loaded = loadScripture(jsonsDir / "varsel.json"); !loaded) {
+    scripture_.reset();
+    errors.push_back(loaded.error());
+    return errors;
+  }
+  for (const auto& entry : CommonList::AllBanis()) {
+    auto loaded = loadBani(entry.token, jsonsDir / "banis" / (entry.token + ".json"));
+    if (!loaded) errors.push_back(loaded.error());
+  }
+  return errors;
+}
+
+Result<AngList> VarselHandler::getAllShabad(std::string_view ang) const {
+  if (!scripture_) return Error{"the scripture is not loaded"};
+  const auto found = scripture_->linesByAng.find(ang);
+  return found == scripture_->linesByAng.end() ? AngList() : found->second;
+}
+
+Result<std::optional<AngList>> VarselHandler::getAllBanis(std::string_view token) const {
+  const auto found = banis_.find(token);
+  if (found == banis_.end()) return Error{"bani \"" + std::string(token) + "\" is not loaded"};
+  return found->second->data;
+}
+
+Result<AngList> VarselHandler::specificItem(std::string_view id, std::string_view banisName) const {
+  if (banisName.empty()) {
+    if (!scripture_) return Error{"the scripture is not loaded"};
+    const ScriptureIndex& index = *scripture_;
+    auto find = [&index](const std::string& lineId) -> const AngDataPtr* {
+      const auto found = index.lineById.find(lineId);
+      return found == index.lineById.end() ? nullptr : &index.lines[found->second];
+    };
+    return lineAndNext(find(std::string(id)), id, find);
+  }
+  const auto bani = getAllBanis(banisName);
+  if (!bani) return bani.error();
+  if (!bani.value()) return Error{"bani \"" + std::string(banisName) + "\" has no lines"};
+  const AngList& lines = *bani.value();
+  if (id == "1") return baniStart(lines, banisName);
+  auto find = [&lines](const std::string& lineId) { return firstWithId(lines, lineId); };
+  return lineAndNext(find(std::string(id)), id, find);
+}
+
+SearchResult VarselHandler::getPunjabiSearch(std::string_view query, int mode) const {
+  if (!scripture_) return Error{"the scripture is not loaded"};
+  const ScriptureIndex& index = *scripture_;
+  if (!index.everyLineHasName) return missingField("name");
+  const std::string lowerQuery = SearchText::toLower(query);
+  switch (mode) {
+    case 1:
+      return std::optional(pick(index.reduced, index.foldedFirstLetters.linesStartingWith(
+                                                   SearchText::foldLetters(lowerQuery))));
+    case 2:
+      return std::optional(pick(index.lines, index.lowerNames.linesStartingWith(lowerQuery)));
+    case 3:
+      return std::optional(pick(index.lines, index.lowerNames.linesContaining(lowerQuery)));
+    default:
+      return std::optional<AngList>();
+  }
+}
+
+SearchResult VarselHandler::getEnglishSearch(std::string_view query, int mode) const {
+  if (!scripture_) return Error{"the scripture is not loaded"};
+  const ScriptureIndex& index = *scripture_;
+  if (!index.everyLineHasEnglish) return missingField("english");
+  const std::string lowerQuery = SearchText::toLower(query);
+  switch (mode) {
+    case 1:
+      return std::optional(pick(index.lines, index.lowerEnglish.linesContaining(lowerQuery)));
+    case 2:
+      return std::optional(pick(index.lines, index.lowerEnglish.linesStartingWith(lowerQuery)));
+    default:
+      return std::optional<AngList>();
+  }
+}
+
+SearchResult VarselHandler::getSearhByAng(std::string_view query, int mode) const {
+  if (!scripture_) return Error{"the scripture is not loaded"};
+  if (!scripture_->everyLineHasAng) return missingField("ang");
+  if (mode != 1 && mode != 2) return std::optional<AngList>();
+  return angLines(scripture_->linesByAng, query);
+}
+
+SearchResult VarselHandler::getSearhByAngPunjabi(std::string_view query, int mode) const {
+  if (!scripture_) return Error{"the scripture is not loaded"};
+  if (!scripture_->everyLineHasAngPunjabi) return missingField("ang_punjabi");
+  if (mode < 1 || mode > 3) return std::optional<AngList>();
+  return angLines(scripture_->linesByAngPunjabi, query);
+}
+
+SearchResult VarselHandler::search(const SearchRoute& route, std::string_view query) const {
+  switch (route.kind) {
+    case SearchKind::Punjabi:
+      return getPunjabiSearch(query, route.mode);
+    case SearchKind::English:
+      return getEnglishSearch(query, route.mode);
+    case SearchKind::Ang:
+      return getSearhByAng(query, route.mode);
+    case SearchKind::AngPunjabi:
+      return getSearhByAngPunjabi(query, route.mode);
+    case SearchKind::None:
+      break;
+  }
+  return std::optional(AngList());
+}

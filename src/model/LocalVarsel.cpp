@@ -1,0 +1,123 @@
+#include "model/LocalVarsel.h"
+
+#include <simdjson.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using Field = std::optional<std::string> AngData::*;
+
+Field fieldOf(std::string_view key) {
+  for (const auto& known : kAngDataKeys) {
+    if (known.key == key) return known.field;
+  }
+  return nullptr;
+}
+
+std::string_view typeName(simdjson::dom::element_type type) {
+  using simdjson::dom::element_type;
+  switch (type) {
+    case element_type::ARRAY:
+      return "an array";
+    case element_type::OBJECT:
+      return "an object";
+    case element_type::INT64:
+    case element_type::UINT64:
+    case element_type::DOUBLE:
+      return "a number";
+    case element_type::BOOL:
+      return "a boolean";
+    case element_type::STRING:
+      return "a string";
+    case element_type::NULL_VALUE:
+      return "null";
+  }
+  return "an unknown value";
+}
+
+Error formatError(std::string_view sourceName, std::string_view what) {
+  std::string message(sourceName);
+  message += ": ";
+  message += what;
+  return Error{std::move(message)};
+}
+
+Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
+                         std::string_view sourceName) {
+  const auto where = "element " + std::to_string(index) + " of \"data\"";
+  simdjson::dom::object object;
+  if (element.get(object) != simdjson::SUCCESS) {
+    return formatError(sourceName,
+                       where + " is " + std::string(typeName(element.type())) + ", not an object");
+  }
+  AngData line;
+  for (auto [key, value] : object) {
+    const Field field = fieldOf(key);
+    if (field == nullptr) continue;
+    std::string_view text;
+    if (value.get(text) == simdjson::SUCCESS) {
+      line.*field = std::string(text);
+    } else if (value.is_null()) {
+      line.*field = std::nullopt;
+    } else {
+      return formatError(sourceName, where + ": \"" + std::string(key) + "\" is " +
+                                         std::string(typeName(value.type())) +
+                                         ", expected a string or null");
+    }
+  }
+  return line;
+}
+
+Result<LocalVarsel> readFile(simdjson::dom::element root, std::string_view sourceName) {
+  simdjson::dom::object top;
+  if (root.get(top) != simdjson::SUCCESS) {
+    return formatError(
+        sourceName, "the top level is " + std::string(typeName(root.type())) + ", not an object");
+  }
+  LocalVarsel file;
+  simdjson::dom::element data;
+  if (top["data"].get(data) != simdjson::SUCCESS || data.is_null()) return file;
+  simdjson::dom::array lines;
+  if (data.get(lines) != simdjson::SUCCESS) {
+    return formatError(sourceName,
+                       "\"data\" is " + std::string(typeName(data.type())) + ", not an array");
+  }
+  AngList list;
+  list.reserve(lines.size());
+  std::size_t index = 0;
+  for (simdjson::dom::element element : lines) {
+    auto line = readLine(element, index++, sourceName);
+    if (!line) return line.error();
+    list.push_back(std::make_shared<const AngData>(std::move(line).value()));
+  }
+  file.data = std::move(list);
+  return file;
+}
+
+Result<LocalVarsel> parsePadded(const simdjson::padded_string& padded,
+                                std::string_view sourceName) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (const auto error = parser.parse(padded).get(root); error != simdjson::SUCCESS) {
+    return formatError(sourceName,
+                       std::string("not valid JSON (") + simdjson::error_message(error) + ")");
+  }
+  return readFile(root, sourceName);
+}
+
+}  // namespace
+
+Result<LocalVarsel> LocalVarsel::fromJson(std::string_view jsonText, std::string_view sourceName) {
+  return parsePadded(simdjson::padded_string(jsonText), sourceName);
+}
+
+Result<LocalVarsel> LocalVarsel::fromFile(const std::filesystem::path& file) {
+  const std::string sourceName = file.string();
+  simdjson::padded_string padded;
+  if (simdjson::padded_string::load(sourceName).get(padded) != simdjson::SUCCESS) {
+    return formatError(sourceName, "cannot be read");
+  }
+  return parsePadded(padded, sourceName);
+}

@@ -1,0 +1,52 @@
+#include "JsonLines.h"
+
+#include <array>
+#include <cstdio>
+
+void writeJsonString(std::ostream& out, std::string_view text) {
+  out << '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out << "\\\"";
+        break;
+      case '\\':
+        out << "\\\\";
+        break;
+      case '\n':
+        out << "\\n";
+        break;
+      case '\r':
+        out << "\\r";
+        break;
+      case '\t':
+        out << "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          std::array<char, 8> escaped{};
+          std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned char>(c));
+          out << escaped.data();
+        } else {
+          out << c;
+        }
+    }
+  }
+  out << '"';
+}
+
+void writeJsonLine(std::ostream& out, const AngData& line) {
+  out << '{';
+  bool first = true;
+  auto writeMember = [&](std::string_view key, const std::optional<std::string>& value) {
+    if (!value) return;
+    if (!first) out << ',';
+    first = false;
+    writeJsonString(out, key);
+    out << ':';
+    writeJsonString(out, *value);
+  };
+  for (const auto& [key, field] : kAngDataKeys) writeMember(key, line.*field);
+  writeMember("firstLetters", line.firstLetters);
+  out << "}\n";
+}

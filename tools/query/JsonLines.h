@@ -1,0 +1,11 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "model/AngData.h"
+
+// Writes a text as a JSON string literal, escaping quotes, backslashes and control characters.
+void writeJsonString(std::ostream& out, std::string_view text);
+// Writes one record as one JSON object on one line, with exactly the fields that have a value.
+void writeJsonLine(std::ostream& out, const AngData& line);
