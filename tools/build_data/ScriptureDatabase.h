@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Compositions.h"
+#include "utilis/Result.h"
+
+struct sqlite3;
+
+// One line as the database holds it: Gurmukhi in the ASCII font encoding, its page in its own
+// source, and the translations chosen for that source.
+struct SourceLine {
+  std::string id;
+  std::string gurmukhi;
+  int page = 0;
+  std::optional<std::string> english;
+  std::optional<std::string> punjabi;
+  std::optional<std::string> roman;
+};
+
+// Read-only access to the Shabad OS database.
+class ScriptureDatabase {
+ public:
+  static Result<ScriptureDatabase> open(const std::string& path);
+  ScriptureDatabase(ScriptureDatabase&& other) noexcept;
+  ScriptureDatabase& operator=(ScriptureDatabase&&) = delete;
+  ScriptureDatabase(const ScriptureDatabase&) = delete;
+  ScriptureDatabase& operator=(const ScriptureDatabase&) = delete;
+  ~ScriptureDatabase();
+
+  // Every line of Sri Guru Granth Sahib in reading order.
+  Result<std::vector<SourceLine>> scripture() const;
+  // The lines a segment selects, in the segment's order; an empty selection is an error.
+  Result<std::vector<SourceLine>> segment(const Segment& segment) const;
+
+ private:
+  explicit ScriptureDatabase(sqlite3* handle) : handle_(handle) {}
+  Result<std::vector<SourceLine>> select(const std::string& condition,
+                                         const std::vector<std::string>& parameters) const;
+
+  sqlite3* handle_;
+};

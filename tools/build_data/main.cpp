@@ -1,0 +1,202 @@
+// build_data: writes the app's scripture files from the Shabad OS database.
+//   build_data <database.sqlite> <compositions.tsv> <output folder>
+// Output: <out>/varsel.json (Sri Guru Granth Sahib) and <out>/banis/<token>.json. Prints a report
+// and exits non-zero when a character is left unmapped or a composition gets no file.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Compositions.h"
+#include "DataFile.h"
+#include "ScriptureDatabase.h"
+#include "utilis/GurmukhiAscii.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kAbsentNotice =
+    "This composition is not included in the bundled scripture data.";
+
+// Characters the converter did not know, by character, with the first line each was met in.
+struct UnmappedReport {
+  std::map<std::string, int> counts;
+  std::map<std::string, std::string> firstLine;
+  int total = 0;
+
+  void add(const std::string& lineId, const std::string& unmapped) {
+    for (std::size_t at = 0; at < unmapped.size();) {
+      std::size_t end = at + 1;
+      while (end < unmapped.size() && (static_cast<unsigned char>(unmapped[end]) & 0xC0) == 0x80) {
+        ++end;
+      }
+      const std::string character = unmapped.substr(at, end - at);
+      ++counts[character];
+      firstLine.emplace(character, lineId);
+      ++total;
+      at = end;
+    }
+  }
+};
+
+std::optional<std::string> nonEmpty(std::optional<std::string> text) {
+  if (!text || text->find_first_not_of(" \t\n") == std::string::npos) return std::nullopt;
+  return text;
+}
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+DataLine toDataLine(const SourceLine& source, UnmappedReport& report) {
+  GurmukhiConversion converted = asciiToUnicode(source.gurmukhi);
+  if (!converted.unmapped.empty()) report.add(source.id, converted.unmapped);
+  std::optional<std::string> roman;
+  if (source.roman) roman = trimmed(stripVishraams(*source.roman));
+  return {trimmed(converted.text), source.page, nonEmpty(source.english), nonEmpty(source.punjabi),
+          nonEmpty(roman)};
+}
+
+std::vector<DataLine> toDataLines(const std::vector<SourceLine>& sources, UnmappedReport& report) {
+  std::vector<DataLine> lines;
+  lines.reserve(sources.size());
+  for (const auto& source : sources) lines.push_back(toDataLine(source, report));
+  return lines;
+}
+
+Result<std::vector<DataLine>> compositionLines(const ScriptureDatabase& database,
+                                               const Composition& composition,
+                                               UnmappedReport& report) {
+  if (!composition.fixedText.empty()) {
+    DataLine line{composition.fixedText, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    if (composition.absent) line.english = kAbsentNotice;
+    return std::vector<DataLine>{line};
+  }
+  std::vector<DataLine> lines;
+  for (const auto& segment : composition.segments) {
+    auto sources = database.segment(segment);
+    if (!sources) return sources.error();
+    auto converted = toDataLines(*sources, report);
+    lines.insert(lines.end(), converted.begin(), converted.end());
+  }
+  return lines;
+}
+
+Result<std::string> readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Error{"cannot read " + path.string()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Status writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) return Error{"cannot write " + path.string()};
+  return Done{};
+}
+
+// Removes data files of an earlier run, so that only the current catalogue's files remain.
+void clearBaniFiles(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".json") fs::remove(entry.path());
+  }
+}
+
+Status writeScripture(const ScriptureDatabase& database, const fs::path& out,
+                      UnmappedReport& report) {
+  auto sources = database.scripture();
+  if (!sources) return sources.error();
+  const auto lines = toDataLines(*sources, report);
+  std::cout << "varsel.json: " << lines.size() << " lines\n";
+  return writeFile(out / "varsel.json", dataFileJson(lines));
+}
+
+// Writes one file per distinct token; a token listed twice must carry the same rule.
+Status writeCompositions(const ScriptureDatabase& database,
+                         const std::vector<Composition>& compositions, const fs::path& folder,
+                         UnmappedReport& report) {
+  std::map<std::string, std::string> ruleOfToken;
+  for (const auto& composition : compositions) {
+    const auto [known, added] = ruleOfToken.emplace(composition.token, composition.rule);
+    if (!added && known->second != composition.rule) {
+      return Error{"token " + composition.token + " is listed with two different rules"};
+    }
+    if (!added) continue;
+    auto lines = compositionLines(database, composition, report);
+    if (!lines)
+      return Error{composition.token + " (" + composition.rule + "): " + lines.error().message};
+    std::cout << "  " << composition.id << ' ' << composition.token << ".json: " << lines->size()
+              << " lines\n";
+    auto written = writeFile(folder / (composition.token + ".json"), dataFileJson(*lines));
+    if (!written) return written;
+  }
+  std::cout << "banis: " << ruleOfToken.size() << " files\n";
+  return Done{};
+}
+
+int missingFiles(const std::vector<Composition>& compositions, const fs::path& folder) {
+  int missing = 0;
+  for (const auto& composition : compositions) {
+    if (fs::is_regular_file(folder / (composition.token + ".json"))) continue;
+    std::cerr << "build_data: no file for " << composition.token << '\n';
+    ++missing;
+  }
+  return missing;
+}
+
+void printUnmapped(const UnmappedReport& report) {
+  std::cout << "unmapped characters: " << report.total << '\n';
+  for (const auto& [character, count] : report.counts) {
+    std::cout << "  \"" << character << "\" " << count << "x, first in line "
+              << report.firstLine.at(character) << '\n';
+  }
+}
+
+Status run(const fs::path& databasePath, const fs::path& tsvPath, const fs::path& out,
+           UnmappedReport& report, std::vector<Composition>& compositions) {
+  auto tsv = readFile(tsvPath);
+  if (!tsv) return tsv.error();
+  auto parsed = parseCompositions(*tsv);
+  if (!parsed) return Error{tsvPath.string() + ": " + parsed.error().message};
+  compositions = std::move(*parsed);
+  if (!fs::is_regular_file(databasePath)) {
+    return Error{"the database " + databasePath.string() + " does not exist"};
+  }
+  auto database = ScriptureDatabase::open(databasePath.string());
+  if (!database) return database.error();
+  const fs::path banis = out / "banis";
+  fs::create_directories(banis);
+  clearBaniFiles(banis);
+  auto written = writeScripture(*database, out, report);
+  if (!written) return written;
+  return writeCompositions(*database, compositions, banis, report);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: build_data <database.sqlite> <compositions.tsv> <output folder>\n";
+    return 2;
+  }
+  UnmappedReport report;
+  std::vector<Composition> compositions;
+  if (auto status = run(argv[1], argv[2], argv[3], report, compositions); !status) {
+    std::cerr << "build_data: " << status.error().message << '\n';
+    return 1;
+  }
+  printUnmapped(report);
+  const int missing = missingFiles(compositions, fs::path(argv[3]) / "banis");
+  return report.total == 0 && missing == 0 ? 0 : 1;
+}
