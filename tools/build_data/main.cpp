@@ -1,13 +1,12 @@
 // build_data: writes the app's scripture files from the Shabad OS database.
 //   build_data <database.sqlite> <compositions.tsv> <output folder>
 // Output: <out>/varsel.json (Sri Guru Granth Sahib) and <out>/banis/<token>.json. Prints a report
-// and exits non-zero when a character is left unmapped or a composition gets no file.
+// and exits non-zero when a character is left unmapped or a catalogue entry gets no file.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "Compositions.h"
 #include "DataFile.h"
 #include "ScriptureDatabase.h"
+#include "utilis/CommonList.h"
 #include "utilis/GurmukhiAscii.h"
 
 namespace fs = std::filesystem;
@@ -145,14 +145,23 @@ Status writeCompositions(const ScriptureDatabase& database,
   return Done{};
 }
 
-int missingFiles(const std::vector<Composition>& compositions, const fs::path& folder) {
-  int missing = 0;
-  for (const auto& composition : compositions) {
-    if (fs::is_regular_file(folder / (composition.token + ".json"))) continue;
-    std::cerr << "build_data: no file for " << composition.token << '\n';
-    ++missing;
+// Every catalogue entry must be listed with its id and token, and have its file.
+int catalogueProblems(const std::vector<Composition>& compositions, const fs::path& folder) {
+  std::map<int, std::string> tokenOfId;
+  for (const auto& composition : compositions) tokenOfId[composition.id] = composition.token;
+  int problems = 0;
+  for (const auto& entry : CommonList::AllBanis()) {
+    const auto listed = tokenOfId.find(entry.id);
+    if (listed == tokenOfId.end() || listed->second != entry.token) {
+      std::cerr << "build_data: catalogue entry " << entry.id << " (" << entry.token
+                << ") is not in the compositions table\n";
+      ++problems;
+    } else if (!fs::is_regular_file(folder / (entry.token + ".json"))) {
+      std::cerr << "build_data: no file for " << entry.token << '\n';
+      ++problems;
+    }
   }
-  return missing;
+  return problems;
 }
 
 void printUnmapped(const UnmappedReport& report) {
@@ -197,6 +206,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   printUnmapped(report);
-  const int missing = missingFiles(compositions, fs::path(argv[3]) / "banis");
-  return report.total == 0 && missing == 0 ? 0 : 1;
+  const int problems = catalogueProblems(compositions, fs::path(argv[3]) / "banis");
+  return report.total == 0 && problems == 0 ? 0 : 1;
 }
