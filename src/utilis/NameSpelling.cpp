@@ -221,7 +221,7 @@ std::string devanagari(std::string_view gurmukhi) {
     } else if (c == U'ੵ') {
       out += "्य";
     } else if (c >= 0x0A00 && c <= 0x0A6F) {
-      encode(out, c + 0x100);
+      encode(out, c - 0x100);
     } else {
       encode(out, c);
     }

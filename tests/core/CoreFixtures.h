@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/localData/VarselHandler.h"
+
+// A small scripture: angs 1, 7, 10 and 100, with doubled spaces, nukta letters and
+// independent vowels in the line texts, and Latin letters of every case in the translations.
+inline constexpr std::string_view kScriptureJson = R"({"data": [
+  {"id": "1", "ang": "1", "ang_punjabi": "੧", "name": "ਸਤਿ ਨਾਮੁ ਕਰਤਾ",
+   "english": "True Name, the Creator", "roman": "sat naam karataa"},
+  {"id": "2", "ang": "1", "ang_punjabi": "੧", "name": "ਸਸਿ ਸਬਦੁ", "english": "God is one"},
+  {"id": "3", "ang": "7", "ang_punjabi": "੭", "name": "ਏਕੋ  ਨਾਮੁ", "english": "Godly people"},
+  {"id": "4", "ang": "7", "ang_punjabi": "੭", "name": "ਸ਼ਬਦ ਖ਼ਾਲਸਾ", "english": "The Word of GOD"},
+  {"id": "5", "ang": "10", "ang_punjabi": "੧੦", "name": "ਕਰਮ ਸਤਿ ਨਾਮੁ", "english": "by grace"},
+  {"id": "6", "ang": "100", "ang_punjabi": "੧੦੦", "name": "ਉਸਤਤਿ ਈਸਰ",
+   "english": "ÜBER praise"}
+]})";
+
+inline VarselHandler loadedHandler(std::string_view scriptureJson = kScriptureJson) {
+  VarselHandler handler;
+  const auto loaded = handler.loadScriptureText(scriptureJson, "varsel.json");
+  EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().message);
+  return handler;
+}
+
+inline std::vector<std::string> idsOf(const AngList& lines) {
+  std::vector<std::string> ids;
+  for (const auto& line : lines) ids.push_back(line->id.value_or("<none>"));
+  return ids;
+}

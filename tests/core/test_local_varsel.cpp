@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/LocalVarsel.h"
+
+namespace {
+
+struct MalformedCase {
+  std::string label;
+  std::string json;
+  std::string expectedInMessage;
+};
+
+class MalformedFile : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedFile, FailsNamingTheFileAndTheFault) {
+  const auto parsed = LocalVarsel::fromJson(GetParam().json, "fixture.json");
+  ASSERT_FALSE(parsed.ok());
+  EXPECT_NE(parsed.error().message.find("fixture.json"), std::string::npos);
+  EXPECT_NE(parsed.error().message.find(GetParam().expectedInMessage), std::string::npos)
+      << parsed.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedFile,
+    testing::Values(
+        MalformedCase{"NotJson", "{\"data\": [", "not valid JSON"},
+        MalformedCase{"Empty", "", "not valid JSON"},
+        MalformedCase{"TrailingGarbage", "{\"data\": []} x", "not valid JSON"},
+        MalformedCase{"InvalidUtf8", "{\"data\": [{\"name\": \"\xFF\"}]}", "not valid JSON"},
+        MalformedCase{"TopLevelArray", "[]", "top level is an array"},
+        MalformedCase{"TopLevelString", "\"data\"", "top level is a string"},
+        MalformedCase{"DataNumber", "{\"data\": 5}", "\"data\" is a number"},
+        MalformedCase{"DataObject", "{\"data\": {}}", "\"data\" is an object"},
+        MalformedCase{"ElementNumber", "{\"data\": [{}, 5]}", "element 1 of \"data\" is a number"},
+        MalformedCase{"ElementNull", "{\"data\": [null]}", "element 0 of \"data\" is null"},
+        MalformedCase{"AngNumber", "{\"data\": [{\"id\": \"1\", \"ang\": 5}]}",
+                      "\"ang\" is a number"},
+        MalformedCase{"NameBoolean", "{\"data\": [{\"name\": true}]}", "\"name\" is a boolean"},
+        MalformedCase{"EnglishArray", "{\"data\": [{\"english\": []}]}",
+                      "\"english\" is an array"}),
+    [](const auto& param) { return param.param.label; });
+
+TEST(LocalVarsel, LineWithOnlyIdAndAngHasNoOtherField) {
+  const auto parsed = LocalVarsel::fromJson(R"({"data": [{"id": "7", "ang": "2"}]})", "f");
+  ASSERT_TRUE(parsed.ok());
+  ASSERT_TRUE(parsed->data.has_value());
+  ASSERT_EQ(parsed->data->size(), 1u);
+  AngData expected;
+  expected.id = "7";
+  expected.ang = "2";
+  EXPECT_EQ(*parsed->data->front(), expected);
+}
+
+TEST(LocalVarsel, NullValuesAndUnknownKeysLeaveFieldsEmpty) {
+  const auto parsed = LocalVarsel::fromJson(
+      R"({"extra": 1, "data": [{"id": "1", "name": null, "vishraam": [1, 2], "roman": "sat"}]})",
+      "f");
+  ASSERT_TRUE(parsed.ok());
+  const AngData& line = *parsed->data->front();
+  EXPECT_EQ(line.id, "1");
+  EXPECT_FALSE(line.name.has_value());
+  EXPECT_EQ(line.roman, "sat");
+  EXPECT_FALSE(line.firstLetters.has_value());
+}
+
+TEST(LocalVarsel, MissingOrNullDataGivesNoList) {
+  for (const char* json : {R"({})", R"({"data": null})", R"({"other": []})"}) {
+    const auto parsed = LocalVarsel::fromJson(json, "f");
+    ASSERT_TRUE(parsed.ok()) << json;
+    EXPECT_FALSE(parsed->data.has_value()) << json;
+  }
+}
+
+TEST(LocalVarsel, KeepsEveryKnownKeyAndTheFileOrder) {
+  const auto parsed = LocalVarsel::fromJson(
+      R"({"data": [{"id": "1", "ang": "1", "name": "ਸ", "line": "l", "english": "e",
+          "pageType": "p", "roman": "r", "punjabi": "pj", "ang_punjabi": "੧",
+          "line_punjabi": "lp", "french": "f", "gujarati": "g", "arabic": "a", "odia": "o",
+          "telugu": "t"}, {"id": "2"}]})",
+      "f");
+  ASSERT_TRUE(parsed.ok());
+  const AngData& line = *parsed->data->at(0);
+  for (const auto& [key, field] : kAngDataKeys) EXPECT_TRUE((line.*field).has_value()) << key;
+  EXPECT_EQ(line.ang_punjabi, "੧");
+  EXPECT_EQ(parsed->data->at(1)->id, "2");
+}
+
+TEST(LocalVarsel, MissingFileFailsNamingIt) {
+  const auto parsed = LocalVarsel::fromFile("/nonexistent/varsel.json");
+  ASSERT_FALSE(parsed.ok());
+  EXPECT_NE(parsed.error().message.find("/nonexistent/varsel.json"), std::string::npos);
+}
+
+}  // namespace
