@@ -1,0 +1,30 @@
+// Tarvik: starts the application, registers the platform services and hands over to the app.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <memory>
+
+#include "main.h"
+#include "platform/PluginRegistry.h"
+#include "platform/Plugins.h"
+
+void qml_register_types_Tarvik();
+
+int main(int argc, char* argv[]) {
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("Tarvik"));
+  QGuiApplication::setOrganizationName(QStringLiteral("Tarvik"));
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+  // Keeps the App library linked under --as-needed.
+  [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
+
+  PluginRegistry plugins;
+  plugins.registerPlugin(std::make_unique<WindowFramePlugin>());
+  plugins.registerPlugin(std::make_unique<PathProviderPlugin>());
+  plugins.registerPlugin(std::make_unique<ScreenInfoPlugin>());
+  plugins.registerPlugin(std::make_unique<SharedPreferencesPlugin>());
+  plugins.registerPlugin(std::make_unique<WindowManagerPlugin>());
+
+  QQmlApplicationEngine engine;
+  if (!App::main(engine, plugins)) return 1;
+  return QGuiApplication::exec();
+}

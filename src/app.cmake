@@ -1,0 +1,53 @@
+# App: the shared library holding the state models, the asynchronous data facade, the platform
+# services, the root object and the route table, plus the QML module with every screen.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick QuickControls2 Concurrent)
+
+set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/main.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp)
+
+# ---- QML files of the module (paths relative to src/). Add new screens to this list. ----
+set(TARVIK_QML_FILES
+  Main.qml
+  view/HomeScreen.qml
+  view/NoRoute.qml
+)
+# ---- end of the QML file list ----
+
+# Every QML file is served from the module's root folder, whatever its folder in the tree. The
+# C++ that qmlcachegen writes for it shadows names, which our warning flags would reject.
+foreach(qml_file IN LISTS TARVIK_QML_FILES)
+  get_filename_component(qml_name ${qml_file} NAME)
+  set_source_files_properties(${qml_file} PROPERTIES QT_RESOURCE_ALIAS ${qml_name})
+  string(REGEX REPLACE "\\.qml$" "_qml.cpp" qml_cache ${qml_file})
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/App_${qml_cache}
+    PROPERTIES COMPILE_OPTIONS -Wno-shadow)
+endforeach()
+
+qt_add_library(App SHARED)
+set_target_properties(App PROPERTIES AUTOMOC ON)
+qt_add_qml_module(App
+  URI Tarvik
+  VERSION 1.0
+  RESOURCE_PREFIX /qt/qml
+  NO_PLUGIN
+  QML_FILES ${TARVIK_QML_FILES}
+  SOURCES ${APP_SOURCES})
+
+target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
+  # The generated type registrations include the headers by their file names.
+  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes)
+target_link_libraries(App
+  PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent
+  PRIVATE tarvik_warnings)
+target_compile_definitions(App PRIVATE TARVIK_ASSETS_DIR="${TARVIK_ASSETS_DIR}")

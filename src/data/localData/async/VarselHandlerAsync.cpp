@@ -1,0 +1,277 @@
+#include "data/localData/async/VarselHandlerAsync.h"
+
+#include <QDir>
+#include <QJSEngine>
+#include <QMetaObject>
+#include <QtConcurrent/QtConcurrentRun>
+#include <filesystem>
+
+#include "platform/Logging.h"
+#include "utilis/CommonList.h"
+#include "view_model/AngDataRef.h"
+
+namespace {
+
+// What a worker hands back; default-constructible so that it can travel in a QFuture.
+struct ScriptureOutcome {
+  std::optional<VarselHandler> data;
+  QString error;
+};
+
+struct BanisOutcome {
+  VarselHandler data;
+  std::vector<Error> errors;
+};
+
+struct SearchOutcome {
+  bool ok = false;
+  std::optional<AngList> list;
+  QString error;
+};
+
+std::filesystem::path toPath(const QString& path) {
+  return std::filesystem::path(path.toStdU16String());
+}
+
+ScriptureOutcome loadScripture(const QString& jsonsDir) {
+  VarselHandler data;
+  const Status loaded = data.loadScripture(toPath(QDir(jsonsDir).filePath("varsel.json")));
+  if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
+  return {std::move(data), {}};
+}
+
+BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
+  std::vector<Error> errors;
+  const QDir banis(QDir(jsonsDir).filePath("banis"));
+  for (const CatalogueEntry& entry : CommonList::AllBanis()) {
+    if (data.baniLoaded(entry.token)) continue;
+    const QString file = banis.filePath(QString::fromStdString(entry.token) + ".json");
+    const Status loaded = data.loadBani(entry.token, toPath(file));
+    if (!loaded) errors.push_back(loaded.error());
+  }
+  return {std::move(data), std::move(errors)};
+}
+
+SearchOutcome toOutcome(const Result<std::optional<AngList>>& result) {
+  if (!result) return {false, std::nullopt, QString::fromStdString(result.error().message)};
+  return {true, result.value(), {}};
+}
+
+Result<std::optional<AngList>> asOptional(const Result<AngList>& result) {
+  if (!result) return result.error();
+  return std::optional<AngList>(result.value());
+}
+
+SearchRoute routeOf(SearchKind kind, int mode) {
+  return SearchRoute{kind, mode};
+}
+
+}  // namespace
+
+VarselHandlerAsync::VarselHandlerAsync(QObject* parent)
+    : QObject(parent),
+      jsonsDir_(QStringLiteral(TARVIK_ASSETS_DIR "/jsons")),
+      snapshot_(std::make_shared<const VarselHandler>()) {}
+
+void VarselHandlerAsync::globalFunction() {
+  const quint64 load = ++latestLoad_;
+  loading_ = true;
+  banisReady_ = false;
+  loadError_.clear();
+  emit changed();
+  QtConcurrent::run([dir = jsonsDir_] {
+    return loadScripture(dir);
+  }).then(this, [this, load](ScriptureOutcome outcome) {
+    if (load != latestLoad_) return;
+    if (!outcome.data) {
+      publishScripture(load, Error{outcome.error.toStdString()});
+      return;
+    }
+    publishScripture(load, std::move(*outcome.data));
+  });
+}
+
+void VarselHandlerAsync::publishScripture(quint64 load, Result<VarselHandler> loaded) {
+  if (!loaded) {
+    loading_ = false;
+    loadError_ = QString::fromStdString(loaded.error().message);
+    qCWarning(lcData) << "the scripture did not load:" << loadError_;
+  } else {
+    snapshot_ = std::make_shared<const VarselHandler>(loaded.value());
+    scriptureReady_ = true;
+    startBanis(load, loaded.value());
+  }
+  emit changed();
+  auto waiting = std::exchange(waitingForScripture_, {});
+  for (const auto& step : waiting) step();
+}
+
+void VarselHandlerAsync::startBanis(quint64 load, VarselHandler data) {
+  QtConcurrent::run([data = std::move(data), dir = jsonsDir_] {
+    return loadBanis(data, dir);
+  }).then(this, [this, load](BanisOutcome outcome) {
+    if (load != latestLoad_) return;
+    for (const Error& error : outcome.errors) {
+      qCWarning(lcData) << "a bani did not load:" << QString::fromStdString(error.message);
+    }
+    publishBanis(load, std::move(outcome.data));
+  });
+}
+
+void VarselHandlerAsync::publishBanis(quint64, VarselHandler loaded) {
+  snapshot_ = std::make_shared<const VarselHandler>(std::move(loaded));
+  banisReady_ = true;
+  loading_ = false;
+  emit changed();
+}
+
+void VarselHandlerAsync::whenScriptureSettled(std::function<void()> step) {
+  if (scriptureReady_ || !loadError_.isEmpty()) {
+    step();
+  } else {
+    waitingForScripture_.push_back(std::move(step));
+  }
+}
+
+void VarselHandlerAsync::fail(const QString& message, const ErrorCallback& onError) {
+  qCWarning(lcData).noquote() << message;
+  if (onError) onError(message);
+}
+
+void VarselHandlerAsync::answerLater(Lookup lookup, OptionalListCallback onResult,
+                                     ErrorCallback onError) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, lookup = std::move(lookup), onResult = std::move(onResult),
+       onError = std::move(onError)] {
+        const SearchOutcome outcome = toOutcome(lookup(*snapshot_));
+        if (!outcome.ok) {
+          fail(outcome.error, onError);
+        } else if (onResult) {
+          onResult(outcome.list);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void VarselHandlerAsync::getAllShabad(const QString& ang, ListCallback onResult,
+                                      ErrorCallback onError) {
+  whenScriptureSettled([this, ang = ang.toStdString(), onResult = std::move(onResult),
+                        onError = std::move(onError)] {
+    answerLater([ang](const VarselHandler& data) { return asOptional(data.getAllShabad(ang)); },
+                [onResult](const std::optional<AngList>& list) {
+                  if (onResult) onResult(list.value_or(AngList{}));
+                },
+                onError);
+  });
+}
+
+void VarselHandlerAsync::getAllBanis(const QString& token, OptionalListCallback onResult,
+                                     ErrorCallback onError) {
+  answerLater(
+      [token = token.toStdString()](const VarselHandler& data) { return data.getAllBanis(token); },
+      std::move(onResult), std::move(onError));
+}
+
+void VarselHandlerAsync::specificItem(const QString& id, const QString& token,
+                                      ListCallback onResult, ErrorCallback onError) {
+  answerLater([id = id.toStdString(), token = token.toStdString()](
+                  const VarselHandler& data) { return asOptional(data.specificItem(id, token)); },
+              [onResult = std::move(onResult)](const std::optional<AngList>& list) {
+                if (onResult) onResult(list.value_or(AngList{}));
+              },
+              std::move(onError));
+}
+
+void VarselHandlerAsync::search(const SearchRoute& route, const QString& query,
+                                OptionalListCallback onResult, ErrorCallback onError) {
+  const quint64 request = ++latestSearch_;
+  whenScriptureSettled([this, request, route, query = query.toStdString(),
+                        onResult = std::move(onResult), onError = std::move(onError)] {
+    if (request != latestSearch_) return;
+    QtConcurrent::run([data = snapshot_, route, query] {
+      return toOutcome(data->search(route, query));
+    }).then(this, [this, request, onResult, onError](const SearchOutcome& outcome) {
+      if (request != latestSearch_) return;
+      if (!outcome.ok) {
+        fail(outcome.error, onError);
+      } else if (onResult) {
+        onResult(outcome.list);
+      }
+    });
+  });
+}
+
+VarselHandlerAsync::OptionalListCallback VarselHandlerAsync::toJs(const QJSValue& onResult) {
+  return [this, onResult](const std::optional<AngList>& list) {
+    QJSEngine* engine = qjsEngine(this);
+    if (!engine || !onResult.isCallable()) {
+      qCWarning(lcData) << "no callable result callback to answer";
+      return;
+    }
+    const QJSValue argument =
+        list ? engine->toScriptValue(toVariantList(*list)) : QJSValue(QJSValue::NullValue);
+    const QJSValue returned = QJSValue(onResult).call({argument});
+    if (returned.isError()) qCWarning(lcData) << "result callback failed:" << returned.toString();
+  };
+}
+
+VarselHandlerAsync::ErrorCallback VarselHandlerAsync::toJsError(const QJSValue& onError) {
+  if (!onError.isCallable()) return {};
+  return [onError](const QString& message) { QJSValue(onError).call({QJSValue(message)}); };
+}
+
+void VarselHandlerAsync::getAllShabad(const QString& ang, const QJSValue& onResult,
+                                      const QJSValue& onError) {
+  const OptionalListCallback answer = toJs(onResult);
+  getAllShabad(
+      ang, [answer](const AngList& list) { answer(list); }, toJsError(onError));
+}
+
+void VarselHandlerAsync::getAllBanis(const QString& token, const QJSValue& onResult,
+                                     const QJSValue& onError) {
+  getAllBanis(token, toJs(onResult), toJsError(onError));
+}
+
+void VarselHandlerAsync::specificItem(const QString& id, const QString& token,
+                                      const QJSValue& onResult, const QJSValue& onError) {
+  const OptionalListCallback answer = toJs(onResult);
+  specificItem(
+      id, token, [answer](const AngList& list) { answer(list); }, toJsError(onError));
+}
+
+void VarselHandlerAsync::searchJs(const SearchRoute& route, const QString& query,
+                                  const QJSValue& onResult, const QJSValue& onError) {
+  search(route, query, toJs(onResult), toJsError(onError));
+}
+
+void VarselHandlerAsync::search(int lang, const QString& text, int selectedCheckBox,
+                                int engSelectedCheckBox, const QJSValue& onResult,
+                                const QJSValue& onError) {
+  const auto language = lang == static_cast<int>(keyboardLanguage::English)
+                            ? keyboardLanguage::English
+                            : keyboardLanguage::Punjabi;
+  const std::string query = text.toStdString();
+  searchJs(routeSearch(language, query, selectedCheckBox, engSelectedCheckBox), text, onResult,
+           onError);
+}
+
+void VarselHandlerAsync::getPunjabiSearch(const QString& query, int mode, const QJSValue& onResult,
+                                          const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::Punjabi, mode), query, onResult, onError);
+}
+
+void VarselHandlerAsync::getEnglishSearch(const QString& query, int mode, const QJSValue& onResult,
+                                          const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::English, mode), query, onResult, onError);
+}
+
+void VarselHandlerAsync::getSearhByAng(const QString& query, int mode, const QJSValue& onResult,
+                                       const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::Ang, mode), query, onResult, onError);
+}
+
+void VarselHandlerAsync::getSearhByAngPunjabi(const QString& query, int mode,
+                                              const QJSValue& onResult, const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::AngPunjabi, mode), query, onResult, onError);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/localData/VarselHandler.h"
+
+// The asynchronous face of the data layer, reachable from QML as "VarselHandler".
+//
+// globalFunction() loads the scripture and then every catalogue bani on a worker thread and
+// publishes immutable snapshots on this object's thread. Every answer arrives later on this
+// object's thread, never inside the call. Searches run on a worker; when they overlap only the
+// newest is answered. Scripture searches and getAllShabad asked before the scripture is loaded
+// wait for it; specificItem on the scripture fails before that, and bani lookups fail until the
+// banis are loaded. A failure is logged under tarvik.data and reaches only the error callback.
+class VarselHandlerAsync : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool scriptureLoaded READ scriptureLoaded NOTIFY changed)
+  Q_PROPERTY(bool banisLoaded READ banisLoaded NOTIFY changed)
+  Q_PROPERTY(bool loading READ loading NOTIFY changed)
+  Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
+
+ public:
+  using ListCallback = std::function<void(const AngList&)>;
+  // A list, or nullopt for "no list" (a search mode the search does not know, a bani file
+  // without "data").
+  using OptionalListCallback = std::function<void(const std::optional<AngList>&)>;
+  using ErrorCallback = std::function<void(const QString&)>;
+
+  explicit VarselHandlerAsync(QObject* parent = nullptr);
+
+  // The folder holding varsel.json and banis/; by default the assets built into the app.
+  void setJsonsDir(const QString& dir) { jsonsDir_ = dir; }
+  QString jsonsDir() const { return jsonsDir_; }
+
+  bool scriptureLoaded() const { return scriptureReady_; }
+  bool banisLoaded() const { return banisReady_; }
+  bool loading() const { return loading_; }
+  QString loadError() const { return loadError_; }
+  // The data as last published.
+  std::shared_ptr<const VarselHandler> snapshot() const { return snapshot_; }
+
+  Q_INVOKABLE void globalFunction();
+
+  // QML: onResult gets a list of angData (or null for "no list"); onError gets a message.
+  Q_INVOKABLE void getAllShabad(const QString& ang, const QJSValue& onResult,
+                                const QJSValue& onError = QJSValue());
+  Q_INVOKABLE void getAllBanis(const QString& token, const QJSValue& onResult,
+                               const QJSValue& onError = QJSValue());
+  Q_INVOKABLE void specificItem(const QString& id, const QString& token, const QJSValue& onResult,
+                                const QJSValue& onError = QJSValue());
+  // Routes the query as the results list does (keyboard language, first character, mode ids).
+  Q_INVOKABLE void search(int lang, const QString& text, int selectedCheckBox,
+                          int engSelectedCheckBox, const QJSValue& onResult,
+                          const QJSValue& onError = QJSValue());
+  Q_INVOKABLE void getPunjabiSearch(const QString& query, int mode, const QJSValue& onResult,
+                                    const QJSValue& onError = QJSValue());
+  Q_INVOKABLE void getEnglishSearch(const QString& query, int mode, const QJSValue& onResult,
+                                    const QJSValue& onError = QJSValue());
+  Q_INVOKABLE void getSearhByAng(const QString& query, int mode, const QJSValue& onResult,
+                                 const QJSValue& onError = QJSValue());
+  Q_INVOKABLE void getSearhByAngPunjabi(const QString& query, int mode, const QJSValue& onResult,
+                                        const QJSValue& onError = QJSValue());
+
+  // The same for C++ callers.
+  void getAllShabad(const QString& ang, ListCallback onResult, ErrorCallback onError = {});
+  void getAllBanis(const QString& token, OptionalListCallback onResult, ErrorCallback onError = {});
+  void specificItem(const QString& id, const QString& token, ListCallback onResult,
+                    ErrorCallback onError = {});
+  void search(const SearchRoute& route, const QString& query, OptionalListCallback onResult,
+              ErrorCallback onError = {});
+
+ signals:
+  void changed();
+
+ private:
+  using Lookup = std::function<Result<std::optional<AngList>>(const VarselHandler&)>;
+
+  void startBanis(quint64 load, VarselHandler data);
+  void publishScripture(quint64 load, Result<VarselHandler> loaded);
+  void publishBanis(quint64 load, VarselHandler loaded);
+  void whenScriptureSettled(std::function<void()> step);
+  void answerLater(Lookup lookup, OptionalListCallback onResult, ErrorCallback onError);
+  void fail(const QString& message, const ErrorCallback& onError);
+  OptionalListCallback toJs(const QJSValue& onResult);
+  ErrorCallback toJsError(const QJSValue& onError);
+  void searchJs(const SearchRoute& route, const QString& query, const QJSValue& onResult,
+                const QJSValue& onError);
+
+  QString jsonsDir_;
+  std::shared_ptr<const VarselHandler> snapshot_;
+  bool scriptureReady_ = false;
+  bool banisReady_ = false;
+  bool loading_ = false;
+  QString loadError_;
+  quint64 latestLoad_ = 0;
+  quint64 latestSearch_ = 0;
+  std::vector<std::function<void()>> waitingForScripture_;
+};

@@ -1,0 +1,122 @@
+#include "main.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "platform/Logging.h"
+#include "platform/Plugins.h"
+#include "view_model/CustomKeyboardModel.h"
+#include "view_model/DropdownModel.h"
+#include "view_model/MyModel.h"
+#include "view_model/NewbooksModel.h"
+#include "view_model/Page3ViewProvider.h"
+#include "view_model/PageViewModel.h"
+#include "view_model/ViewContainerModel.h"
+#include "view_model/ViewSingleModel.h"
+#include "view_model/page2viewModel.h"
+
+namespace {
+
+const QSize kMinimumWindowSize(720, 600);
+
+const char* const kGurmukhiFonts[] = {
+    "/usr/share/fonts/truetype/noto/NotoSansGurmukhi-Regular.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansGurmukhi-Bold.ttf",
+};
+
+}  // namespace
+
+namespace App {
+
+QStringList modelNames() {
+  return {"PageViewModel",    "Page3ViewProvider", "CustomKeyboardModel", "ViewContainerModel",
+          "CustombooksModel", "NewbooksModel",     "page2viewModel",      "ViewSingleModel",
+          "MyModel",          "DropdownModel"};
+}
+
+QList<QObject*> installModels(QQmlContext* context, QObject* owner,
+                              CustombooksModel::DocumentsDirectory documentsDirectory) {
+  const QList<QObject*> models{new PageViewModel(owner),
+                               new Page3ViewProvider(owner),
+                               new CustomKeyboardModel(owner),
+                               new ViewContainerModel(owner),
+                               new CustombooksModel(std::move(documentsDirectory), owner),
+                               new NewbooksModel(owner),
+                               new page2viewModel(owner),
+                               new ViewSingleModel(owner),
+                               new MyModel(owner),
+                               new DropdownModel(owner)};
+  const QStringList names = modelNames();
+  for (qsizetype i = 0; i < models.size(); ++i) context->setContextProperty(names[i], models[i]);
+  return models;
+}
+
+void installDataFacade(QQmlContext* context, VarselHandlerAsync* data) {
+  context->setContextProperty(QStringLiteral("VarselHandler"), data);
+}
+
+bool loadGurmukhiFont() {
+  bool loaded = false;
+  for (const char* file : kGurmukhiFonts) {
+    if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0) {
+      loaded = true;
+    } else {
+      qCWarning(lcApp) << "Gurmukhi font not available:" << file;
+    }
+  }
+  return loaded;
+}
+
+bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QQuickStyle::setStyle(QStringLiteral("Basic"));
+  loadGurmukhiFont();
+
+  auto* windows = plugins.find<WindowManagerPlugin>();
+  if (!windows || !windows->ensureInitialized() || !windows->setMinimumSize(kMinimumWindowSize)) {
+    qCCritical(lcApp) << "window management is not available; not starting";
+    return false;
+  }
+  auto* root = new MyApp(plugins, &engine);
+  return root->build(engine) != nullptr;
+}
+
+}  // namespace App
+
+MyApp::MyApp(PluginRegistry& plugins, QObject* parent) : QObject(parent), plugins_(plugins) {}
+
+CustombooksModel::DocumentsDirectory MyApp::documentsDirectory() const {
+  auto* paths = plugins_.find<PathProviderPlugin>();
+  if (!paths) {
+    return [] {
+      qCWarning(lcApp) << "no path lookup registered";
+      return std::optional<QString>();
+    };
+  }
+  return [paths] { return paths->documentsDirectory(); };
+}
+
+QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
+  data_ = new VarselHandlerAsync(this);
+  data_->globalFunction();
+  App::installDataFacade(engine.rootContext(), data_);
+  App::installModels(engine.rootContext(), this, documentsDirectory());
+
+  engine.addImportPath(QString::fromLatin1(App::kImportPath));
+  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tarvik/Main.qml")));
+  auto* window = engine.rootObjects().isEmpty()
+                     ? nullptr
+                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  if (!window) {
+    qCCritical(lcApp) << "the main window did not load";
+    return nullptr;
+  }
+  plugins_.attachWindow(window);
+  return window;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "view_model/CustombooksModel.h"
+
+class PluginRegistry;
+class QQmlApplicationEngine;
+class QQmlContext;
+class QQuickWindow;
+
+namespace App {
+
+// The names under which QML reaches the ten state models, in installation order.
+QStringList modelNames();
+
+// Creates the ten state models as children of owner and installs them into context as context
+// properties named after their classes, in the order of modelNames(). Returns them in order.
+QList<QObject*> installModels(QQmlContext* context, QObject* owner,
+                              CustombooksModel::DocumentsDirectory documentsDirectory);
+
+// Installs the data facade as the context property "VarselHandler".
+void installDataFacade(QQmlContext* context, VarselHandlerAsync* data);
+
+// The app's Gurmukhi font; false (and logged) when it is not installed.
+bool loadGurmukhiFont();
+
+// The folder where QML finds the module; add it to every engine that loads the app's QML.
+inline constexpr const char* kImportPath = "qrc:/qt/qml";
+
+// The entry routine: prepares the toolkit and the window management (minimum size 720 x 600),
+// then builds the root. False when a step failed; the later steps do not run then.
+bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins);
+
+}  // namespace App
+
+// The root: starts the background data load, installs the models and shows the main window.
+class MyApp : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MyApp(PluginRegistry& plugins, QObject* parent = nullptr);
+
+  // Builds the user interface into engine; returns its main window, or null when it failed.
+  QQuickWindow* build(QQmlApplicationEngine& engine);
+  VarselHandlerAsync* data() const { return data_; }
+
+ private:
+  CustombooksModel::DocumentsDirectory documentsDirectory() const;
+
+  PluginRegistry& plugins_;
+  QPointer<VarselHandlerAsync> data_;
+};

@@ -1,0 +1,6 @@
+#include "platform/Logging.h"
+
+Q_LOGGING_CATEGORY(lcData, "tarvik.data")
+Q_LOGGING_CATEGORY(lcModels, "tarvik.models")
+Q_LOGGING_CATEGORY(lcPlatform, "tarvik.platform")
+Q_LOGGING_CATEGORY(lcApp, "tarvik.app")

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+// The compositions and settings overlays, and the entries of the app's documents folder (the
+// user's background images).
+class CustombooksModel : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool expanded READ expanded NOTIFY changed)
+  Q_PROPERTY(bool settingsOpen READ settingsOpen NOTIFY changed)
+  Q_PROPERTY(QVariant fileList READ fileList NOTIFY changed)
+
+ public:
+  // The documents folder, created when missing; nullopt when there is none.
+  using DocumentsDirectory = std::function<std::optional<QString>()>;
+
+  explicit CustombooksModel(DocumentsDirectory documentsDirectory, QObject* parent = nullptr);
+
+  bool expanded() const { return expanded_; }
+  bool settingsOpen() const { return settingsOpen_; }
+  // The full paths of the folder's entries (files and folders, not recursive) as last listed,
+  // or null before the first listing.
+  QVariant fileList() const { return fileList_; }
+
+  Q_INVOKABLE void setExpanded(bool expanded);
+  Q_INVOKABLE void settingExpanded(bool open);
+  // Lists the folder into fileList in the background. Does not notify.
+  Q_INVOKABLE void fileFetch();
+  // Lists the folder, then notifies; a failed listing keeps fileList and does not notify.
+  Q_INVOKABLE void setFileList();
+  // Copies an image into the folder under the local date and time + ".png", then refreshes.
+  Q_INVOKABLE void addImage(const QUrl& source);
+  // Deletes one entry of the folder, then refreshes. Paths outside the folder are refused.
+  Q_INVOKABLE void deleteFile(const QString& path);
+
+  // The listing behind fileFetch: true once fileList holds the new entries (on this thread).
+  QFuture<bool> fetchFiles();
+
+ signals:
+  void changed();
+
+ private:
+  void refreshAfter(QFuture<bool> step);
+
+  DocumentsDirectory documentsDirectory_;
+  bool expanded_ = false;
+  bool settingsOpen_ = false;
+  QVariant fileList_ = QVariant::fromValue(nullptr);
+  quint64 latestListing_ = 0;
+};

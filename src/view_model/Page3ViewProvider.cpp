@@ -1,0 +1,55 @@
+#include "view_model/Page3ViewProvider.h"
+
+#include <algorithm>
+
+#include "platform/Logging.h"
+
+Page3ViewProvider::Page3ViewProvider(QObject* parent)
+    : QObject(parent), focusNode_(new FocusNode(this)) {}
+
+void Page3ViewProvider::setSelectedIndex(const QVariant& index) {
+  selectedIndex_ = index.isValid() ? index : QVariant::fromValue(nullptr);
+}
+
+void Page3ViewProvider::setShabadLines(const QVariant& lines) {
+  shabadLines_ = lines.isValid() ? lines : QVariant::fromValue(nullptr);
+}
+
+void Page3ViewProvider::setBanisName(const QString& name) {
+  banisName_ = name;
+  emit changed();
+}
+
+void Page3ViewProvider::setAng(int ang, int id) {
+  selectedAng_ = ang;
+  selectedId_ = id;
+  emit changed();
+}
+
+void Page3ViewProvider::setIsScrollable(bool scrollable) {
+  isScrollable_ = scrollable;
+  emit changed();
+}
+
+void Page3ViewProvider::setSelectedAngData(const AngDataRef& line) {
+  if (!line.valid()) {
+    qCWarning(lcModels) << "setSelectedAngData: no record given";
+    return;
+  }
+  const bool sameAng =
+      std::any_of(selectedAngData_.cbegin(), selectedAngData_.cend(), [&](const QVariant& item) {
+        const AngDataPtr record = recordOf(item);
+        return record && record->ang == line.record()->ang;
+      });
+  if (selectedAngData_.isEmpty() || sameAng) {
+    selectedAngData_.append(QVariant::fromValue(line));
+  } else {
+    function(line);
+  }
+  emit changed();
+}
+
+void Page3ViewProvider::function(const AngDataRef& line) {
+  selectedAngData_.clear();
+  selectedAngData_.append(QVariant::fromValue(line));
+}

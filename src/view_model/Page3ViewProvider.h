@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QVariantList>
+
+#include "view_model/AngDataRef.h"
+#include "view_model/FocusNode.h"
+
+// Where the reader is: the open bani or ang, the selected line, the lines of the shabad pane.
+// shabadLines and selectedIndex are assigned directly by the screens and do not notify.
+class Page3ViewProvider : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int selectedAng READ selectedAng NOTIFY changed)
+  Q_PROPERTY(int selectedId READ selectedId NOTIFY changed)
+  Q_PROPERTY(QVariantList selectedAngData READ selectedAngData NOTIFY changed)
+  Q_PROPERTY(QString banisName READ banisName NOTIFY changed)
+  Q_PROPERTY(bool isScrollable READ isScrollable NOTIFY changed)
+  Q_PROPERTY(QVariant selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY changed)
+  Q_PROPERTY(FocusNode* focusNode READ focusNode CONSTANT)
+  Q_PROPERTY(QVariant shabadLines READ shabadLines WRITE setShabadLines NOTIFY changed)
+
+ public:
+  explicit Page3ViewProvider(QObject* parent = nullptr);
+
+  int selectedAng() const { return selectedAng_; }
+  int selectedId() const { return selectedId_; }
+  QVariantList selectedAngData() const { return selectedAngData_; }
+  QString banisName() const { return banisName_; }
+  bool isScrollable() const { return isScrollable_; }
+  // An integer, or null while no line is selected.
+  QVariant selectedIndex() const { return selectedIndex_; }
+  FocusNode* focusNode() const { return focusNode_; }
+  // A list of AngDataRef, or null while nothing is listed.
+  QVariant shabadLines() const { return shabadLines_; }
+
+  // Direct assignments: they store the value without notifying.
+  void setSelectedIndex(const QVariant& index);
+  void setShabadLines(const QVariant& lines);
+
+  Q_INVOKABLE void setBanisName(const QString& name);
+  Q_INVOKABLE void setAng(int ang, int id);
+  Q_INVOKABLE void setIsScrollable(bool scrollable);
+  Q_INVOKABLE void setSelectedAngData(const AngDataRef& line);
+  // Starts the selection over with line. Does not notify.
+  Q_INVOKABLE void function(const AngDataRef& line);
+
+ signals:
+  void changed();
+
+ private:
+  int selectedAng_ = 0;
+  int selectedId_ = 0;
+  QVariantList selectedAngData_;
+  QString banisName_;
+  bool isScrollable_ = false;
+  QVariant selectedIndex_ = QVariant::fromValue(nullptr);
+  FocusNode* focusNode_;
+  QVariant shabadLines_ = QVariant::fromValue(nullptr);
+};
