@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "CoreFixtures.h"
 
 namespace {
@@ -65,6 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"GurmukhiAngTen", SearchKind::AngPunjabi, "੧੦", 1, {"5"}},
         SearchCase{"NoRoute", SearchKind::None, "ਸ", 1, {}}),
     [](const auto& param) { return param.param.label; });
+
+TEST(Search, LineTextsWithOtherScriptsMatchExactly) {
+  const VarselHandler handler = loadedHandler(R"({"data": [
+    {"id": "1", "ang": "1", "name": "ਸਤਿ Ñame"}, {"id": "2", "ang": "1", "name": "é ਕਰ\u007f"}]})");
+  const std::vector<std::tuple<std::string, int, Ids>> cases{
+      {"ñ", 3, {"1"}}, {"ñ", 2, {}},     {"ਸਤਿ ñ", 2, {"1"}},  {"é", 3, {"2"}},
+      {"ü", 3, {}},    {"ਕਰ", 3, {"2"}}, {"ਕਰ\x7f", 3, {"2"}}, {"\x7f", 2, {}},
+  };
+  for (const auto& [query, mode, expected] : cases) {
+    EXPECT_EQ(idsOf(handler.getPunjabiSearch(query, mode)->value()), expected) << query;
+  }
+}
 
 TEST(Search, UnknownModeGivesNoList) {
   const VarselHandler handler = loadedHandler();

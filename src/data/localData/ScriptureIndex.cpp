@@ -78,7 +78,8 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
     if (line.ang_punjabi) index.linesByAngPunjabi[*line.ang_punjabi].push_back(index.lines[i]);
     const std::string_view firstLetters = orEmpty(index.reduced.back()->firstLetters);
     index.foldedFirstLetters.append(SearchText::foldLetters(SearchText::toLower(firstLetters)));
-    index.lowerNames.append(SearchText::toLower(orEmpty(line.name)));
+    index.compactLowerNames.append(
+        SearchText::compactForm(SearchText::toLower(orEmpty(line.name))));
     index.lowerEnglish.append(SearchText::toLower(orEmpty(line.english)));
     index.everyLineHasName = index.everyLineHasName && line.name.has_value();
     index.everyLineHasEnglish = index.everyLineHasEnglish && line.english.has_value();

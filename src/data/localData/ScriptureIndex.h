@@ -35,7 +35,7 @@ struct ScriptureIndex {
   std::map<std::string, AngList, std::less<>> linesByAng;
   std::map<std::string, AngList, std::less<>> linesByAngPunjabi;
   FlatTexts foldedFirstLetters;  // lower-cased and folded
-  FlatTexts lowerNames;
+  FlatTexts compactLowerNames;   // see SearchText::compactForm
   FlatTexts lowerEnglish;
   bool everyLineHasName = true;
   bool everyLineHasEnglish = true;

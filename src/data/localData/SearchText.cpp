@@ -154,4 +154,21 @@ std::string foldLetters(std::string_view text) {
   return out;
 }
 
+std::string compactForm(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const CodePoint cp = decode(text, pos);
+    if (cp.length == 1 && cp.value >= 0 && cp.value != kNotCompact) {
+      out += static_cast<char>(cp.value);
+    } else if (cp.length == 3 && cp.value >= 0x0A00 && cp.value <= 0x0A7F) {
+      out += static_cast<char>(0x80 + (cp.value - 0x0A00));
+    } else {
+      out += kNotCompact;
+    }
+    pos += cp.length;
+  }
+  return out;
+}
+
 }  // namespace SearchText

@@ -13,4 +13,9 @@ std::string firstLetters(std::string_view text);
 // Folds independent vowels to their bearer letters and nukta letters to their base letters, and
 // drops the nukta sign, so that a word can be found by the letters a Latin keyboard offers.
 std::string foldLetters(std::string_view text);
+// One byte per character for texts of ASCII and Gurmukhi: Gurmukhi U+0A00..U+0A7F becomes
+// 0x80..0xFF and every other non-ASCII character (and DEL) the placeholder kNotCompact. Matching
+// compact forms matches the texts, as long as the query holds no placeholder.
+inline constexpr char kNotCompact = 0x7F;
+std::string compactForm(std::string_view text);
 }  // namespace SearchText

@@ -74,6 +74,26 @@ Result<AngList> lineAndNext(const AngDataPtr* current, std::string_view id,
   return AngList{*current, next != nullptr ? *next : *current};
 }
 
+enum class Match { Start, Anywhere };
+
+// Lines whose lower-cased name holds lowerQuery; through the compact names, or by a plain scan
+// for a query with characters that the compact form does not keep.
+std::vector<std::uint32_t> nameMatches(const ScriptureIndex& index, std::string_view lowerQuery,
+                                       Match match) {
+  const std::string compactQuery = SearchText::compactForm(lowerQuery);
+  if (compactQuery.find(SearchText::kNotCompact) == std::string::npos) {
+    return match == Match::Start ? index.compactLowerNames.linesStartingWith(compactQuery)
+                                 : index.compactLowerNames.linesContaining(compactQuery);
+  }
+  std::vector<std::uint32_t> hits;
+  for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
+    const std::string name = SearchText::toLower(*index.lines[i]->name);
+    const std::size_t found = name.find(lowerQuery);
+    if (match == Match::Start ? found == 0 : found != std::string::npos) hits.push_back(i);
+  }
+  return hits;
+}
+
 }  // namespace
 
 SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int selectedCheckBox,
@@ -178,9 +198,9 @@ SearchResult VarselHandler::getPunjabiSearch(std::string_view query, int mode) c
       return std::optional(pick(index.reduced, index.foldedFirstLetters.linesStartingWith(
                                                    SearchText::foldLetters(lowerQuery))));
     case 2:
-      return std::optional(pick(index.lines, index.lowerNames.linesStartingWith(lowerQuery)));
+      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Start)));
     case 3:
-      return std::optional(pick(index.lines, index.lowerNames.linesContaining(lowerQuery)));
+      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Anywhere)));
     default:
       return std::optional<AngList>();
   }

@@ -1,0 +1,128 @@
+// tarvik-bench: the start-up load and every search over the shipped data, each search next to
+// the same query answered the SQLite way; "--rss" prints the peak memory after loading all.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "PeerBaseline.h"
+#include "data/localData/VarselHandler.h"
+#include "utilis/CommonList.h"
+
+namespace {
+
+const std::filesystem::path kJsonsDir = TARVIK_BENCH_JSONS_DIR;
+
+struct SearchCase {
+  const char* name;
+  SearchKind kind;
+  const char* query;
+  int mode;
+  PeerBaseline::Query peer;
+};
+
+const std::vector<SearchCase> kCases{
+    {"gurmukhi_first_letters_1", SearchKind::Punjabi, "ਸ", 1,
+     PeerBaseline::Query::FirstLettersAnywhere},
+    {"gurmukhi_first_letters_3", SearchKind::Punjabi, "ਹਰਹ", 1,
+     PeerBaseline::Query::FirstLettersAnywhere},
+    {"gurmukhi_first_letters_6", SearchKind::Punjabi, "ੴਸਨਕਪਨ", 1,
+     PeerBaseline::Query::FirstLettersAnywhere},
+    {"gurmukhi_line_start", SearchKind::Punjabi, "ਸਤਿ", 2, PeerBaseline::Query::NameStart},
+    {"gurmukhi_full_word_4", SearchKind::Punjabi, "ਨਾਮੁ", 3, PeerBaseline::Query::NameAnywhere},
+    {"english_words_god", SearchKind::English, "god", 1, PeerBaseline::Query::EnglishAnywhere},
+    {"english_start_the", SearchKind::English, "the", 2, PeerBaseline::Query::EnglishStart},
+    {"ang_1430", SearchKind::Ang, "1430", 1, PeerBaseline::Query::Ang},
+    {"ang_punjabi_100", SearchKind::AngPunjabi, "੧੦੦", 1, PeerBaseline::Query::AngPunjabi},
+};
+
+void BM_LoadScripture(benchmark::State& state) {
+  for (auto _ : state) {
+    VarselHandler handler;
+    const auto loaded = handler.loadScripture(kJsonsDir / "varsel.json");
+    if (!loaded) state.SkipWithError(loaded.error().message.c_str());
+    benchmark::DoNotOptimize(handler);
+  }
+}
+
+void BM_LoadBanis(benchmark::State& state) {
+  for (auto _ : state) {
+    VarselHandler handler;
+    for (const auto& entry : CommonList::AllBanis()) {
+      const auto loaded =
+          handler.loadBani(entry.token, kJsonsDir / "banis" / (entry.token + ".json"));
+      if (!loaded) state.SkipWithError(loaded.error().message.c_str());
+    }
+    benchmark::DoNotOptimize(handler);
+  }
+}
+
+void registerSearches(const VarselHandler& handler, const PeerBaseline& peer) {
+  for (const auto& c : kCases) {
+    benchmark::RegisterBenchmark((std::string("BM_Search/") + c.name).c_str(),
+                                 [&handler, c](benchmark::State& state) {
+                                   std::size_t hits = 0;
+                                   for (auto _ : state) {
+                                     const auto result = handler.search({c.kind, c.mode}, c.query);
+                                     hits = result ? result->value_or(AngList()).size() : 0;
+                                     benchmark::DoNotOptimize(hits);
+                                   }
+                                   state.counters["hits"] = static_cast<double>(hits);
+                                 });
+    benchmark::RegisterBenchmark((std::string("BM_PeerBaseline/") + c.name).c_str(),
+                                 [&peer, c](benchmark::State& state) {
+                                   std::size_t hits = 0;
+                                   for (auto _ : state) {
+                                     hits = peer.run(c.peer, c.query).size();
+                                     benchmark::DoNotOptimize(hits);
+                                   }
+                                   state.counters["hits"] = static_cast<double>(hits);
+                                 });
+  }
+}
+
+// Peak and current resident memory of this process, from /proc/self/status.
+void printMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM", 0) == 0 || line.rfind("VmRSS", 0) == 0) std::cout << line << '\n';
+  }
+}
+
+int measureLoadedMemory() {
+  VarselHandler handler;
+  const auto errors = handler.globalFunction(kJsonsDir);
+  for (const auto& error : errors) std::cerr << error.message << '\n';
+  std::cout << "after loading the scripture and every bani:\n";
+  printMemory();
+  return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadScripture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBanis)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--rss") == 0) return measureLoadedMemory();
+  VarselHandler handler;
+  const auto file = LocalVarsel::fromFile(kJsonsDir / "varsel.json");
+  if (!file || !file->data) {
+    std::cerr << (file ? "varsel.json has no \"data\"" : file.error().message) << '\n';
+    return 1;
+  }
+  if (const auto loaded = handler.loadScripture(kJsonsDir / "varsel.json"); !loaded) {
+    std::cerr << loaded.error().message << '\n';
+    return 1;
+  }
+  const PeerBaseline peer(*file->data);
+  registerSearches(handler, peer);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
