@@ -16,13 +16,13 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp)
 
-# ---- QML files of the module (paths relative to src/). Add new screens to this list. ----
-set(TARVIK_QML_FILES
-  Main.qml
-  view/HomeScreen.qml
-  view/NoRoute.qml
-)
-# ---- end of the QML file list ----
+# QML files of the module (paths relative to src/): the main window, every screen in view/ and
+# the reusable controls in utilis/.
+file(GLOB TARVIK_QML_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+  ${CMAKE_CURRENT_SOURCE_DIR}/Main.qml
+  ${CMAKE_CURRENT_SOURCE_DIR}/view/*.qml
+  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/*.qml)
+list(SORT TARVIK_QML_FILES)
 
 # Every QML file is served from the module's root folder, whatever its folder in the tree. The
 # C++ that qmlcachegen writes for it shadows names, which our warning flags would reject.
