@@ -1,0 +1,82 @@
+// Qt Quick Test entry: every test file gets a fresh engine with the ten state models, the data
+// facade on a small fixture data folder, and TestHelper for what QML tests cannot do alone.
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQuickTest>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "main.h"
+
+extern void qml_register_types_Tarvik();
+
+namespace {
+
+// Helpers that QML tests reach as the context property "TestHelper".
+class TestHelper : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString documentsDir READ documentsDir CONSTANT)
+  Q_PROPERTY(bool realDataAvailable READ realDataAvailable CONSTANT)
+
+ public:
+  TestHelper(VarselHandlerAsync* data, QString documentsDir, QObject* parent)
+      : QObject(parent), data_(data), documentsDir_(std::move(documentsDir)) {}
+
+  QString documentsDir() const { return documentsDir_; }
+  bool realDataAvailable() const {
+    return QFile::exists(QStringLiteral(TARVIK_REAL_JSONS_DIR "/varsel.json"));
+  }
+
+  // Types text (any script) into the item that has the focus in window, as one key event with
+  // that text; QtTest's keyClick cannot send non-Latin characters.
+  Q_INVOKABLE void sendText(QQuickWindow* window, const QString& text) {
+    for (const QChar ch : text)
+      QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+
+  // Reloads the facade from the real built data instead of the fixture.
+  Q_INVOKABLE void useRealData() {
+    data_->setJsonsDir(QStringLiteral(TARVIK_REAL_JSONS_DIR));
+    data_->globalFunction();
+  }
+
+ private:
+  VarselHandlerAsync* data_;
+  QString documentsDir_;
+};
+
+class Setup : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void applicationAvailable() {
+    qml_register_types_Tarvik();
+    App::loadGurmukhiFont();
+  }
+
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    engine->addImportPath(QString::fromLatin1(App::kImportPath));
+    const QString documents = documents_.path();
+    App::installModels(engine->rootContext(), engine,
+                       [documents]() -> std::optional<QString> { return documents; });
+    auto* data = new VarselHandlerAsync(engine);
+    data->setJsonsDir(QStringLiteral(TARVIK_VIEW_FIXTURE_DIR));
+    data->globalFunction();
+    App::installDataFacade(engine->rootContext(), data);
+    engine->rootContext()->setContextProperty(QStringLiteral("TestHelper"),
+                                              new TestHelper(data, documents, engine));
+  }
+
+ private:
+  QTemporaryDir documents_;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(view_tests, Setup)
+
+#include "ViewTestSetup.moc"
