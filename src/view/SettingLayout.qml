@@ -1,0 +1,8 @@
+import QtQuick
+
+Item {
+    id: settingLayout
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Settings"
+}
