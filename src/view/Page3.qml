@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    anchors.fill: parent
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Shabad"
+}
