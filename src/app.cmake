@@ -51,3 +51,7 @@ target_link_libraries(App
   PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent
   PRIVATE tarvik_warnings)
 target_compile_definitions(App PRIVATE TARVIK_ASSETS_DIR="${TARVIK_ASSETS_DIR}")
+
+# Built-in pictures, served as qrc:/tarvik/assets/images/<file>.
+file(GLOB TARVIK_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*)
+qt_add_resources(App "tarvik_images" PREFIX "/tarvik" BASE ${CMAKE_SOURCE_DIR} FILES ${TARVIK_IMAGES})
