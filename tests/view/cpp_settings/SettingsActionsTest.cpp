@@ -1,0 +1,271 @@
+// The settings overlay's handlers on real models, with a temporary documents folder.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "view_model/CustombooksModel.h"
+#include "view_model/DropdownModel.h"
+#include "view_model/MyModel.h"
+#include "view_model/NewbooksModel.h"
+#include "view_model/SettingsActions.h"
+#include "view_model/ViewSingleModel.h"
+#include "view_model/page2viewModel.h"
+
+namespace {
+
+// Writes a small picture in the given format; returns its path.
+QString writeImage(const QString& path, const char* format) {
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  if (!image.save(path, format)) qFatal("could not write %s", qPrintable(path));
+  return path;
+}
+
+QStringList fileNames(const QVariant& list) {
+  QStringList names;
+  for (const QVariant& entry : list.toList()) names << QFileInfo(entry.toString()).fileName();
+  names.sort();
+  return names;
+}
+
+}  // namespace
+
+class SettingsActionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    documents_ = std::make_unique<QTemporaryDir>();
+    outside_ = std::make_unique<QTemporaryDir>();
+    const QString folder = documents_->path();
+    slide_ = std::make_unique<page2viewModel>();
+    look_ = std::make_unique<MyModel>();
+    dropdown_ = std::make_unique<DropdownModel>();
+    single_ = std::make_unique<ViewSingleModel>();
+    books_ =
+        std::make_unique<CustombooksModel>([folder]() -> std::optional<QString> { return folder; });
+    newbooks_ = std::make_unique<NewbooksModel>();
+    actions_ = std::make_unique<SettingsActions>(SettingsActions::Models{
+        slide_.get(), look_.get(), dropdown_.get(), single_.get(), books_.get(), newbooks_.get()});
+  }
+
+  void sliderSetsSizeAndPosition_data() {
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<double>("position");
+    QTest::addColumn<double>("size");
+    const struct {
+      const char* name;
+      SettingsActions::FontSlider slider;
+      double offset;
+    } rows[] = {{"Bani", SettingsActions::Bani, 15},
+                {"Translation", SettingsActions::Translation, 12},
+                {"Transliteration", SettingsActions::Transliteration, 13},
+                {"Punjabi Teeka", SettingsActions::PunjabiTeeka, 13},
+                {"Announcements", SettingsActions::Announcements, 18}};
+    for (const auto& row : rows)
+      for (const double position : {0.0, 9.99, 20.0})
+        QTest::addRow("%s at %g", row.name, position)
+            << int(row.slider) << position << position + row.offset;
+  }
+
+  void sliderSetsSizeAndPosition() {
+    QFETCH(int, slider);
+    QFETCH(double, position);
+    QFETCH(double, size);
+    actions_->moveSlider(slider, position);
+    const double sizes[] = {slide_->gurbaniFontSize(), slide_->translationFontSize(),
+                            slide_->romanFontSize(), slide_->punjabiFontSize(),
+                            slide_->announcementFontSize()};
+    const double positions[] = {look_->value1(), look_->value2(), look_->value3(), look_->value4(),
+                                look_->value5()};
+    QCOMPARE(sizes[slider], size);
+    QCOMPARE(positions[slider], position);
+  }
+
+  void sliderOverridesQuickToolsButLeavesQuickSize() {
+    for (int press = 0; press < 3; ++press) slide_->gurbanincrement();
+    QCOMPARE(slide_->gurbaniFontSize(), 27.0);
+    actions_->moveSlider(SettingsActions::Bani, 9);
+    QCOMPARE(slide_->gurbaniFontSize(), 24.0);
+    QCOMPARE(slide_->quickGurbaniFontSize(), 41.0);
+  }
+
+  void unknownSliderChangesNothing() {
+    QSignalSpy slideSpy(slide_.get(), &page2viewModel::changed);
+    QSignalSpy lookSpy(look_.get(), &MyModel::changed);
+    actions_->moveSlider(5, 3);
+    actions_->moveSlider(-1, 3);
+    QCOMPARE(slideSpy.count() + lookSpy.count(), 0);
+  }
+
+  void leftAlignMovesBothFlagsTogether() {
+    actions_->setLeftAlign(true);
+    QVERIFY(look_->textAlignLeft());
+    QVERIFY(dropdown_->alignSwitch());
+    actions_->setLeftAlign(false);
+    QVERIFY(!look_->textAlignLeft());
+    QVERIFY(!dropdown_->alignSwitch());
+  }
+
+  void vishraamPanelOpensAndCloses() {
+    actions_->setShowVishraams(true);
+    QVERIFY(dropdown_->leftSwitch());
+    QVERIFY(dropdown_->vishraamPanelOpen());
+    QCOMPARE(dropdown_->vishraamPanelHeight(), 170.0);
+    actions_->setShowVishraams(false);
+    QVERIFY(!dropdown_->leftSwitch());
+    QVERIFY(!dropdown_->vishraamPanelOpen());
+    QCOMPARE(dropdown_->vishraamPanelHeight(), 50.0);
+  }
+
+  void autoPlayPanelTakesASixthOfTheWindow() {
+    actions_->setAutoPlay(true, 900);
+    QVERIFY(dropdown_->autoSwitch());
+    QCOMPARE(dropdown_->autoPlayPanelHeight(), 150.0);
+    dropdown_->autovalue(12.7);
+    actions_->setAutoPlay(false, 900);
+    QVERIFY(!dropdown_->autoSwitch());
+    QVERIFY(!dropdown_->autoPlayPanelOpen());
+    QCOMPARE(dropdown_->autoPlayPanelHeight(), 50.0);
+    QCOMPARE(dropdown_->autoValue(), 12.7);
+  }
+
+  void quickToolsSwitchFlipsToolsHidden() {
+    actions_->setQuickTools(true);
+    QVERIFY(look_->toolsHidden());
+    QVERIFY(dropdown_->quickSwitch());
+    actions_->setQuickTools(false);
+    QVERIFY(!look_->toolsHidden());
+    QVERIFY(!dropdown_->quickSwitch());
+  }
+
+  void shortcutTrayFlipsDisplayOnly() {
+    actions_->setShortcutTray(true);
+    QVERIFY(!single_->display());
+    QVERIFY(dropdown_->shortcutSwitch());
+    QVERIFY(newbooks_->sideBarVisible());
+    actions_->setShortcutTray(false);
+    QVERIFY(single_->display());
+    QVERIFY(!dropdown_->shortcutSwitch());
+    QVERIFY(newbooks_->sideBarVisible());
+  }
+
+  void chooseBackgroundClosesTheOverlay() {
+    books_->settingExpanded(true);
+    actions_->chooseBackground(QStringLiteral("assets/images/6.jpg"));
+    QVERIFY(!books_->settingsOpen());
+    QCOMPARE(look_->backgroundImage(), QStringLiteral("assets/images/6.jpg"));
+  }
+
+  void toggleSettingsClosesCeremoniesFirst() {
+    newbooks_->setThemeOpen(true);
+    actions_->toggleSettings();
+    QVERIFY(!newbooks_->themeOpen());
+    QVERIFY(books_->settingsOpen());
+    actions_->toggleSettings();
+    QVERIFY(!books_->settingsOpen());
+  }
+
+  void addedJpegIsStoredUnderADateTimeNameAndDecodes() {
+    const QString jpeg = writeImage(outside_->filePath("photo.jpg"), "JPEG");
+    actions_->addImage(QUrl::fromLocalFile(jpeg));
+    QTRY_COMPARE(fileNames(books_->fileList()).size(), 1);
+    const QStringList names = fileNames(books_->fileList());
+    QCOMPARE(names.size(), 1);
+    static const QRegularExpression dateTimeName(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}\.png$)"));
+    QVERIFY2(dateTimeName.match(names.first()).hasMatch(), qPrintable(names.first()));
+    const QString stored = documents_->filePath(names.first());
+    QVERIFY(actions_->isImage(stored));
+    QFile original(jpeg), copy(stored);
+    QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), original.readAll());
+  }
+
+  void cancelledDialogChangesNothing() {
+    actions_->addImage(QUrl());
+    QVERIFY(books_->fileList().isNull());
+    books_->setFileList();
+    QTRY_VERIFY(!books_->fileList().isNull());
+    QCOMPARE(books_->fileList().toList().size(), 0);
+  }
+
+  void deleteRemovesOnlyEntriesOfTheFolder_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("entry of the folder") << QStringLiteral("inside") << true;
+    QTest::newRow("file outside") << QStringLiteral("outside") << false;
+    QTest::newRow("climbing out with ..") << QStringLiteral("dotdot") << false;
+  }
+
+  void deleteRemovesOnlyEntriesOfTheFolder() {
+    QFETCH(QString, target);
+    QFETCH(bool, deleted);
+    const QString inside = writeImage(documents_->filePath("a.png"), "PNG");
+    const QString outside = writeImage(outside_->filePath("keep.png"), "PNG");
+    const QString climbing =
+        documents_->path() + "/../" + QDir(outside_->path()).dirName() + "/keep.png";
+    const QString path = target == "inside" ? inside : target == "outside" ? outside : climbing;
+    actions_->deleteImage(path);
+    QTRY_VERIFY(!books_->fileList().isNull());
+    QCOMPARE(!QFile::exists(path), deleted);
+    QCOMPARE(fileNames(books_->fileList()),
+             deleted ? QStringList() : QStringList{QStringLiteral("a.png")});
+  }
+
+  void isImageJudgesByContent_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("image");
+    QTest::newRow("jpeg named png") << QByteArray("JPEG") << "x.png" << true;
+    QTest::newRow("bmp named png") << QByteArray("BMP") << "x.png" << true;
+    QTest::newRow("text named png") << QByteArray() << "x.png" << false;
+    QTest::newRow("text named txt") << QByteArray() << "notes.txt" << false;
+    QTest::newRow("folder") << QByteArray("dir") << "sub" << false;
+    QTest::newRow("missing") << QByteArray("none") << "gone.png" << false;
+  }
+
+  void isImageJudgesByContent() {
+    QFETCH(QByteArray, format);
+    QFETCH(QString, name);
+    QFETCH(bool, image);
+    const QString path = documents_->filePath(name);
+    if (format == "dir") {
+      QVERIFY(QDir(documents_->path()).mkdir(name));
+    } else if (format.isEmpty()) {
+      QFile text(path);
+      QVERIFY(text.open(QIODevice::WriteOnly));
+      text.write("not a picture\n");
+    } else if (format != "none") {
+      writeImage(path, format.constData());
+    }
+    QCOMPARE(actions_->isImage(path), image);
+  }
+
+ private:
+  std::unique_ptr<QTemporaryDir> documents_;
+  std::unique_ptr<QTemporaryDir> outside_;
+  std::unique_ptr<page2viewModel> slide_;
+  std::unique_ptr<MyModel> look_;
+  std::unique_ptr<DropdownModel> dropdown_;
+  std::unique_ptr<ViewSingleModel> single_;
+  std::unique_ptr<CustombooksModel> books_;
+  std::unique_ptr<NewbooksModel> newbooks_;
+  std::unique_ptr<SettingsActions> actions_;
+};
+
+extern void qml_register_types_Tarvik();
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  qml_register_types_Tarvik();
+  SettingsActionsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "SettingsActionsTest.moc"
