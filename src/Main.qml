@@ -21,6 +21,7 @@ ApplicationWindow {
         id: routes
 
         anchors.fill: parent
-        initialItem: Routes.generateRoute("home_sceen")
+        // StackView takes a page by its URL in text form.
+        initialItem: String(Routes.generateRoute("home_sceen"))
     }
 }

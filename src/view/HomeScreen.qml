@@ -1,35 +1,161 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Tarvik
 
-Page {
+// The one screen: the side bar with the overlay controls, the workspace tabs and the overlays.
+Item {
     id: homeScreen
+
+    readonly property real windowWidth: Window.width
+    readonly property real windowHeight: Window.height
+    readonly property bool sideBarShown: NewbooksModel.sideBarVisible
 
     Accessible.role: Accessible.Pane
     Accessible.name: "Home"
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    Rectangle {
+        id: sideBar
 
-        Label {
+        objectName: "sideBar"
+        visible: homeScreen.sideBarShown
+        width: 100
+        height: homeScreen.windowHeight
+        gradient: DeskGradient {}
+        Accessible.role: Accessible.ToolBar
+        Accessible.name: "Side bar"
+
+        Column {
+            anchors.top: parent.top
+            anchors.topMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tarvik"
-            font.pixelSize: 32
-            color: palette.highlight
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            spacing: 22
+
+            Rectangle {
+                width: 72
+                height: 72
+                radius: 36
+                color: "white"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "Tarvik logo"
+
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    source: Assets.url("assets/images/logo000.png")
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
+            }
+
+            SideBarPicture {
+                objectName: "gutkaButton"
+                picture: "assets/images/gutka2.png"
+                Accessible.name: "Compositions"
+                onClicked: DeskActions.toggleCompositions()
+            }
+
+            SideBarPicture {
+                objectName: "ceremoniesButton"
+                picture: "assets/images/img.png"
+                round: true
+                Accessible.name: "Ceremonies"
+                onClicked: DeskActions.toggleCeremonies()
+            }
         }
 
-        Label {
-            id: loadStatus
-
+        DeskIconButton {
+            objectName: "gearButton"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
             anchors.horizontalCenter: parent.horizontalCenter
-            text: VarselHandler.loadError !== "" ? "The scripture could not be loaded"
-                  : VarselHandler.banisLoaded ? "Scripture and banis loaded"
-                  : VarselHandler.scriptureLoaded ? "Scripture loaded, loading banis"
-                  : "Loading the scripture"
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            symbol: "⚙"
+            symbolSize: 34
+            Accessible.name: "Settings"
+            onClicked: DeskActions.toggleSettings()
+        }
+    }
+
+    Item {
+        id: workspaceArea
+
+        objectName: "workspaceArea"
+        x: homeScreen.sideBarShown ? 110 : 0
+        width: homeScreen.sideBarShown ? homeScreen.windowWidth - 110 : homeScreen.windowWidth
+        height: homeScreen.windowHeight
+
+        TabBar {
+            id: workspaceTabs
+
+            objectName: "workspaceTabs"
+            visible: homeScreen.sideBarShown
+            width: parent.width
+            height: 50
+            background: Rectangle { color: "white" }
+            Accessible.name: "Workspaces"
+
+            Repeater {
+                model: ["Presentation", "Single Display"]
+
+                TabButton {
+                    id: workspaceTab
+
+                    required property string modelData
+                    required property int index
+
+                    height: 50
+                    text: modelData
+                    font.pixelSize: 17
+                    font.bold: true
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: modelData
+                    Accessible.onPressAction: clicked()
+                    onClicked: NewbooksModel.setTabIndexValue(index)
+                    background: Rectangle {
+                        gradient: workspaceTab.checked ? selectedGradient : null
+                        color: "white"
+                        DeskGradient { id: selectedGradient }
+                    }
+                    contentItem: Text {
+                        text: workspaceTab.text
+                        font: workspaceTab.font
+                        color: workspaceTab.checked ? "white" : "#FE3E26"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+
+        Loader {
+            id: workspace
+
+            objectName: "workspace"
+            y: homeScreen.sideBarShown ? 50 : 0
+            width: parent.width
+            height: homeScreen.sideBarShown ? homeScreen.windowHeight - 50 : homeScreen.windowHeight
+            sourceComponent: workspaceTabs.currentIndex === 0 ? presentation : singleDisplay
+        }
+
+        Component { id: presentation; Screen1 {} }
+        Component { id: singleDisplay; Screen2 {} }
+
+        Loader {
+            objectName: "compositionsOverlay"
+            active: CustombooksModel.expanded
+            sourceComponent: CompositionsOverlay {}
+        }
+
+        Loader {
+            objectName: "ceremoniesOverlay"
+            active: NewbooksModel.themeOpen
+            sourceComponent: CeremoniesOverlay {}
+        }
+
+        Loader {
+            objectName: "settingsOverlay"
+            active: CustombooksModel.settingsOpen
+            sourceComponent: SettingLayout {}
         }
     }
 }

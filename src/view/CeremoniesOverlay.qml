@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvik
+
+// "Ceremonies": three sections, each offering a light theme, its own picture and the current one.
+Rectangle {
+    id: ceremonies
+
+    readonly property real windowWidth: Window.width
+    readonly property real windowHeight: Window.height
+    readonly property real sectionHeight: DeskActions.ceremonySectionHeight(windowHeight)
+
+    objectName: "ceremonies"
+    width: windowWidth - 100
+    height: windowHeight
+    color: "#E6202020"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Ceremonies"
+
+    // Keeps clicks and the wheel from reaching the workspace below.
+    MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
+
+    Item {
+        id: titleRow
+
+        width: parent.width
+        height: 56
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Ceremonies"
+            color: "white"
+            font.pixelSize: 24
+            font.bold: true
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        DeskIconButton {
+            objectName: "closeCeremonies"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "⊗"
+            symbolSize: 30
+            Accessible.name: "Close ceremonies"
+            onClicked: DeskActions.closeCeremonies()
+        }
+    }
+
+    Flickable {
+        anchors.top: titleRow.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: sections.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: sections
+
+            width: parent.width
+
+            Repeater {
+                model: [
+                    { title: "ਆਨੰਦ ਕਾਰਜ", switchLabel: "English Explanations", picture: "assets/images/5.jpg" },
+                    { title: "ਅਨੰਦ ਸਾਹਿਬ ਅਤੇ ਸਲੋਕ", switchLabel: "", picture: "assets/images/1.jpg" },
+                    { title: "ਅਖੰਡ ਪਾਠ ਸਾਹਿਬ ਛੇੜਾ", switchLabel: "Raagmala", picture: "assets/images/6.jpg" }
+                ]
+
+                CeremonySection {
+                    required property var modelData
+
+                    objectName: "ceremonySection"
+                    width: sections.width
+                    height: ceremonies.sectionHeight
+                    title: modelData.title
+                    switchLabel: modelData.switchLabel
+                    picture: modelData.picture
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvik
+
+// The history, newest first; a click reopens the entry.
+ListView {
+    id: historyView
+
+    objectName: "historyView"
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: PageViewModel.historyList.slice().reverse()
+    Accessible.role: Accessible.List
+    Accessible.name: "History"
+    ScrollBar.vertical: ScrollBar {}
+
+    delegate: ItemDelegate {
+        id: historyRow
+
+        required property var modelData
+        readonly property string label: DeskActions.historyLabel(modelData) + (modelData.name || "")
+
+        objectName: "historyRow"
+        width: historyView.width
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        Accessible.role: Accessible.ListItem
+        Accessible.name: label
+        Accessible.onPressAction: clicked()
+        onClicked: DeskActions.reopen(modelData)
+
+        background: Rectangle { color: historyRow.hovered ? "#FE3E26" : "transparent" }
+
+        contentItem: Text {
+            text: historyRow.label
+            color: historyRow.hovered ? "white" : "black"
+            font.family: "Noto Sans Gurmukhi"
+            font.pixelSize: 15
+            wrapMode: Text.WordWrap
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvik
+
+// Empty and Waheguru slides, and the announcement block. On the slide control pane the
+// "Announcement in Gurmukhi" switch maps typed Latin keys to Gurmukhi and moves only while the
+// field is empty; on the single display it moves at any time and the text is kept as typed.
+Flickable {
+    id: insertView
+
+    // Holds the field's text (property "text") beyond the life of this view.
+    required property QtObject announcement
+    property bool singleDisplay: false
+    readonly property real windowWidth: Window.width
+    readonly property bool gurmukhi: singleDisplay ? ViewSingleModel.gurbaniLang
+                                                   : ViewContainerModel.gurbaniLang
+
+    objectName: "insertView"
+    Component.onCompleted: {
+        if (singleDisplay)
+            announcement.text = ""
+        else
+            field.text = announcement.text
+    }
+    contentHeight: block.height + 16
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Column {
+        id: block
+
+        x: 8
+        y: 8
+        spacing: 6
+
+        ItemDelegate {
+            objectName: "addEmptySlide"
+            text: "👁 Add Empty Slide"
+            font.strikeout: false
+            font.pixelSize: 15
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: " Add Empty Slide"
+            Accessible.onPressAction: clicked()
+            onClicked: DeskActions.addEmptySlide()
+        }
+
+        ItemDelegate {
+            objectName: "addWaheguruSlide"
+            text: "● Add Waheguru Slide"
+            font.pixelSize: 15
+            focusPolicy: Qt.NoFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: " Add Waheguru Slide"
+            Accessible.onPressAction: clicked()
+            onClicked: DeskActions.addWaheguruSlide()
+        }
+
+        Rectangle { width: insertView.windowWidth / 5.5; height: 1; color: "#C0C0C0" }
+
+        Text {
+            width: insertView.windowWidth / 5.5
+            text: "📢 ADD ANNOUNCEMENT SLIDE"
+            font.pixelSize: 14
+            font.bold: true
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: "ADD ANNOUNCEMENT SLIDE"
+        }
+
+        Row {
+            width: insertView.windowWidth / 5.5
+            spacing: 6
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Announcement in Gurmukhi"
+                font.pixelSize: 13
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Switch {
+                objectName: "gurmukhiSwitch"
+                checked: insertView.gurmukhi
+                Accessible.name: "Announcement in Gurmukhi"
+                onToggled: {
+                    if (insertView.singleDisplay)
+                        ViewSingleModel.setGurbaniLang(checked)
+                    else
+                        DeskActions.setAnnouncementGurmukhi(checked, field.text)
+                    checked = Qt.binding(() => insertView.gurmukhi)
+                }
+            }
+        }
+
+        ScrollView {
+            width: insertView.windowWidth / 4.5
+            height: 4 * 20 + 16
+
+            TextArea {
+                id: field
+
+                objectName: "announcementField"
+                placeholderText: "Add announcement text here ..."
+                font.family: "Noto Sans Gurmukhi"
+                font.pixelSize: 14
+                wrapMode: TextEdit.Wrap
+                background: Rectangle { border.color: "#C0C0C0"; radius: 4 }
+                Accessible.name: "Announcement text"
+                onTextChanged: {
+                    const shown = insertView.singleDisplay
+                            ? text : DeskActions.announcementInput(text, insertView.gurmukhi)
+                    if (shown !== text) {
+                        text = shown
+                        cursorPosition = text.length
+                    }
+                    insertView.announcement.text = text
+                }
+            }
+        }
+
+        Button {
+            objectName: "addAnnouncement"
+            width: insertView.windowWidth / 5.5
+            text: "Add Announcement"
+            focusPolicy: Qt.NoFocus
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: {
+                DeskActions.addAnnouncement(insertView.announcement.text)
+                Page3ViewProvider.focusNode.requestFocus()
+            }
+            contentItem: Text {
+                text: parent.text
+                color: "white"
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.ignored: true
+            }
+            background: Rectangle { radius: 4; gradient: DeskGradient {} }
+        }
+    }
+}

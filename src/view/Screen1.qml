@@ -1,0 +1,49 @@
+import QtQuick
+import Tarvik
+
+// The four-pane workspace: search, slide, shabad and slide controls in a two-column grid over
+// the background.
+Item {
+    id: screen1
+
+    readonly property real windowWidth: Window.width
+    readonly property real windowHeight: Window.height
+    readonly property real gap: 6
+    readonly property real cellWidth: (width - 3 * gap) / 2
+    readonly property real cellHeight: cellWidth / ((windowWidth - 100) / (windowHeight - 80))
+
+    objectName: "screen1"
+    width: windowWidth - 110
+    height: windowHeight - 50
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Presentation"
+
+    Image {
+        anchors.fill: parent
+        source: Assets.url(MyModel.backgroundImage)
+        fillMode: Image.PreserveAspectCrop
+        Accessible.ignored: true
+    }
+
+    Flickable {
+        objectName: "screen1Grid"
+        anchors.fill: parent
+        contentHeight: grid.height + 2 * screen1.gap
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Grid {
+            id: grid
+
+            x: screen1.gap
+            y: screen1.gap
+            columns: 2
+            spacing: screen1.gap
+
+            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page1 {} }
+            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page2 {} }
+            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page3 {} }
+            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page4 {} }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvik
+
+// A theme tile of the ceremonies: a picture with an optional label over it.
+AbstractButton {
+    id: tile
+
+    property string picture
+    property string label
+    readonly property real windowHeight: Window.height
+
+    height: windowHeight / 12
+    width: height * 16 / 9
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: clicked()
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    background: Rectangle {
+        color: "white"
+        border.color: tile.hovered ? "#FE3E26" : "#80FFFFFF"
+        border.width: 2
+        radius: 4
+
+        Image {
+            anchors.fill: parent
+            anchors.margins: 2
+            source: Assets.url(tile.picture)
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+
+    contentItem: Text {
+        text: tile.label
+        color: "#225398"
+        font.pixelSize: 14
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,444 @@
+#include "view_model/DeskActions.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "platform/Logging.h"
+#include "utilis/KeywordsData.h"
+#include "view_model/CustombooksModel.h"
+#include "view_model/MyModel.h"
+#include "view_model/NewbooksModel.h"
+#include "view_model/Page3ViewProvider.h"
+#include "view_model/PageViewModel.h"
+#include "view_model/ViewContainerModel.h"
+#include "view_model/ViewSingleModel.h"
+#include "view_model/page2viewModel.h"
+
+namespace {
+
+const QString kAnandSahib = QStringLiteral("Anand Sahib (Bhog)");
+const QString kMoolMantr = QStringLiteral("Mool Mantr");
+const QString kWaheguru = QStringLiteral("ਵਾਹਿਗੁਰੂ");
+const QString kBlank = QStringLiteral("Blank");
+const QString kMoolMantrText =
+    QStringLiteral("ੴ ਸਤਿ ਨਾਮੁ ਕਰਤਾ ਪੁਰਖੁ ਨਿਰਭਉ ਨਿਰਵੈਰੁ ਅਕਾਲ ਮੂਰਤਿ ਅਜੂਨੀ ਸੈਭੰ ਗੁਰ ਪ੍ਰਸਾਦਿ ॥");
+const QString kAnandToken = QStringLiteral("anand");
+constexpr int kAnandCatalogueId = 10;
+const QString kAnandName = QStringLiteral("ਅਨੰਦੁ ਸਾਹਿਬ");
+
+constexpr double kDrawerOpen = 120;
+constexpr double kDrawerClosed = 50;
+constexpr double kPanelOpen = 400;
+constexpr double kPanelClosed = 50;
+constexpr double kPanelArrowHeight = 25;
+constexpr double kPanelTitleHeight = 30;
+constexpr int kInsertNavId = 2;
+
+template <class Model>
+Model* contextModel(QQmlEngine* engine, const char* name) {
+  return qobject_cast<Model*>(
+      engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>());
+}
+
+QString text(const QVariant& field) {
+  return field.isNull() ? QString() : field.toString();
+}
+
+std::optional<int> number(const QString& value) {
+  bool ok = false;
+  const int result = value.toInt(&ok);
+  return ok ? std::optional<int>(result) : std::nullopt;
+}
+
+}  // namespace
+
+DeskActions::DeskActions(Models models, QObject* parent) : QObject(parent), m_(models) {
+  connect(m_.data, &VarselHandlerAsync::changed, this, &DeskActions::runPending);
+}
+
+DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
+  return new DeskActions({contextModel<PageViewModel>(engine, "PageViewModel"),
+                          contextModel<Page3ViewProvider>(engine, "Page3ViewProvider"),
+                          contextModel<page2viewModel>(engine, "page2viewModel"),
+                          contextModel<ViewContainerModel>(engine, "ViewContainerModel"),
+                          contextModel<ViewSingleModel>(engine, "ViewSingleModel"),
+                          contextModel<CustombooksModel>(engine, "CustombooksModel"),
+                          contextModel<NewbooksModel>(engine, "NewbooksModel"),
+                          contextModel<MyModel>(engine, "MyModel"),
+                          contextModel<VarselHandlerAsync>(engine, "VarselHandler")});
+}
+
+QStringList DeskActions::viewText() const {
+  return {kAnandSahib, kMoolMantr, kWaheguru, kBlank};
+}
+
+// ---- opening banis and history entries
+
+void DeskActions::chooseBani(const QVariantMap& entry) {
+  whenBanisLoaded([this, entry] { openBani(entry); });
+}
+
+void DeskActions::andBhog() {
+  whenBanisLoaded([this] { openAnand({}); });
+}
+
+void DeskActions::reopen(const AngDataRef& entry) {
+  if (!entry.valid()) return;
+  if (text(entry.id()).contains(QLatin1Char('b')))
+    whenBanisLoaded([this, entry] { reopenBani(entry); });
+  else
+    reopenLine(entry);
+}
+
+QString DeskActions::historyLabel(const AngDataRef& entry) const {
+  const QString id = text(entry.id());
+  return id.contains(QLatin1Char('b')) ? QString() : id + QStringLiteral(". ");
+}
+
+void DeskActions::openBani(const QVariantMap& entry) {
+  const int id = entry.value(QStringLiteral("id")).toInt();
+  const QString token = entry.value(QStringLiteral("token")).toString();
+  const QString name = entry.value(QStringLiteral("nameUni")).toString();
+  fetch({QStringLiteral("1"), token, 0},
+        [=, this](const QVariant& slideLines, const QVariant& shabadLines) {
+          m_.reading->setSelectedIndex(0);
+          m_.reading->setAng(0, 1);
+          m_.slide->setLineNo(1);
+          m_.reading->setBanisName(token);
+          m_.slide->setSlideLines(slideLines);
+          m_.page->setHistoryAng(m_.page->makeBaniEntry(id, name, token));
+          closeCompositions();
+          showShabad(shabadLines);
+        });
+}
+
+void DeskActions::openAnand(std::function<void()> then) {
+  fetch({QStringLiteral("1"), kAnandToken, 0}, [this, then](const QVariant& slideLines,
+                                                            const QVariant& shabadLines) {
+    m_.reading->setSelectedIndex(0);
+    m_.reading->setAng(0, 1);
+    m_.slide->setLineNo(1);
+    m_.reading->setBanisName(kAnandToken);
+    m_.slide->setSlideLines(slideLines);
+    m_.reading->setShabadLines(shabadLines);
+    m_.page->setHistoryAng(m_.page->makeBaniEntry(kAnandCatalogueId, kAnandName, kAnandToken));
+    tellShabadPane();
+    if (then) then();
+  });
+}
+
+void DeskActions::reopenBani(const AngDataRef& entry) {
+  const QString stored = text(entry.line());
+  const QString lineId = stored.isEmpty() ? QStringLiteral("1") : stored;
+  const std::optional<int> line = number(lineId);
+  if (!line) {
+    qCWarning(lcApp) << "history entry" << text(entry.id()) << "has no line number:" << lineId;
+    return;
+  }
+  const QString token = text(entry.english());
+  fetch({lineId, token, 0},
+        [this, line = *line, token](const QVariant& slideLines, const QVariant& shabadLines) {
+          m_.reading->setIsScrollable(true);
+          m_.reading->setAng(0, line);
+          m_.slide->setLineNo(line);
+          m_.reading->setBanisName(token);
+          m_.slide->setSlideLines(slideLines);
+          showShabad(shabadLines);
+        });
+}
+
+void DeskActions::reopenLine(const AngDataRef& entry) {
+  const std::optional<int> ang = number(text(entry.ang()));
+  const std::optional<int> id = number(text(entry.id()));
+  if (!ang || !id) {
+    qCWarning(lcApp) << "history entry without a numeric ang and id:" << text(entry.id());
+    return;
+  }
+  fetch(
+      {QString::number(*id), QString(), *ang},
+      [this, entry, ang = *ang, id = *id](const QVariant& slideLines, const QVariant& shabadLines) {
+        m_.reading->setIsScrollable(true);
+        m_.reading->setAng(ang, id);
+        m_.slide->setAnnouncementText(QString());
+        m_.slide->setLineNo(id);
+        m_.reading->setSelectedAngData(entry);
+        m_.reading->setBanisName(QString());
+        m_.slide->setSlideLines(slideLines);
+        showShabad(shabadLines);
+      });
+}
+
+void DeskActions::whenBanisLoaded(std::function<void()> step) {
+  if (m_.data->banisLoaded()) {
+    step();
+    return;
+  }
+  qCInfo(lcApp) << "the bani files are still loading; the choice opens once they are loaded";
+  pending_ = std::move(step);
+}
+
+void DeskActions::runPending() {
+  if (!pending_ || !m_.data->banisLoaded()) return;
+  std::function<void()> step = std::exchange(pending_, {});
+  step();
+}
+
+// Fetches the slide's lines, then the shabad pane's, and applies both when the request is still
+// the newest; a failed lookup is logged by the data layer and changes nothing.
+void DeskActions::fetch(const Opening& opening, Apply apply) {
+  const quint64 request = ++latestRequest_;
+  pending_ = {};
+  m_.data->specificItem(opening.lineId, opening.token, [=, this](const AngList& slide) {
+    if (request != latestRequest_) return;
+    if (slide.empty()) {
+      qCWarning(lcApp) << "no line" << opening.lineId << "in" << opening.token;
+      return;
+    }
+    fetchShabad(request, opening, QVariant(toVariantList(slide)), apply);
+  });
+}
+
+void DeskActions::fetchShabad(quint64 request, const Opening& opening, const QVariant& slideLines,
+                              Apply apply) {
+  if (opening.token.isEmpty()) {
+    m_.data->getAllShabad(QString::number(opening.ang), [=, this](const AngList& lines) {
+      if (request == latestRequest_) apply(slideLines, QVariant(toVariantList(lines)));
+    });
+    return;
+  }
+  m_.data->getAllBanis(opening.token, [=, this](const std::optional<AngList>& lines) {
+    if (request != latestRequest_) return;
+    if (!lines) {
+      qCWarning(lcApp) << "the bani" << opening.token << "has no lines";
+      return;
+    }
+    apply(slideLines, QVariant(toVariantList(*lines)));
+  });
+}
+
+void DeskActions::showShabad(const QVariant& lines) {
+  m_.reading->setShabadLines(lines);
+  tellShabadPane();
+}
+
+// The shabad lines are assigned without a notification of their own; the pane is told once
+// they are in place so that it lists them at once, and the keyboard goes back to it.
+void DeskActions::tellShabadPane() {
+  emit m_.reading->changed();
+  m_.reading->focusNode()->requestFocus();
+}
+
+// ---- the slide control pane
+
+void DeskActions::showFixedSlide(const QString& slideText) {
+  if (slideText == kAnandSahib) {
+    whenBanisLoaded([this] { openAnand([this] { m_.slide->setAnnouncementText(QString()); }); });
+  } else if (slideText == kMoolMantr) {
+    m_.slide->setAnnouncementText(kMoolMantrText);
+  } else if (slideText == kWaheguru) {
+    m_.slide->setAnnouncementText(kWaheguru);
+  } else if (slideText == kBlank) {
+    m_.slide->setAnnouncementText(QString());
+    m_.slide->clearLineNo();
+  } else {
+    qCWarning(lcApp) << "no fixed slide" << slideText;
+  }
+}
+
+void DeskActions::addEmptySlide() {
+  m_.slide->clearLineNo();
+  m_.slide->setAnnouncementText(QString());
+}
+
+void DeskActions::addWaheguruSlide() {
+  m_.slide->setAnnouncementText(kWaheguru);
+}
+
+void DeskActions::addAnnouncement(const QString& announcement) {
+  m_.slide->setAnnouncementText(announcement);
+}
+
+QString DeskActions::announcementInput(const QString& typed, bool gurmukhi) const {
+  if (!gurmukhi) return typed;
+  return QString::fromStdString(KeywordsData::textSelect(typed.toUpper().toStdString()));
+}
+
+void DeskActions::setAnnouncementGurmukhi(bool on, const QString& fieldText) {
+  if (fieldText.isEmpty()) m_.container->setGurbaniLang(on);
+}
+
+void DeskActions::toggleDrawer() {
+  if (m_.container->expanded())
+    m_.container->setExpanded(false, kDrawerClosed);
+  else
+    m_.container->setExpanded(true, kDrawerOpen);
+}
+
+double DeskActions::navContentHeight(int navId, bool drawerOpen, double windowHeight) const {
+  const double base = windowHeight / 2.6;
+  if (!drawerOpen) return base - 50;
+  return base - (navId == kInsertNavId ? 90 : 120);
+}
+
+// ---- the home screen's overlays
+
+DeskActions::Flag DeskActions::compositions() const {
+  return {[this] { return m_.books->expanded(); }, [this](bool on) { m_.books->setExpanded(on); }};
+}
+
+DeskActions::Flag DeskActions::ceremonies() const {
+  return {[this] { return m_.newbooks->themeOpen(); },
+          [this](bool on) { m_.newbooks->setThemeOpen(on); }};
+}
+
+DeskActions::Flag DeskActions::settings() const {
+  return {[this] { return m_.books->settingsOpen(); },
+          [this](bool on) { m_.books->settingExpanded(on); }};
+}
+
+// Turns an open flag off; otherwise closes the first open overlay of closesFirst and turns the
+// flag on.
+void DeskActions::toggle(const Flag& flag, std::initializer_list<Flag> closesFirst) {
+  if (flag.isOn()) {
+    flag.set(false);
+    return;
+  }
+  for (const Flag& other : closesFirst) {
+    if (other.isOn()) {
+      other.set(false);
+      break;
+    }
+  }
+  flag.set(true);
+}
+
+void DeskActions::toggleCompositions() {
+  toggle(compositions(), {ceremonies(), settings()});
+}
+
+void DeskActions::toggleCeremonies() {
+  toggle(ceremonies(), {compositions(), settings()});
+}
+
+void DeskActions::toggleSettings() {
+  m_.books->setFileList();
+  toggle(settings(), {ceremonies(), compositions()});
+}
+
+void DeskActions::closeCompositions() {
+  toggle(compositions(), {ceremonies()});
+}
+
+void DeskActions::closeCeremonies() {
+  toggle(ceremonies(), {compositions()});
+}
+
+void DeskActions::chooseTheme(const QString& picture) {
+  closeCeremonies();
+  m_.look->doSomething(picture);
+}
+
+double DeskActions::ceremonySectionHeight(double windowHeight) const {
+  return windowHeight >= 900 ? windowHeight / 5.5 : windowHeight / 4.5;
+}
+
+// ---- the single display's floating panel
+
+QString DeskActions::panelTitle(int tabId) const {
+  switch (tabId) {
+    case 1:
+      return QStringLiteral("Search");
+    case 2:
+      return QStringLiteral("History");
+    case 3:
+      return QStringLiteral("Shabad");
+    case 4:
+      return QStringLiteral("Insert");
+    default:
+      return QStringLiteral("Others");
+  }
+}
+
+void DeskActions::toggleDisplay() {
+  const bool open = !m_.single->display();
+  m_.single->setDisplay(open, open ? kPanelOpen : kPanelClosed);
+  m_.newbooks->setSideBarVisible(open);
+}
+
+// ---- the quick tools
+
+bool DeskActions::quickToolActs(int button) const {
+  const bool lineShown = m_.slide->lineNo() != 0;
+  switch (button) {
+    case GurbaniMinus:
+    case GurbaniPlus:
+    case TranslationEye:
+    case PunjabiEye:
+    case RomanEye:
+      return lineShown;
+    case TranslationPlus:
+      return m_.slide->translationVisible();
+    case PunjabiPlus:
+      return m_.slide->punjabiVisible();
+    case RomanPlus:
+      return m_.slide->romanVisible();
+    case TranslationMinus:
+    case PunjabiMinus:
+    case RomanMinus:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DeskActions::pressQuickTool(int button) {
+  if (!quickToolActs(button)) return;
+  page2viewModel& s = *m_.slide;
+  switch (button) {
+    case GurbaniMinus:
+      s.gurbanidecrement();
+      break;
+    case GurbaniPlus:
+      s.gurbanincrement();
+      break;
+    case TranslationEye:
+      s.setTranslationVisible(!s.translationVisible());
+      break;
+    case TranslationMinus:
+      s.engDecrement();
+      break;
+    case TranslationPlus:
+      s.engIncrement();
+      break;
+    case PunjabiEye:
+      s.setpunjabiVisible(!s.punjabiVisible());
+      break;
+    case PunjabiMinus:
+      s.punjDecrement();
+      break;
+    case PunjabiPlus:
+      s.punjIncrement();
+      break;
+    case RomanEye:
+      s.setromanVisible(!s.romanVisible());
+      break;
+    case RomanMinus:
+      s.romanDecrement();
+      break;
+    case RomanPlus:
+      s.romanIncrement();
+      break;
+    default:
+      break;
+  }
+}
+
+void DeskActions::toggleQuickTools(int control, int view, double windowHeight) {
+  if (!m_.slide->quickToolsExpanded()) {
+    m_.slide->setQuickTools(true, windowHeight);
+    return;
+  }
+  const bool arrowOnSlidePane = control == Arrow && view == SlidePane;
+  m_.slide->setQuickTools(false, arrowOnSlidePane ? kPanelArrowHeight : kPanelTitleHeight);
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+#include "view_model/AngDataRef.h"
+
+class CustombooksModel;
+class MyModel;
+class NewbooksModel;
+class Page3ViewProvider;
+class PageViewModel;
+class QJSEngine;
+class QQmlEngine;
+class VarselHandlerAsync;
+class ViewContainerModel;
+class ViewSingleModel;
+class page2viewModel;
+
+// The operator's desk: opening banis and history entries, the fixed and inserted slides, the
+// overlays of the home screen, the slide control drawer, the floating panel of the single
+// display and the quick tools.
+//
+// Opening a bani, a history entry or the closing composition first fetches the lines it needs
+// and only then changes the models, all steps in their order at once: a failed lookup leaves
+// every pane as it was, and of overlapping requests only the newest is applied. A bani chosen
+// before the bani files are loaded opens as soon as they are.
+class DeskActions : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QStringList viewText READ viewText CONSTANT)
+
+ public:
+  // The quick tools' buttons, group by group, left to right.
+  enum QuickButton {
+    GurbaniMinus,
+    GurbaniPlus,
+    TranslationEye,
+    TranslationMinus,
+    TranslationPlus,
+    PunjabiEye,
+    PunjabiMinus,
+    PunjabiPlus,
+    RomanEye,
+    RomanMinus,
+    RomanPlus
+  };
+  Q_ENUM(QuickButton)
+  // Where the quick tools panel is tapped: its title or its arrow, on the slide pane or on the
+  // single display.
+  enum QuickControl { Title, Arrow };
+  Q_ENUM(QuickControl)
+  enum QuickView { SlidePane, SingleDisplay };
+  Q_ENUM(QuickView)
+
+  struct Models {
+    PageViewModel* page;
+    Page3ViewProvider* reading;
+    page2viewModel* slide;
+    ViewContainerModel* container;
+    ViewSingleModel* single;
+    CustombooksModel* books;
+    NewbooksModel* newbooks;
+    MyModel* look;
+    VarselHandlerAsync* data;
+  };
+
+  explicit DeskActions(Models models, QObject* parent = nullptr);
+  static DeskActions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  QStringList viewText() const;
+
+  // Opens a catalogue entry (a map with "id", "token" and "nameUni") at its first line, adds it
+  // to the history and closes the compositions overlay.
+  Q_INVOKABLE void chooseBani(const QVariantMap& entry);
+  // Opens the closing composition (Anand Sahib) at its first line.
+  Q_INVOKABLE void andBhog();
+  // Reopens a history entry: a composition at its stored line, a scripture line with its ang.
+  Q_INVOKABLE void reopen(const AngDataRef& entry);
+  // The leading label of a history row: "<id>. " for a scripture line, none for a composition.
+  Q_INVOKABLE QString historyLabel(const AngDataRef& entry) const;
+
+  // The drawer's fixed slides by their text (one of viewText).
+  Q_INVOKABLE void showFixedSlide(const QString& text);
+  Q_INVOKABLE void addEmptySlide();
+  Q_INVOKABLE void addWaheguruSlide();
+  Q_INVOKABLE void addAnnouncement(const QString& text);
+  // The announcement field's text after typing: Latin keys mapped to Gurmukhi when gurmukhi.
+  Q_INVOKABLE QString announcementInput(const QString& typed, bool gurmukhi) const;
+  // The slide pane's "Announcement in Gurmukhi" switch moves only while the field is empty.
+  Q_INVOKABLE void setAnnouncementGurmukhi(bool on, const QString& fieldText);
+  Q_INVOKABLE void toggleDrawer();
+  // Height of the slide control pane's content box for a navigation item.
+  Q_INVOKABLE double navContentHeight(int navId, bool drawerOpen, double windowHeight) const;
+
+  // The home screen's overlay controls.
+  Q_INVOKABLE void toggleCompositions();
+  Q_INVOKABLE void toggleCeremonies();
+  Q_INVOKABLE void toggleSettings();
+  Q_INVOKABLE void closeCompositions();
+  Q_INVOKABLE void closeCeremonies();
+  // A "Light" or theme-picture tile: closes the ceremonies, then sets the background.
+  Q_INVOKABLE void chooseTheme(const QString& picture);
+  Q_INVOKABLE double ceremonySectionHeight(double windowHeight) const;
+
+  // The single display's floating panel: its title and its show/hide button, which also hides
+  // and shows the side bar.
+  Q_INVOKABLE QString panelTitle(int tabId) const;
+  Q_INVOKABLE void toggleDisplay();
+
+  Q_INVOKABLE bool quickToolActs(int button) const;
+  Q_INVOKABLE void pressQuickTool(int button);
+  Q_INVOKABLE void toggleQuickTools(int control, int view, double windowHeight);
+
+ private:
+  struct Flag {
+    std::function<bool()> isOn;
+    std::function<void(bool)> set;
+  };
+  struct Opening {
+    QString lineId;
+    QString token;  // empty for a scripture line
+    int ang = 0;
+  };
+  using Apply = std::function<void(const QVariant& slideLines, const QVariant& shabadLines)>;
+
+  Flag compositions() const;
+  Flag ceremonies() const;
+  Flag settings() const;
+  static void toggle(const Flag& flag, std::initializer_list<Flag> closesFirst);
+
+  void openBani(const QVariantMap& entry);
+  void openAnand(std::function<void()> then);
+  void reopenBani(const AngDataRef& entry);
+  void reopenLine(const AngDataRef& entry);
+  void whenBanisLoaded(std::function<void()> step);
+  void runPending();
+  void fetch(const Opening& opening, Apply apply);
+  void fetchShabad(quint64 request, const Opening& opening, const QVariant& slideLines,
+                   Apply apply);
+  void showShabad(const QVariant& lines);
+  void tellShabadPane();
+
+  Models m_;
+  quint64 latestRequest_ = 0;
+  std::function<void()> pending_;
+};
