@@ -1,0 +1,434 @@
+// The operator's desk handlers on a small data folder written by the test.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "view_model/CustombooksModel.h"
+#include "view_model/DeskActions.h"
+#include "view_model/MyModel.h"
+#include "view_model/NewbooksModel.h"
+#include "view_model/Page3ViewProvider.h"
+#include "view_model/PageViewModel.h"
+#include "view_model/ViewContainerModel.h"
+#include "view_model/ViewSingleModel.h"
+#include "view_model/page2viewModel.h"
+
+namespace {
+
+QJsonObject line(int id, int ang, const QString& name) {
+  return {{"id", QString::number(id)},    {"ang", QString::number(ang)}, {"name", name},
+          {"english", "english " + name}, {"punjabi", QJsonValue()},     {"roman", QJsonValue()}};
+}
+
+void writeData(const QString& path, const QJsonArray& lines) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QJsonDocument(QJsonObject{{"data", lines}}).toJson());
+}
+
+QString nameOf(const QVariant& lines, int index) {
+  const QVariantList list = lines.toList();
+  if (index >= list.size()) return {};
+  return list.at(index).value<AngDataRef>().name().toString();
+}
+
+QStringList historyIds(const PageViewModel& page) {
+  QStringList ids;
+  for (const QVariant& item : page.historyList()) ids << item.value<AngDataRef>().id().toString();
+  return ids;
+}
+
+QVariantMap catalogueEntry(int id, const QString& token, const QString& name) {
+  return {{"id", id}, {"token", token}, {"nameUni", name}};
+}
+
+}  // namespace
+
+class DeskActionsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup() { desk.reset(); }
+
+  void overlayToggles_data();
+  void overlayToggles();
+  void themeTiles();
+  void quickToolConditions_data();
+  void quickToolConditions();
+  void quickToolsHeights_data();
+  void quickToolsHeights();
+  void sizesAndTitles();
+  void drawerAndDisplayToggles();
+  void fixedSlides_data();
+  void fixedSlides();
+  void announcementInput();
+  void choosingABaniOpensItOnceInTheHistory();
+  void anandEntriesStayApart();
+  void reopenCompositionAtItsStoredLine();
+  void reopenScriptureLineClearsAnnouncement();
+  void failedLookupChangesNothing();
+  void choiceWaitsForTheBanis();
+
+ private:
+  void loadData();
+  DeskActions::Models models() const;
+
+  QTemporaryDir dir;
+  std::unique_ptr<QObject> owner;
+  PageViewModel* page = nullptr;
+  Page3ViewProvider* reading = nullptr;
+  page2viewModel* slide = nullptr;
+  ViewContainerModel* container = nullptr;
+  ViewSingleModel* single = nullptr;
+  CustombooksModel* books = nullptr;
+  NewbooksModel* newbooks = nullptr;
+  MyModel* look = nullptr;
+  VarselHandlerAsync* data = nullptr;
+  std::unique_ptr<DeskActions> desk;
+};
+
+void DeskActionsTest::init() {
+  owner = std::make_unique<QObject>();
+  page = new PageViewModel(owner.get());
+  reading = new Page3ViewProvider(owner.get());
+  slide = new page2viewModel(owner.get());
+  container = new ViewContainerModel(owner.get());
+  single = new ViewSingleModel(owner.get());
+  const QString documents = dir.path();
+  books = new CustombooksModel([documents]() -> std::optional<QString> { return documents; },
+                               owner.get());
+  newbooks = new NewbooksModel(owner.get());
+  look = new MyModel(owner.get());
+  data = new VarselHandlerAsync(owner.get());
+  QDir(dir.path()).mkpath("banis");
+  writeData(dir.filePath("varsel.json"),
+            {line(1, 1, "ਪਹਿਲੀ"), line(2, 1, "ਦੂਜੀ"), line(3, 2, "ਤੀਜੀ"), line(4, 2, "ਚੌਥੀ")});
+  writeData(dir.filePath("banis/japji.json"),
+            {line(1, 1, "ਜਪੁ ੧"), line(2, 1, "ਜਪੁ ੨"), line(3, 1, "ਜਪੁ ੩")});
+  writeData(dir.filePath("banis/anand.json"), {line(1, 917, "ਅਨੰਦੁ ੧"), line(2, 917, "ਅਨੰਦੁ ੨")});
+  data->setJsonsDir(dir.path());
+  desk = std::make_unique<DeskActions>(models());
+}
+
+DeskActions::Models DeskActionsTest::models() const {
+  return {page, reading, slide, container, single, books, newbooks, look, data};
+}
+
+void DeskActionsTest::loadData() {
+  data->globalFunction();
+  QTRY_VERIFY_WITH_TIMEOUT(data->banisLoaded(), 10000);
+}
+
+// Each control toggles its flag; opening first closes the first open overlay it names.
+void DeskActionsTest::overlayToggles_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("openBefore");
+  QTest::addColumn<QString>("openAfter");
+  QTest::newRow("gutka opens") << "compositions"
+                               << ""
+                               << "compositions";
+  QTest::newRow("gutka closes") << "compositions"
+                                << "compositions"
+                                << "";
+  QTest::newRow("gutka replaces ceremonies") << "compositions"
+                                             << "ceremonies"
+                                             << "compositions";
+  QTest::newRow("gutka replaces settings") << "compositions"
+                                           << "settings"
+                                           << "compositions";
+  QTest::newRow("round replaces compositions") << "ceremonies"
+                                               << "compositions"
+                                               << "ceremonies";
+  QTest::newRow("round replaces settings") << "ceremonies"
+                                           << "settings"
+                                           << "ceremonies";
+  QTest::newRow("round closes") << "ceremonies"
+                                << "ceremonies"
+                                << "";
+  QTest::newRow("gear replaces ceremonies") << "settings"
+                                            << "ceremonies"
+                                            << "settings";
+  QTest::newRow("gear replaces compositions") << "settings"
+                                              << "compositions"
+                                              << "settings";
+  QTest::newRow("gear closes") << "settings"
+                               << "settings"
+                               << "";
+  QTest::newRow("compositions close icon") << "closeCompositions"
+                                           << "compositions"
+                                           << "";
+  QTest::newRow("ceremonies close icon") << "closeCeremonies"
+                                         << "ceremonies"
+                                         << "";
+}
+
+void DeskActionsTest::overlayToggles() {
+  QFETCH(QString, control);
+  QFETCH(QString, openBefore);
+  QFETCH(QString, openAfter);
+  books->setExpanded(openBefore == "compositions");
+  newbooks->setThemeOpen(openBefore == "ceremonies");
+  books->settingExpanded(openBefore == "settings");
+  if (control == "compositions") desk->toggleCompositions();
+  if (control == "ceremonies") desk->toggleCeremonies();
+  if (control == "settings") desk->toggleSettings();
+  if (control == "closeCompositions") desk->closeCompositions();
+  if (control == "closeCeremonies") desk->closeCeremonies();
+  QCOMPARE(books->expanded(), openAfter == "compositions");
+  QCOMPARE(newbooks->themeOpen(), openAfter == "ceremonies");
+  QCOMPARE(books->settingsOpen(), openAfter == "settings");
+}
+
+void DeskActionsTest::themeTiles() {
+  newbooks->setThemeOpen(true);
+  desk->chooseTheme("assets/images/5.jpg");
+  QVERIFY(!newbooks->themeOpen());
+  QCOMPARE(look->backgroundImage(), QString("assets/images/5.jpg"));
+  newbooks->setThemeOpen(true);
+  desk->closeCeremonies();  // "Current Theme" only closes
+  QVERIFY(!newbooks->themeOpen());
+  QCOMPARE(look->backgroundImage(), QString("assets/images/5.jpg"));
+}
+
+void DeskActionsTest::quickToolConditions_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<int>("lineNo");
+  QTest::addColumn<bool>("rowVisible");
+  QTest::addColumn<bool>("acts");
+  using D = DeskActions;
+  QTest::newRow("gurbani minus, no line") << int(D::GurbaniMinus) << 0 << true << false;
+  QTest::newRow("gurbani plus, no line") << int(D::GurbaniPlus) << 0 << true << false;
+  QTest::newRow("gurbani plus, line") << int(D::GurbaniPlus) << 5 << true << true;
+  QTest::newRow("translation eye, no line") << int(D::TranslationEye) << 0 << true << false;
+  QTest::newRow("punjabi eye, line") << int(D::PunjabiEye) << 5 << true << true;
+  QTest::newRow("roman eye, no line") << int(D::RomanEye) << 0 << true << false;
+  QTest::newRow("translation minus, no line") << int(D::TranslationMinus) << 0 << true << true;
+  QTest::newRow("punjabi minus, hidden") << int(D::PunjabiMinus) << 0 << false << true;
+  QTest::newRow("roman minus, no line") << int(D::RomanMinus) << 0 << true << true;
+  QTest::newRow("translation plus, no line") << int(D::TranslationPlus) << 0 << true << true;
+  QTest::newRow("translation plus, hidden") << int(D::TranslationPlus) << 5 << false << false;
+  QTest::newRow("punjabi plus, hidden") << int(D::PunjabiPlus) << 5 << false << false;
+  QTest::newRow("roman plus, visible") << int(D::RomanPlus) << 0 << true << true;
+  QTest::newRow("roman plus, hidden") << int(D::RomanPlus) << 0 << false << false;
+}
+
+// A press acts exactly when its condition holds, and then changes the model.
+void DeskActionsTest::quickToolConditions() {
+  QFETCH(int, button);
+  QFETCH(int, lineNo);
+  QFETCH(bool, rowVisible);
+  QFETCH(bool, acts);
+  slide->setLineNo(lineNo);
+  slide->setTranslationVisible(rowVisible);
+  slide->setpunjabiVisible(rowVisible);
+  slide->setromanVisible(rowVisible);
+  QCOMPARE(desk->quickToolActs(button), acts);
+  QSignalSpy spy(slide, &page2viewModel::changed);
+  desk->pressQuickTool(button);
+  QCOMPARE(spy.count(), acts ? 1 : 0);
+}
+
+void DeskActionsTest::quickToolsHeights_data() {
+  QTest::addColumn<int>("control");
+  QTest::addColumn<int>("view");
+  QTest::addColumn<double>("collapsed");
+  QTest::newRow("slide pane arrow")
+      << int(DeskActions::Arrow) << int(DeskActions::SlidePane) << 25.0;
+  QTest::newRow("slide pane title")
+      << int(DeskActions::Title) << int(DeskActions::SlidePane) << 30.0;
+  QTest::newRow("single display arrow")
+      << int(DeskActions::Arrow) << int(DeskActions::SingleDisplay) << 30.0;
+  QTest::newRow("single display title")
+      << int(DeskActions::Title) << int(DeskActions::SingleDisplay) << 30.0;
+}
+
+void DeskActionsTest::quickToolsHeights() {
+  QFETCH(int, control);
+  QFETCH(int, view);
+  QFETCH(double, collapsed);
+  desk->toggleQuickTools(control, view, 777);
+  QVERIFY(slide->quickToolsExpanded());
+  QCOMPARE(slide->quickToolsHeight(), 777.0);
+  desk->toggleQuickTools(control, view, 777);
+  QVERIFY(!slide->quickToolsExpanded());
+  QCOMPARE(slide->quickToolsHeight(), collapsed);
+}
+
+void DeskActionsTest::sizesAndTitles() {
+  QCOMPARE(desk->ceremonySectionHeight(899), 899 / 4.5);
+  QCOMPARE(desk->ceremonySectionHeight(900), 900 / 5.5);
+  QCOMPARE(desk->navContentHeight(1, true, 780), 780 / 2.6 - 120);
+  QCOMPARE(desk->navContentHeight(3, true, 780), 780 / 2.6 - 120);
+  QCOMPARE(desk->navContentHeight(2, true, 780), 780 / 2.6 - 90);
+  QCOMPARE(desk->navContentHeight(2, false, 780), 780 / 2.6 - 50);
+  QCOMPARE(desk->navContentHeight(1, false, 780), 780 / 2.6 - 50);
+  const QStringList titles{"Others", "Search", "History", "Shabad", "Insert", "Others"};
+  for (int id = 0; id < titles.size(); ++id) QCOMPARE(desk->panelTitle(id), titles.at(id));
+}
+
+void DeskActionsTest::drawerAndDisplayToggles() {
+  desk->toggleDrawer();
+  QCOMPARE(container->expanded(), false);
+  QCOMPARE(container->containerHeight(), 50.0);
+  desk->toggleDrawer();
+  QCOMPARE(container->expanded(), true);
+  QCOMPARE(container->containerHeight(), 120.0);
+
+  desk->toggleDisplay();
+  QVERIFY(!single->display());
+  QVERIFY(!newbooks->sideBarVisible());
+  desk->toggleDisplay();
+  QVERIFY(single->display());
+  QVERIFY(newbooks->sideBarVisible());
+}
+
+void DeskActionsTest::fixedSlides_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("announcement");
+  QTest::addColumn<int>("lineNo");
+  QTest::newRow("Mool Mantr") << "Mool Mantr"
+                              << "ੴ ਸਤਿ ਨਾਮੁ ਕਰਤਾ ਪੁਰਖੁ ਨਿਰਭਉ ਨਿਰਵੈਰੁ ਅਕਾਲ ਮੂਰਤਿ ਅਜੂਨੀ ਸੈਭੰ ਗੁਰ ਪ੍ਰਸਾਦਿ ॥"
+                              << 7;
+  QTest::newRow("Waheguru") << "ਵਾਹਿਗੁਰੂ"
+                            << "ਵਾਹਿਗੁਰੂ" << 7;
+  QTest::newRow("Blank") << "Blank"
+                         << "" << 0;
+  QTest::newRow("Add Empty Slide") << "empty"
+                                   << "" << 0;
+  QTest::newRow("Add Waheguru Slide") << "waheguru"
+                                      << "ਵਾਹਿਗੁਰੂ" << 7;
+}
+
+void DeskActionsTest::fixedSlides() {
+  QFETCH(QString, button);
+  QFETCH(QString, announcement);
+  QFETCH(int, lineNo);
+  slide->setLineNo(7);
+  slide->setAnnouncementText("earlier");
+  if (button == "empty")
+    desk->addEmptySlide();
+  else if (button == "waheguru")
+    desk->addWaheguruSlide();
+  else
+    desk->showFixedSlide(button);
+  QCOMPARE(slide->announcementText(), announcement);
+  QCOMPARE(slide->lineNo(), lineNo);
+}
+
+void DeskActionsTest::announcementInput() {
+  QCOMPARE(desk->announcementInput("sk", false), QString("sk"));
+  QCOMPARE(desk->announcementInput("sk", true), QString("ਸਕ"));
+  desk->setAnnouncementGurmukhi(true, "typed");
+  QVERIFY(!container->gurbaniLang());
+  desk->setAnnouncementGurmukhi(true, "");
+  QVERIFY(container->gurbaniLang());
+  desk->addAnnouncement("line one\nline two");
+  QCOMPARE(slide->announcementText(), QString("line one\nline two"));
+}
+
+void DeskActionsTest::choosingABaniOpensItOnceInTheHistory() {
+  loadData();
+  books->setExpanded(true);
+  const QVariantMap japji = catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ");
+  desk->chooseBani(japji);
+  QTRY_COMPARE(reading->banisName(), QString("japji"));
+  QCOMPARE(reading->selectedAng(), 0);
+  QCOMPARE(reading->selectedId(), 1);
+  QCOMPARE(slide->lineNo(), 1);
+  QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਜਪੁ ੧"));
+  QCOMPARE(nameOf(slide->slideLines(), 1), QString("ਜਪੁ ੨"));
+  QCOMPARE(reading->shabadLines().toList().size(), 3);
+  QVERIFY(!books->expanded());
+  books->setExpanded(true);
+  desk->chooseBani(japji);
+  QTRY_VERIFY(!books->expanded());
+  QCOMPARE(historyIds(*page), QStringList{"b-2"});
+  const AngDataRef entry = page->historyList().at(0).value<AngDataRef>();
+  QCOMPARE(entry.english().toString(), QString("japji"));
+  QCOMPARE(entry.line().toString(), QString());
+}
+
+void DeskActionsTest::anandEntriesStayApart() {
+  loadData();
+  desk->andBhog();
+  QTRY_COMPARE(historyIds(*page), QStringList{"b-10"});
+  QCOMPARE(page->historyList().at(0).value<AngDataRef>().name().toString(), QString("ਅਨੰਦੁ ਸਾਹਿਬ"));
+  desk->chooseBani(catalogueEntry(107, "anand", "ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)"));
+  QTRY_COMPARE(historyIds(*page), (QStringList{"b-10", "b-107"}));
+  desk->andBhog();
+  QTRY_COMPARE(reading->banisName(), QString("anand"));
+  QCOMPARE(historyIds(*page), (QStringList{"b-10", "b-107"}));
+}
+
+void DeskActionsTest::reopenCompositionAtItsStoredLine() {
+  loadData();
+  desk->chooseBani(catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ"));
+  QTRY_COMPARE(reading->banisName(), QString("japji"));
+  page->setBaniHistoryLine("japji", "3");
+  slide->setAnnouncementText("ਵਾਹਿਗੁਰੂ");
+  reading->setBanisName("");
+  desk->reopen(page->historyList().at(0).value<AngDataRef>());
+  QTRY_COMPARE(reading->banisName(), QString("japji"));
+  QVERIFY(reading->isScrollable());
+  QCOMPARE(reading->selectedId(), 3);
+  QCOMPARE(slide->lineNo(), 3);
+  QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਜਪੁ ੩"));
+  QCOMPARE(slide->announcementText(), QString("ਵਾਹਿਗੁਰੂ"));
+}
+
+void DeskActionsTest::reopenScriptureLineClearsAnnouncement() {
+  loadData();
+  std::optional<AngList> hits;
+  data->getAllShabad("2", [&](const AngList& lines) { hits = lines; });
+  QTRY_VERIFY(hits.has_value());
+  const AngDataRef third(hits->at(0));
+  page->setHistoryAng(third);
+  page->setHistoryAng(third);
+  QCOMPARE(historyIds(*page), QStringList{"3"});
+  QCOMPARE(desk->historyLabel(third), QString("3. "));
+  QCOMPARE(desk->historyLabel(page->makeBaniEntry(2, "x", "japji")), QString());
+  reading->setBanisName("japji");
+  slide->setAnnouncementText("ਵਾਹਿਗੁਰੂ");
+  desk->reopen(third);
+  QTRY_COMPARE(slide->lineNo(), 3);
+  QCOMPARE(slide->announcementText(), QString());
+  QCOMPARE(reading->selectedAng(), 2);
+  QCOMPARE(reading->selectedId(), 3);
+  QCOMPARE(reading->banisName(), QString());
+  QCOMPARE(nameOf(slide->slideLines(), 1), QString("ਚੌਥੀ"));
+  QCOMPARE(nameOf(reading->shabadLines(), 0), QString("ਤੀਜੀ"));
+}
+
+// A bani whose file did not load leaves every pane and the history as they were.
+void DeskActionsTest::failedLookupChangesNothing() {
+  loadData();
+  books->setExpanded(true);
+  slide->setLineNo(4);
+  desk->chooseBani(catalogueEntry(3, "shabadhazare", "ਸ਼ਬਦ ਹਜ਼ਾਰੇ"));
+  // Answers come back in order: once a later lookup is answered, the failed one has been too.
+  bool settled = false;
+  data->getAllShabad("1", [&](const AngList&) { settled = true; });
+  QTRY_VERIFY(settled);
+  QVERIFY(books->expanded());
+  QCOMPARE(slide->lineNo(), 4);
+  QCOMPARE(reading->banisName(), QString());
+  QVERIFY(page->historyList().isEmpty());
+}
+
+void DeskActionsTest::choiceWaitsForTheBanis() {
+  QVERIFY(!data->banisLoaded());
+  desk->chooseBani(catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ"));
+  QCOMPARE(reading->banisName(), QString());
+  loadData();
+  QTRY_COMPARE(reading->banisName(), QString("japji"));
+  QCOMPARE(historyIds(*page), QStringList{"b-2"});
+}
+
+QTEST_MAIN(DeskActionsTest)
+#include "DeskActionsTest.moc"
