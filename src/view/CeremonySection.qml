@@ -58,6 +58,8 @@ Item {
 
             Switch {
                 objectName: "ceremonySwitch"
+                palette.dark: "#FE3E26"
+                palette.midlight: "#BDBDBD"
                 checked: true
                 // The ceremony options are not adjustable yet: the switch always shows on.
                 onToggled: checked = true

@@ -82,6 +82,8 @@ Flickable {
 
             Switch {
                 objectName: "gurmukhiSwitch"
+                palette.dark: "#FE3E26"
+                palette.midlight: "#BDBDBD"
                 checked: insertView.gurmukhi
                 Accessible.name: "Announcement in Gurmukhi"
                 onToggled: {
