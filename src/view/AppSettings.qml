@@ -1,0 +1,50 @@
+import QtQuick
+import Tarvik
+
+// The app settings section: five switches, two of which act elsewhere.
+Column {
+    id: appSettings
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "App Settings"
+
+    SettingHeading { text: "APP SETTINGS" }
+
+    SettingSwitch {
+        width: appSettings.width
+        label: "Quick Tools"
+        checked: DropdownModel.quickSwitch
+        onToggled: on => SettingsActions.setQuickTools(on)
+    }
+
+    SettingSwitch {
+        width: appSettings.width
+        label: "Shortcut Tray"
+        checked: DropdownModel.shortcutSwitch
+        onToggled: on => SettingsActions.setShortcutTray(on)
+    }
+
+    SettingSwitch {
+        width: appSettings.width
+        label: "Live Feed Text Files"
+        checked: DropdownModel.liveSwitch
+        onToggled: on => DropdownModel.doliveswitch(on)
+    }
+
+    SettingHeading { text: "OTHER OPTIONS" }
+
+    SettingSwitch {
+        width: appSettings.width
+        label: "Limit Changelog"
+        note: "Only see changelog once per version"
+        checked: DropdownModel.limitsSwitch
+        onToggled: on => DropdownModel.dolimits(on)
+    }
+
+    SettingSwitch {
+        width: appSettings.width
+        label: "Collect Statistics"
+        checked: DropdownModel.collectSwitch
+        onToggled: on => DropdownModel.docollect(on)
+    }
+}

@@ -1,0 +1,287 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Tarvik
+
+// The settings overlay driven by real clicks, on the shared models and a temporary documents
+// folder.
+Item {
+    id: root
+
+    width: 1280
+    height: 800
+
+    Component {
+        id: overlayComponent
+
+        SettingLayout {}
+    }
+
+    TestCase {
+        id: test
+
+        name: "Settings"
+        when: windowShown
+
+        property var overlay: null
+
+        function findByName(item, name) {
+            if (item.objectName === name)
+                return item
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i) {
+                const found = findByName(children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function findAll(item, predicate, found) {
+            if (predicate(item))
+                found.push(item)
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                findAll(children[i], predicate, found)
+            return found
+        }
+
+        function accessible(name) {
+            const items = findAll(overlay, item => item.Accessible.name === name && item.visible, [])
+            verify(items.length > 0, "no visible item named " + name)
+            return items[0]
+        }
+
+        // Clicks an item after scrolling the right column so that it is on screen; the pause
+        // keeps two clicks from merging into a double click.
+        function click(item) {
+            const column = findByName(overlay, "rightColumn")
+            let inside = item.parent
+            while (inside && inside !== column.contentItem)
+                inside = inside.parent
+            if (inside) {
+                const top = column.contentItem.mapFromItem(item, 0, 0).y + column.contentY
+                column.contentY = Math.max(0, Math.min(top - 40, column.contentHeight - column.height))
+            }
+            wait(Qt.styleHints.mouseDoubleClickInterval + 1)
+            mouseClick(item)
+        }
+
+        function sliderOf(name) {
+            return accessible(name + " font size")
+        }
+
+        // Moves a slider to a position as a drag on it would, then reports the move.
+        function moveSlider(slider, position) {
+            slider.value = position
+            slider.moved()
+        }
+
+        function clickSwitch(label) {
+            const items = findAll(overlay, item => item instanceof Switch
+                                  && item.Accessible.name === label && item.visible, [])
+            compare(items.length, 1, label)
+            click(items[0])
+            return items[0]
+        }
+
+        function init() {
+            overlay = createTemporaryObject(overlayComponent, root)
+            verify(overlay)
+        }
+
+        function test_slider_formula_data() {
+            const rows = [["Bani", 15, () => page2viewModel.gurbaniFontSize],
+                          ["Translation", 12, () => page2viewModel.translationFontSize],
+                          ["Transliteration", 13, () => page2viewModel.romanFontSize],
+                          ["Punjabi Teeka", 13, () => page2viewModel.punjabiFontSize],
+                          ["Announcements", 18, () => page2viewModel.announcementFontSize]]
+            const cases = []
+            for (const row of rows)
+                for (const [position, shown] of [[0, "0"], [9.99, "9"], [20, "20"]])
+                    cases.push({ tag: row[0] + " " + position, label: row[0], offset: row[1],
+                                 size: row[2], position: position, shown: shown })
+            return cases
+        }
+
+        function test_slider_formula(data) {
+            moveSlider(sliderOf(data.label), data.position)
+            compare(data.size(), data.position + data.offset)
+            compare(accessible(data.label + " size " + data.shown).text, data.shown)
+        }
+
+        function test_slider_overrides_quick_tools_size() {
+            for (let press = 0; press < 3; ++press)
+                page2viewModel.gurbanincrement()
+            const quick = page2viewModel.quickGurbaniFontSize
+            moveSlider(sliderOf("Bani"), 9)
+            compare(page2viewModel.gurbaniFontSize, 24)
+            compare(page2viewModel.quickGurbaniFontSize, quick)
+            compare(findByName(overlay, "previewGurbani").font.pixelSize, 24)
+        }
+
+        function test_section_tabs() {
+            const list = findByName(overlay, "sectionList")
+            const appTab = accessible("App Settings")
+            verify(appTab.Accessible.role === Accessible.PageTab)
+            click(appTab)
+            tryCompare(appTab, "color", Qt.color("#F0EFEF"))
+            compare(accessible("Slide Layout").color, Qt.color("#CFD1D4"))
+            verify(DropdownModel.settingsSectionList[2].value)
+            tryCompare(list, "contentY", list.contentHeight - list.height, 3000)
+            const settled = list.contentY
+            click(appTab)
+            compare(list.contentY, settled)
+            click(accessible("Slide Layout"))
+            tryCompare(list, "contentY", 0, 3000)
+        }
+
+        function test_left_align_moves_preview_rows() {
+            clickSwitch("Left-Align")
+            verify(MyModel.textAlignLeft)
+            verify(DropdownModel.alignSwitch)
+            compare(findByName(overlay, "previewGurbani").horizontalAlignment, Text.AlignLeft)
+            compare(findByName(overlay, "previewRoman").horizontalAlignment, Text.AlignLeft)
+            clickSwitch("Left-Align")
+            verify(!MyModel.textAlignLeft)
+            compare(findByName(overlay, "previewGurbani").horizontalAlignment, Text.AlignHCenter)
+        }
+
+        function test_next_line_in_preview() {
+            verify(!findByName(overlay, "previewNextLine").visible)
+            clickSwitch("NextLine")
+            verify(page2viewModel.nextLineVisible)
+            verify(findByName(overlay, "previewNextLine").visible)
+            clickSwitch("NextLine")
+        }
+
+        function test_language_choice_and_fallback() {
+            const translation = findByName(overlay, "previewTranslation")
+            compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
+            const box = accessible("Translation Language: English")
+            compare(box.displayText, "English")
+            DropdownModel.doselectedlang("French")
+            compare(translation.text, "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo.")
+            DropdownModel.doselectedlang("Klingon")
+            compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
+            DropdownModel.doselectedlang("English")
+        }
+
+        function test_dropdown_choice_by_click() {
+            const box = accessible("Transliteraion Language: English")
+            click(box)
+            tryVerify(() => box.popup.opened)
+            const choice = findAll(box.popup.contentItem, item => item.text === "Devnagari", [])[0]
+            click(choice)
+            compare(DropdownModel.selectedLiteration, "Devnagari")
+            compare(box.displayText, "Devnagari")
+            tryVerify(() => !box.popup.visible)
+        }
+
+        function test_vishraam_panel() {
+            clickSwitch("Show Vishraams")
+            compare(DropdownModel.vishraamPanelHeight, 170)
+            compare(accessible("Vishraams").height, 170)
+            accessible("Vishraam Options: Colored Word")
+            DropdownModel.dovisOptions("Gradient BackGround")
+            accessible("Vishraam Options: Gradient BackGround")
+            clickSwitch("Show Vishraams")
+            compare(accessible("Vishraams").height, 50)
+            verify(!DropdownModel.leftSwitch)
+            compare(DropdownModel.visOption, "Gradient BackGround")
+        }
+
+        function test_auto_play_panel() {
+            clickSwitch("Auto Play")
+            compare(DropdownModel.autoPlayPanelHeight, overlay.Window.height / 6)
+            const delay = accessible("Auto play delay")
+            moveSlider(delay, 12.7)
+            compare(DropdownModel.autoValue, 12.7)
+            compare(findByName(overlay, "delayValue").text, "12")
+            clickSwitch("Auto Play")
+            compare(DropdownModel.autoPlayPanelHeight, 50)
+            compare(DropdownModel.autoValue, 12.7)
+        }
+
+        function test_acting_switches() {
+            click(accessible("App Settings"))
+            tryVerify(() => !findByName(overlay, "sectionList").moving)
+            clickSwitch("Quick Tools")
+            verify(MyModel.toolsHidden)
+            verify(DropdownModel.quickSwitch)
+            clickSwitch("Shortcut Tray")
+            verify(!ViewSingleModel.display)
+            verify(NewbooksModel.sideBarVisible)
+            clickSwitch("Shortcut Tray")
+            verify(ViewSingleModel.display)
+            clickSwitch("Quick Tools")
+            verify(!MyModel.toolsHidden)
+            click(accessible("Slide Layout"))
+        }
+
+        function test_close_button() {
+            CustombooksModel.settingExpanded(true)
+            click(findByName(overlay, "closeSettings"))
+            verify(!CustombooksModel.settingsOpen)
+        }
+
+        function customTiles() {
+            return findAll(overlay, item => item.Accessible.name.startsWith("Custom background"), [])
+        }
+
+        function refreshAndWait(count) {
+            CustombooksModel.setFileList()
+            tryVerify(() => customTiles().length === count, 5000)
+        }
+
+        // "New Image" as the dialog would report it: copies the file, then refreshes.
+        function addFixture(name, count) {
+            SettingsActions.addImage(Qt.resolvedUrl("fixture/images/" + name))
+            tryVerify(() => customTiles().length === count, 5000)
+        }
+
+        function test_user_images() {
+            addFixture("photo.jpg", 1)
+            addFixture("notes.txt", 2)
+            const tiles = customTiles()
+            for (const tile of tiles)
+                verify(tile.path.startsWith(TestHelper.documentsDir + "/") && tile.path.endsWith(".png"))
+            const photo = tiles.find(tile => SettingsActions.isImage(tile.path))
+            const notes = tiles.find(tile => !SettingsActions.isImage(tile.path))
+            verify(photo && notes)
+            tryVerify(() => photo.showsImage, 5000)
+            verify(!findByName(photo, "notAnImage").visible)
+            verify(!notes.showsImage)
+            verify(findByName(notes, "notAnImage").visible)
+            const photoPath = photo.path
+            click(findByName(notes, "deleteImage"))
+            tryVerify(() => customTiles().length === 1, 5000)
+            CustombooksModel.settingExpanded(true)
+            click(customTiles()[0])
+            compare(MyModel.backgroundImage, photoPath)
+            verify(!CustombooksModel.settingsOpen)
+            click(findByName(customTiles()[0], "deleteImage"))
+            tryVerify(() => customTiles().length === 0, 5000)
+            MyModel.doSomething("assets/images/white.jpg")
+        }
+
+        function test_cancelled_dialog_changes_nothing() {
+            refreshAndWait(0)
+            const panel = findByName(overlay, "themePanel")
+            click(findByName(overlay, "newImage"))
+            tryVerify(() => panel.fileDialog.visible)
+            panel.fileDialog.reject()
+            tryVerify(() => !panel.fileDialog.visible)
+            SettingsActions.addImage("")
+            refreshAndWait(0)
+        }
+
+        function test_builtin_background_closes_overlay() {
+            CustombooksModel.settingExpanded(true)
+            click(accessible("Background 6.jpg"))
+            compare(MyModel.backgroundImage, "assets/images/6.jpg")
+            verify(!CustombooksModel.settingsOpen)
+            MyModel.doSomething("assets/images/white.jpg")
+        }
+    }
+}
