@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/Async.h"
 #include "platform/Logging.h"
 
 namespace {
@@ -69,37 +70,36 @@ void CustombooksModel::settingExpanded(bool open) {
   emit changed();
 }
 
-QFuture<bool> CustombooksModel::fetchFiles() {
+void CustombooksModel::fileFetch(std::function<void(bool)> done) {
   const quint64 listing = ++latestListing_;
-  return QtConcurrent::run([folder = documentsDirectory_] { return listEntries(folder()); })
-      .then(this, [this, listing](const std::optional<QVariantList>& entries) {
-        if (!entries) return false;
-        if (listing == latestListing_) fileList_ = *entries;
-        return true;
-      });
+  auto entries =
+      QtConcurrent::run([folder = documentsDirectory_] { return listEntries(folder()); });
+  whenFinished(this, std::move(entries),
+               [this, listing, done = std::move(done)](const std::optional<QVariantList>& listed) {
+                 if (listed && listing == latestListing_) fileList_ = *listed;
+                 if (done) done(listed.has_value());
+               });
 }
 
 void CustombooksModel::fileFetch() {
-  fetchFiles();
+  fileFetch(std::function<void(bool)>());
 }
 
 void CustombooksModel::setFileList() {
-  fetchFiles().then(this, [this](bool listed) {
+  fileFetch([this](bool listed) {
     if (listed) emit changed();
   });
 }
 
-void CustombooksModel::refreshAfter(QFuture<bool> step) {
-  step.then(this, [this](bool) { setFileList(); });
+void CustombooksModel::refreshAfter(std::function<bool()> step) {
+  whenFinished(this, QtConcurrent::run(std::move(step)), [this](bool) { setFileList(); });
 }
 
 void CustombooksModel::addImage(const QUrl& source) {
   const QString path = source.isLocalFile() ? source.toLocalFile() : source.toString();
-  refreshAfter(QtConcurrent::run(
-      [folder = documentsDirectory_, path] { return copyImage(folder(), path); }));
+  refreshAfter([folder = documentsDirectory_, path] { return copyImage(folder(), path); });
 }
 
 void CustombooksModel::deleteFile(const QString& path) {
-  refreshAfter(QtConcurrent::run(
-      [folder = documentsDirectory_, path] { return deleteInside(folder(), path); }));
+  refreshAfter([folder = documentsDirectory_, path] { return deleteInside(folder(), path); });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -39,14 +38,16 @@ class CustombooksModel : public QObject {
   // Deletes one entry of the folder, then refreshes. Paths outside the folder are refused.
   Q_INVOKABLE void deleteFile(const QString& path);
 
-  // The listing behind fileFetch: true once fileList holds the new entries (on this thread).
-  QFuture<bool> fetchFiles();
+  // The listing behind fileFetch; done(listed) is called later on this thread, once fileList
+  // holds the new entries or the listing failed.
+  void fileFetch(std::function<void(bool)> done);
 
  signals:
   void changed();
 
  private:
-  void refreshAfter(QFuture<bool> step);
+  // Runs step on a worker, then lists the folder again and notifies.
+  void refreshAfter(std::function<bool()> step);
 
   DocumentsDirectory documentsDirectory_;
   bool expanded_ = false;

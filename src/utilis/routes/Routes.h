@@ -14,7 +14,8 @@ class Routes : public QObject {
  public:
   using QObject::QObject;
 
-  // The page of a route, as a URL that a StackView or Loader can show.
-  Q_INVOKABLE QUrl generateRoute(const QString& name) const { return pageOf(name); }
+  // The page of a route, as a URL text that a StackView or Loader can show (StackView takes a
+  // URL only as text).
+  Q_INVOKABLE QString generateRoute(const QString& name) const { return pageOf(name).toString(); }
   static QUrl pageOf(const QString& name);
 };

@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
+#include "platform/Async.h"
 #include "platform/Logging.h"
 #include "utilis/CommonList.h"
 #include "view_model/AngDataRef.h"
@@ -79,9 +80,8 @@ void VarselHandlerAsync::globalFunction() {
   banisReady_ = false;
   loadError_.clear();
   emit changed();
-  QtConcurrent::run([dir = jsonsDir_] {
-    return loadScripture(dir);
-  }).then(this, [this, load](ScriptureOutcome outcome) {
+  auto loading = QtConcurrent::run([dir = jsonsDir_] { return loadScripture(dir); });
+  whenFinished(this, std::move(loading), [this, load](ScriptureOutcome outcome) {
     if (load != latestLoad_) return;
     if (!outcome.data) {
       publishScripture(load, Error{outcome.error.toStdString()});
@@ -107,9 +107,9 @@ void VarselHandlerAsync::publishScripture(quint64 load, Result<VarselHandler> lo
 }
 
 void VarselHandlerAsync::startBanis(quint64 load, VarselHandler data) {
-  QtConcurrent::run([data = std::move(data), dir = jsonsDir_] {
-    return loadBanis(data, dir);
-  }).then(this, [this, load](BanisOutcome outcome) {
+  auto loading =
+      QtConcurrent::run([data = std::move(data), dir = jsonsDir_] { return loadBanis(data, dir); });
+  whenFinished(this, std::move(loading), [this, load](BanisOutcome outcome) {
     if (load != latestLoad_) return;
     for (const Error& error : outcome.errors) {
       qCWarning(lcData) << "a bani did not load:" << QString::fromStdString(error.message);
@@ -189,16 +189,17 @@ void VarselHandlerAsync::search(const SearchRoute& route, const QString& query,
   whenScriptureSettled([this, request, route, query = query.toStdString(),
                         onResult = std::move(onResult), onError = std::move(onError)] {
     if (request != latestSearch_) return;
-    QtConcurrent::run([data = snapshot_, route, query] {
-      return toOutcome(data->search(route, query));
-    }).then(this, [this, request, onResult, onError](const SearchOutcome& outcome) {
-      if (request != latestSearch_) return;
-      if (!outcome.ok) {
-        fail(outcome.error, onError);
-      } else if (onResult) {
-        onResult(outcome.list);
-      }
-    });
+    auto searching = QtConcurrent::run(
+        [data = snapshot_, route, query] { return toOutcome(data->search(route, query)); });
+    whenFinished(this, std::move(searching),
+                 [this, request, onResult, onError](const SearchOutcome& outcome) {
+                   if (request != latestSearch_) return;
+                   if (!outcome.ok) {
+                     fail(outcome.error, onError);
+                   } else if (onResult) {
+                     onResult(outcome.list);
+                   }
+                 });
   });
 }
 

@@ -1,0 +1,132 @@
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
+
+#include "main.h"
+#include "platform/Plugins.h"
+#include "utilis/routes/Routes.h"
+
+void qml_register_types_Tarvik();
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+// Keeps every warning for the test to check; the offscreen platform's note that it cannot pass
+// size hints to a window manager is not about the app.
+void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg &&
+      !message.contains("does not support propagateSizeHints")) {
+    warnings.append(message);
+  }
+  previousHandler(type, context, message);
+}
+
+// The texts of the visible items under item, in tree order.
+void collectTexts(const QQuickItem* item, QStringList& texts) {
+  if (!item->isVisible()) return;
+  const QVariant text = item->property("text");
+  if (text.isValid()) texts.append(text.toString());
+  for (const QQuickItem* child : item->childItems()) collectTexts(child, texts);
+}
+
+// Whether an item of the window was made from the QML file named file.
+bool showsPage(const QQuickItem* item, const QString& file) {
+  const QQmlContext* context = qmlContext(item);
+  if (context && context->baseUrl().fileName() == file) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::any_of(children.cbegin(), children.cend(),
+                     [&](const QQuickItem* child) { return showsPage(child, file); });
+}
+
+QStringList textsOf(const QQuickWindow& window) {
+  QStringList texts;
+  collectTexts(window.contentItem(), texts);
+  return texts;
+}
+
+}  // namespace
+
+class AppTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
+    QStandardPaths::setTestModeEnabled(true);
+    previousHandler = qInstallMessageHandler(recordWarnings);
+  }
+  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+  void init() { warnings.clear(); }
+
+  void startsOnTheRealData() {
+    if (!QFile::exists(TARVIK_JSONS_DIR "/varsel.json")) QSKIP("the data files are not built");
+    PluginRegistry plugins;
+    plugins.registerPlugin(std::make_unique<WindowFramePlugin>());
+    plugins.registerPlugin(std::make_unique<PathProviderPlugin>());
+    plugins.registerPlugin(std::make_unique<ScreenInfoPlugin>());
+    plugins.registerPlugin(std::make_unique<SharedPreferencesPlugin>());
+    plugins.registerPlugin(std::make_unique<WindowManagerPlugin>());
+    QQmlApplicationEngine engine;
+    QVERIFY(App::main(engine, plugins));
+
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    QCOMPARE(window->minimumWidth(), 720);
+    QCOMPARE(window->minimumHeight(), 600);
+    QVERIFY(showsPage(window->contentItem(), "HomeScreen.qml"));
+    auto* data = engine.rootContext()->contextProperty("VarselHandler").value<QObject*>();
+    QVERIFY(data);
+    QTRY_VERIFY_WITH_TIMEOUT(data->property("banisLoaded").toBool(), 60000);
+    QCOMPARE(data->property("loadError").toString(), QString());
+    QCOMPARE(warnings, QStringList());
+  }
+
+  void routes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home") << "home_sceen"
+                          << "HomeScreen.qml";
+    QTest::newRow("other letter") << "home_scene"
+                                  << "NoRoute.qml";
+    QTest::newRow("other case") << "Home_sceen"
+                                << "NoRoute.qml";
+    QTest::newRow("extra space") << "home_sceen "
+                                 << "NoRoute.qml";
+    QTest::newRow("empty") << ""
+                           << "NoRoute.qml";
+  }
+  void routes() {
+    QFETCH(QString, name);
+    QFETCH(QString, page);
+    QCOMPARE(Routes::pageOf(name).fileName(), page);
+  }
+
+  void unknownRouteSaysSo() {
+    QQmlEngine engine;
+    engine.addImportPath(QString::fromLatin1(App::kImportPath));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Controls.Basic\nimport Tarvik\n"
+        "ApplicationWindow { width: 400; height: 300; visible: true\n"
+        "  StackView { anchors.fill: parent; initialItem: Routes.generateRoute('start') } }",
+        QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QTRY_VERIFY2(textsOf(*window).contains("No route defined"),
+                 qPrintable(textsOf(*window).join(" | ")));
+    QCOMPARE(textsOf(*window), QStringList{"No route defined"});
+    QCOMPARE(warnings, QStringList());
+  }
+};
+
+QTEST_MAIN(AppTest)
+#include "AppTest.moc"

@@ -1,0 +1,242 @@
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "utilis/CommonList.h"
+#include "view_model/AngDataRef.h"
+
+namespace {
+
+const char* const kScripture = R"({"data":[
+{"id":"1","ang":"1","ang_punjabi":"੧","name":"ਸਤਿ ਨਾਮੁ","english":"True Name"},
+{"id":"2","ang":"1","ang_punjabi":"੧","name":"ਸਚੁ ਕਰਤਾ","english":"The true creator"},
+{"id":"3","ang":"2","ang_punjabi":"੨","name":"ਗੁਰ ਪ੍ਰਸਾਦਿ","english":"By the grace of the Guru"},
+{"id":"4","ang":"2","ang_punjabi":"੨","name":"ਸੋ ਪੁਰਖੁ","english":"That being"}]})";
+
+const char* const kBani = R"({"data":[
+{"id":"3000","ang":"917","name":"ਅਨੰਦੁ ਭਇਆ"},
+{"id":"3001","ang":"917","name":"ਸਤਿਗੁਰੂ ਤ ਪਾਇਆ"}]})";
+
+QString token(size_t index) {
+  return QString::fromStdString(CommonList::AllBanis().at(index).token);
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+QStringList idsOf(const AngList& lines) {
+  QStringList ids;
+  for (const AngDataPtr& line : lines) ids.append(QString::fromStdString(line->id.value_or("")));
+  return ids;
+}
+
+// What one request received.
+struct Answer {
+  bool answered = false;
+  bool failed = false;
+  QStringList ids;
+  bool noList = false;
+
+  VarselHandlerAsync::ListCallback list() {
+    return [this](const AngList& lines) {
+      answered = true;
+      ids = idsOf(lines);
+    };
+  }
+  VarselHandlerAsync::OptionalListCallback optionalList() {
+    return [this](const std::optional<AngList>& lines) {
+      answered = true;
+      noList = !lines;
+      if (lines) ids = idsOf(*lines);
+    };
+  }
+  VarselHandlerAsync::ErrorCallback error() {
+    return [this](const QString&) { failed = true; };
+  }
+  bool settled() const { return answered || failed; }
+};
+
+// Lets every worker finish and every answer it posted arrive.
+void drainWorkers() {
+  QThreadPool::globalInstance()->waitForDone();
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents();
+}
+
+}  // namespace
+
+class DataFacadeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(jsons_.isValid());
+    writeFile(jsons_.filePath("varsel.json"), kScripture);
+    QVERIFY(QDir(jsons_.path()).mkdir("banis"));
+    writeFile(jsons_.filePath("banis/" + token(0) + ".json"), kBani);
+    writeFile(jsons_.filePath("banis/" + token(1) + ".json"), "{ not json");
+  }
+
+  void lookupsBeforeTheLoad() {
+    VarselHandlerAsync data;
+    data.setJsonsDir(jsons_.path());
+    Answer line, bani, shabad, search;
+    data.specificItem("1", "", line.list(), line.error());
+    data.getAllBanis(token(0), bani.optionalList(), bani.error());
+    data.getAllShabad("2", shabad.list(), shabad.error());
+    data.search({SearchKind::Punjabi, 1}, "ਸ", search.optionalList(), search.error());
+    QVERIFY(!line.settled() && !bani.settled());
+
+    QTRY_VERIFY(line.failed && bani.failed);
+    QVERIFY(!line.answered && !bani.answered);
+    QVERIFY(!shabad.settled() && !search.settled());
+
+    data.globalFunction();
+    QTRY_VERIFY(shabad.answered && search.answered);
+    QCOMPARE(shabad.ids, (QStringList{"3", "4"}));
+    QCOMPARE(search.ids, (QStringList{"1", "2", "4"}));
+    QTRY_VERIFY(data.banisLoaded());
+  }
+
+  void lookupsAfterTheLoad_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("bani");
+    QTest::addColumn<QStringList>("ids");  // empty: the lookup fails
+    QTest::newRow("ang") << "shabad"
+                         << "1"
+                         << "" << QStringList{"1", "2"};
+    QTest::newRow("line and next") << "line"
+                                   << "2"
+                                   << "" << QStringList{"2", "3"};
+    QTest::newRow("next line on the next ang") << "line"
+                                               << "2"
+                                               << "" << QStringList{"2", "3"};
+    QTest::newRow("last line twice") << "line"
+                                     << "4"
+                                     << "" << QStringList{"4", "4"};
+    QTest::newRow("bani start") << "line"
+                                << "1" << token(0) << QStringList{"3000", "3001"};
+    QTest::newRow("bani lines") << "bani"
+                                << "" << token(0) << QStringList{"3000", "3001"};
+    QTest::newRow("unreadable bani file") << "bani"
+                                          << "" << token(1) << QStringList{};
+    QTest::newRow("missing bani file") << "bani"
+                                       << "" << token(2) << QStringList{};
+    QTest::newRow("unknown line") << "line"
+                                  << "99"
+                                  << "" << QStringList{};
+  }
+  void lookupsAfterTheLoad() {
+    QFETCH(QString, kind);
+    QFETCH(QString, argument);
+    QFETCH(QString, bani);
+    QFETCH(QStringList, ids);
+    VarselHandlerAsync& data = loaded();
+    Answer answer;
+    if (kind == "shabad") data.getAllShabad(argument, answer.list(), answer.error());
+    if (kind == "line") data.specificItem(argument, bani, answer.list(), answer.error());
+    if (kind == "bani") data.getAllBanis(bani, answer.optionalList(), answer.error());
+    QVERIFY(!answer.settled());
+    QTRY_VERIFY(answer.settled());
+    QCOMPARE(answer.failed, ids.isEmpty());
+    QCOMPARE(answer.ids, ids);
+  }
+
+  void searchesAreRouted_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QVariant>("ids");  // null: no list
+    QTest::newRow("first letters")
+        << int(SearchKind::Punjabi) << 1 << "ਸਨ" << QVariant(QStringList{"1"});
+    QTest::newRow("English words")
+        << int(SearchKind::English) << 1 << "TRUE" << QVariant(QStringList{"1", "2"});
+    QTest::newRow("ang") << int(SearchKind::Ang) << 1 << "2" << QVariant(QStringList{"3", "4"});
+    QTest::newRow("Gurmukhi ang") << int(SearchKind::AngPunjabi) << 2 << "੧"
+                                  << QVariant(QStringList{"1", "2"});
+    QTest::newRow("unknown mode") << int(SearchKind::English) << 3 << "true" << QVariant();
+  }
+  void searchesAreRouted() {
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, query);
+    QFETCH(QVariant, ids);
+    Answer answer;
+    loaded().search({SearchKind(kind), mode}, query, answer.optionalList(), answer.error());
+    QTRY_VERIFY(answer.settled());
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.noList, ids.isNull());
+    QCOMPARE(answer.ids, ids.toStringList());
+  }
+
+  void newestSearchWins() {
+    VarselHandlerAsync& data = loaded();
+    Answer older, newer;
+    data.search({SearchKind::Punjabi, 1}, "ਸ", older.optionalList(), older.error());
+    data.search({SearchKind::English, 1}, "grace", newer.optionalList(), newer.error());
+    QTRY_VERIFY(newer.answered);
+    drainWorkers();
+    QVERIFY(!older.settled());
+    QCOMPARE(newer.ids, QStringList{"3"});
+  }
+
+  void failedScriptureFailsTheWaitingRequests() {
+    QTemporaryDir empty;
+    VarselHandlerAsync data;
+    data.setJsonsDir(empty.path());
+    Answer search, shabad;
+    data.search({SearchKind::English, 1}, "true", search.optionalList(), search.error());
+    data.getAllShabad("1", shabad.list(), shabad.error());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the scripture did not load"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("scripture is not loaded"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("scripture is not loaded"));
+    data.globalFunction();
+    QTRY_VERIFY(search.failed && shabad.failed);
+    QVERIFY(!search.answered && !shabad.answered);
+    QVERIFY(!data.loadError().isEmpty());
+    QVERIFY(!data.loading());
+  }
+
+  void qmlCallbacksGetLineRecords() {
+    QQmlEngine engine;
+    VarselHandlerAsync& data = loaded();
+    QQmlEngine::setObjectOwnership(&data, QQmlEngine::CppOwnership);
+    engine.globalObject().setProperty("VarselHandler", engine.newQObject(&data));
+    engine.evaluate(
+        "var lines = undefined; var none = undefined;"
+        "VarselHandler.getAllShabad('1', function(list) {"
+        "  lines = list.map(function(l) { return l.id + ':' + l.name + ':' + l.roman; }); });"
+        "VarselHandler.getEnglishSearch('true', 3, function(list) { none = list; });");
+    QTRY_VERIFY(engine.evaluate("lines !== undefined && none !== undefined").toBool());
+    QCOMPARE(engine.evaluate("lines.join('|')").toString(),
+             QString("1:ਸਤਿ ਨਾਮੁ:null|2:ਸਚੁ ਕਰਤਾ:null"));
+    QVERIFY(engine.evaluate("none === null").toBool());
+  }
+
+ private:
+  VarselHandlerAsync& loaded() {
+    if (!loaded_) {
+      loaded_ = std::make_unique<VarselHandlerAsync>();
+      loaded_->setJsonsDir(jsons_.path());
+      loaded_->globalFunction();
+      QSignalSpy spy(loaded_.get(), &VarselHandlerAsync::changed);
+      while (!loaded_->banisLoaded() && spy.wait()) {
+      }
+    }
+    return *loaded_;
+  }
+
+  QTemporaryDir jsons_;
+  std::unique_ptr<VarselHandlerAsync> loaded_;
+};
+
+QTEST_MAIN(DataFacadeTest)
+#include "DataFacadeTest.moc"

@@ -1,0 +1,97 @@
+#include "ModelTestSupport.h"
+#include "tests.h"
+#include "view_model/Page3ViewProvider.h"
+
+class ReadingPositionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initialValues() {
+    const Page3ViewProvider model;
+    checkFields(model, {{"selectedAng", 0},
+                        {"selectedId", 0},
+                        {"selectedAngData", QVariantList()},
+                        {"banisName", QString()},
+                        {"isScrollable", false},
+                        {"selectedIndex", kNull},
+                        {"shabadLines", kNull}});
+    QVERIFY(model.focusNode());
+  }
+
+  void operations_data() {
+    addOperationColumns<Page3ViewProvider>();
+    QTest::newRow("setBanisName") << Operation<Page3ViewProvider>(
+                                         [](auto& m) { m.setBanisName("anand"); })
+                                  << QVariantMap{{"banisName", "anand"}} << 1;
+    QTest::newRow("setAng") << Operation<Page3ViewProvider>([](auto& m) { m.setAng(7, 312); })
+                            << QVariantMap{{"selectedAng", 7}, {"selectedId", 312}} << 1;
+    QTest::newRow("setIsScrollable")
+        << Operation<Page3ViewProvider>([](auto& m) { m.setIsScrollable(true); })
+        << QVariantMap{{"isScrollable", true}} << 1;
+    QTest::newRow("open a bani") << Operation<Page3ViewProvider>([](auto& m) {
+      m.setProperty("selectedIndex", 0);
+      m.setAng(0, 1);
+      m.setBanisName("japji");
+    })
+                                 << QVariantMap{{"selectedAng", 0},
+                                                {"selectedId", 1},
+                                                {"banisName", "japji"},
+                                                {"selectedIndex", 0}}
+                                 << 2;
+    QTest::newRow("selectedIndex assigned directly")
+        << Operation<Page3ViewProvider>([](auto& m) { m.setProperty("selectedIndex", 4); })
+        << QVariantMap{{"selectedIndex", 4}} << 0;
+    QTest::newRow("shabadLines assigned directly") << Operation<Page3ViewProvider>([](auto& m) {
+      m.setProperty("shabadLines", QVariantList{QVariant::fromValue(lineRecord("1", "1"))});
+    }) << QVariantMap{} << 0;
+    QTest::newRow("function starts over") << Operation<Page3ViewProvider>([](auto& m) {
+      m.function(lineRecord("1", "1"));
+      m.function(lineRecord("2", "1"));
+    }) << QVariantMap{} << 0;
+  }
+  void operations() { runOperationRow<Page3ViewProvider>(); }
+
+  void selectedAngDataFollowsTheAng_data() {
+    QTest::addColumn<QStringList>("angs");  // the angs of the lines selected one after another
+    QTest::addColumn<QVariantList>("kept");
+    QTest::newRow("first line") << QStringList{"5"} << QVariantList{"5"};
+    QTest::newRow("three lines of one ang")
+        << QStringList{"5", "5", "5"} << QVariantList{"5", "5", "5"};
+    QTest::newRow("another ang starts over") << QStringList{"5", "5", "6"} << QVariantList{"6"};
+    QTest::newRow("back to the ang after a change")
+        << QStringList{"5", "6", "6"} << QVariantList{"6", "6"};
+  }
+  void selectedAngDataFollowsTheAng() {
+    QFETCH(QStringList, angs);
+    QFETCH(QVariantList, kept);
+    Page3ViewProvider model;
+    QSignalSpy spy(&model, &Page3ViewProvider::changed);
+    for (const QString& ang : angs) model.setSelectedAngData(lineRecord("1", ang.toStdString()));
+    QCOMPARE(spy.count(), angs.size());
+    QCOMPARE(fieldOf(model.selectedAngData(), "ang"), kept);
+  }
+
+  void functionLeavesOnlyTheLine() {
+    Page3ViewProvider model;
+    model.setSelectedAngData(lineRecord("1", "5"));
+    model.setSelectedAngData(lineRecord("2", "5"));
+    model.function(lineRecord("9", "8"));
+    QCOMPARE(fieldOf(model.selectedAngData(), "id"), QVariantList{"9"});
+  }
+
+  void directAssignmentsKeepTheirValues() {
+    Page3ViewProvider model;
+    const QVariantList lines{QVariant::fromValue(lineRecord("1", "1")),
+                             QVariant::fromValue(lineRecord("2", "1"))};
+    model.setProperty("shabadLines", lines);
+    QCOMPARE(fieldOf(model.shabadLines().toList(), "id"), (QVariantList{"1", "2"}));
+    model.setProperty("shabadLines", kNull);
+    QCOMPARE(model.shabadLines(), kNull);
+  }
+};
+
+std::unique_ptr<QObject> makeReadingPositionTest() {
+  return std::make_unique<ReadingPositionTest>();
+}
+
+#include "ReadingPositionTest.moc"

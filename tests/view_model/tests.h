@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <vector>
+
+std::unique_ptr<QObject> makeSearchStateTest();
+std::unique_ptr<QObject> makeReadingPositionTest();
+std::unique_ptr<QObject> makeSlideSettingsTest();
+std::unique_ptr<QObject> makePanelStateTest();
+
+inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
+  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest};
+}
