@@ -1,7 +1,8 @@
 import QtQuick
+import Tarvik
 
-Item {
+// The search pane of the tabbed workspace's "Search" tab.
+SearchPane {
     anchors.fill: parent
-    Accessible.role: Accessible.Pane
-    Accessible.name: "Bottom search"
+    inTab: true
 }

@@ -1,7 +1,8 @@
 import QtQuick
+import Tarvik
 
-Item {
+// The search pane of the four-pane workspace.
+SearchPane {
     anchors.fill: parent
-    Accessible.role: Accessible.Pane
-    Accessible.name: "Search"
+    inTab: false
 }

@@ -1,7 +1,224 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import Tarvik
 
+// The shabad pane: the lines of the selected ang or of the open bani, with the selected line and
+// the lines already shown marked. Clicks and the Up and Down keys select another line.
 Item {
+    id: shabadPane
+
+    readonly property real windowHeight: Window.height
+    readonly property int angMode: 1
+    readonly property int baniMode: 2
+    property int mode: 0
+    property var lines: null
+    property var selectedAngData: []
+    property string selectedId: ""
+    property int scrollToken: 0
+
+    function rebuild() {
+        mode = Page3ViewProvider.selectedAng !== 0 ? angMode
+             : Page3ViewProvider.banisName !== "" ? baniMode : 0
+        lines = mode === 0 ? null : Page3ViewProvider.shabadLines
+        selectedAngData = Page3ViewProvider.selectedAngData
+        selectedId = String(Page3ViewProvider.selectedId)
+        if (lines && lines.length > 0 && Page3ViewProvider.isScrollable)
+            Qt.callLater(ReadingActions.scrollToSelected)
+    }
+
+    function isTicked(line) {
+        const id = String(line.id)
+        return id === selectedId || selectedAngData.some(entry => String(entry.id) === id)
+    }
+
+    function isHome(line) {
+        return selectedAngData.length > 0 && String(selectedAngData[0].id) === String(line.id)
+    }
+
+    function scrollTo(token, index, duration, easing) {
+        scrollAnimation.stop()
+        const from = lineList.contentY
+        lineList.positionViewAtIndex(index, ListView.Beginning)
+        const to = lineList.contentY
+        lineList.contentY = from
+        scrollToken = token
+        scrollAnimation.from = from
+        scrollAnimation.to = to
+        scrollAnimation.duration = duration
+        scrollAnimation.easing.type = easing === ReadingActions.Linear ? Easing.Linear : Easing.InOutCubic
+        scrollAnimation.start()
+    }
+
+    function arrow(down) {
+        if (!lines)
+            return
+        if (mode === angMode) {
+            if (down) ReadingActions.addFunction(); else ReadingActions.subFunction()
+        } else if (mode === baniMode) {
+            if (down) ReadingActions.baniAddFunction(); else ReadingActions.baniSubFunction()
+        }
+    }
+
     anchors.fill: parent
     Accessible.role: Accessible.Pane
     Accessible.name: "Shabad"
+
+    Component.onCompleted: rebuild()
+    Component.onDestruction: {
+        if (scrollAnimation.running)
+            ReadingActions.scrollFinished(scrollToken)
+    }
+
+    Connections {
+        target: Page3ViewProvider
+
+        function onChanged() {
+            shabadPane.rebuild()
+        }
+    }
+
+    Connections {
+        target: page2viewModel
+
+        function onChanged() {
+            shabadPane.rebuild()
+        }
+    }
+
+    Connections {
+        target: ReadingActions
+
+        function onScrollRequested(token, index, durationMs, easing) {
+            shabadPane.scrollTo(token, index, durationMs, easing)
+        }
+    }
+
+    Connections {
+        target: Page3ViewProvider.focusNode
+
+        function onFocusRequested() {
+            keyScope.forceActiveFocus()
+        }
+    }
+
+    NumberAnimation {
+        id: scrollAnimation
+
+        target: lineList
+        property: "contentY"
+        onFinished: ReadingActions.scrollFinished(shabadPane.scrollToken)
+    }
+
+    Item {
+        id: headerStrip
+
+        width: parent.width
+        height: 40
+    }
+
+    FocusScope {
+        id: keyScope
+
+        objectName: "shabadKeys"
+        anchors.top: headerStrip.bottom
+        width: parent.width
+        height: shabadPane.windowHeight < 700 ? shabadPane.windowHeight / 2.83
+              : shabadPane.windowHeight < 900 ? shabadPane.windowHeight / 2.71
+              : shabadPane.windowHeight / 2.53
+        focus: true
+
+        Keys.onPressed: event => {
+            if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
+                return
+            if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+                shabadPane.arrow(event.key === Qt.Key_Down)
+                event.accepted = true
+            }
+        }
+
+        ListView {
+            id: lineList
+
+            objectName: "shabadLines"
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: shabadPane.lines ? shabadPane.lines.length : 0
+            ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: "Lines"
+
+            delegate: OnHoverEffect {
+                id: row
+
+                required property int index
+                readonly property var line: shabadPane.lines[index]
+                readonly property bool selected: String(line.id) === shabadPane.selectedId
+                readonly property bool lit: selected || hovered
+                readonly property bool ticked: shabadPane.isTicked(line)
+                readonly property bool home: shabadPane.mode === shabadPane.angMode
+                                             && (hovered || shabadPane.isHome(line))
+                readonly property string lineText: (line.id ?? "") + ". " + (line.name ?? "")
+
+                width: lineList.width
+                height: Math.max(32, lineLabel.implicitHeight + 10)
+                Accessible.role: Accessible.ListItem
+                Accessible.name: lineText
+                Accessible.selected: selected
+                Accessible.onPressAction: ReadingActions.clickLine(index)
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: row.lit ? "#FE3E26" : "transparent"
+                }
+
+                Text {
+                    id: tickMark
+
+                    x: 4
+                    width: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.ticked ? "\u2713" : ""
+                    font.pixelSize: 16
+                    color: row.lit ? "white" : "#FE3E26"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: row.ticked ? "Shown" : ""
+                    Accessible.ignored: !row.ticked
+                }
+
+                Text {
+                    id: homeMark
+
+                    anchors.left: tickMark.right
+                    width: shabadPane.mode === shabadPane.angMode ? 22 : 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.home ? "\u2302" : ""
+                    font.pixelSize: 18
+                    color: row.lit ? "white" : "#225398"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: row.home ? "Home line" : ""
+                    Accessible.ignored: !row.home
+                }
+
+                Text {
+                    id: lineLabel
+
+                    anchors.left: homeMark.right
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.lineText
+                    wrapMode: Text.Wrap
+                    font.family: "Noto Sans Gurmukhi"
+                    font.pixelSize: 15
+                    color: row.lit ? "white" : "black"
+                    Accessible.ignored: true
+                }
+
+                TapHandler {
+                    onTapped: ReadingActions.clickLine(row.index)
+                }
+            }
+        }
+    }
 }

@@ -26,6 +26,10 @@ class CustombooksModel : public QObject {
   // The full paths of the folder's entries (files and folders, not recursive) as last listed,
   // or null before the first listing.
   QVariant fileList() const { return fileList_; }
+  // The documents folder itself, or nullopt when there is none.
+  std::optional<QString> documentsFolder() const {
+    return documentsDirectory_ ? documentsDirectory_() : std::nullopt;
+  }
 
   Q_INVOKABLE void setExpanded(bool expanded);
   Q_INVOKABLE void settingExpanded(bool open);

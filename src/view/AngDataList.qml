@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvik
+
+// The results list: the hits of the query with their count, the arrows that step an ang-number
+// query, and a click on a hit that makes it the current line.
+Item {
+    id: angDataList
+
+    // A tap on the "results:" text (the search pane hands the focus to the shabad pane).
+    signal resultsTextTapped()
+
+    readonly property real windowHeight: Window.height
+    readonly property real listHeight: windowHeight < 700 ? windowHeight / 3.45
+                                     : windowHeight < 900 ? windowHeight / 3.25
+                                     : windowHeight > 900 && windowHeight < 975 ? windowHeight / 3
+                                     : windowHeight / 2.85
+    readonly property bool active: PageViewModel.searchText !== ""
+    readonly property var hits: SearchActions.hits
+
+    implicitHeight: active ? listHeight : 0
+    visible: active
+    Accessible.role: Accessible.List
+    Accessible.name: "Search results"
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: angDataList.active && angDataList.hits === null
+        visible: running
+        Accessible.name: "Searching"
+    }
+
+    ListView {
+        id: hitList
+
+        anchors.fill: parent
+        visible: angDataList.hits !== null
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: angDataList.hits === null ? 0 : angDataList.hits.length
+        ScrollBar.vertical: ScrollBar {}
+
+        header: Item {
+            width: hitList.width
+            height: 36
+
+            Text {
+                id: countText
+
+                anchors.left: parent.left
+                anchors.leftMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                text: "results:" + (angDataList.hits === null ? 0 : angDataList.hits.length)
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                TapHandler {
+                    onTapped: angDataList.resultsTextTapped()
+                }
+            }
+
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+
+                RoundButton {
+                    objectName: "previousAng"
+                    text: "\u2190"
+                    flat: true
+                    onClicked: SearchActions.previousAng()
+                    Accessible.name: "Previous ang"
+                    Accessible.onPressAction: SearchActions.previousAng()
+                }
+
+                RoundButton {
+                    objectName: "nextAng"
+                    text: "\u2192"
+                    flat: true
+                    onClicked: SearchActions.nextAng()
+                    Accessible.name: "Next ang"
+                    Accessible.onPressAction: SearchActions.nextAng()
+                }
+            }
+        }
+
+        delegate: Item {
+            id: hitRow
+
+            required property int index
+            readonly property var hit: angDataList.hits[index]
+            readonly property string angText: "Ang " + (hit.ang ?? "") + " "
+            readonly property string idText: (hit.id ?? "") + "."
+            readonly property string nameText: hit.name ?? ""
+
+            width: hitList.width
+            height: Math.max(30, nameLabel.implicitHeight + 10)
+            Accessible.role: Accessible.ListItem
+            Accessible.name: angText + idText + " " + nameText
+            Accessible.onPressAction: ReadingActions.openHit(hit)
+
+            Rectangle {
+                id: bar
+
+                x: 4
+                width: 3
+                height: parent.height - 6
+                anchors.verticalCenter: parent.verticalCenter
+                color: "#FE3E26"
+            }
+
+            Text {
+                id: angLabel
+
+                anchors.left: bar.right
+                anchors.leftMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                text: hitRow.angText
+                font.pixelSize: 13
+                Accessible.ignored: true
+            }
+
+            Text {
+                id: idLabel
+
+                anchors.left: angLabel.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: hitRow.idText
+                font.pixelSize: 13
+                color: "#555555"
+                Accessible.ignored: true
+            }
+
+            Text {
+                id: nameLabel
+
+                anchors.left: idLabel.right
+                anchors.leftMargin: 6
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                text: hitRow.nameText
+                wrapMode: Text.Wrap
+                font.family: "Noto Sans Gurmukhi"
+                font.pixelSize: 15
+                color: "#225398"
+                Accessible.ignored: true
+            }
+
+            TapHandler {
+                onTapped: ReadingActions.openHit(hitRow.hit)
+            }
+
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tarvik
+
+// The search pane's content: the header with the input language and the search mode, the search
+// field, the on-screen keyboard while it is open, and the results list. `inTab` selects the
+// behaviour of the tabbed workspace's search tab.
+Item {
+    id: pane
+
+    property bool inTab: false
+
+    readonly property real windowWidth: Window.width
+    readonly property real windowHeight: Window.height
+    readonly property bool english: PageViewModel.keyboardLang === KeyboardLanguage.English
+    readonly property var modes: english ? PageViewModel.engCheckBoxList : PageViewModel.checkBoxList
+    readonly property bool modeTiles: english ? windowWidth > 1000 : windowWidth > 1200
+    readonly property real listHeight: results.listHeight
+
+    function focusShabadPane() {
+        Page3ViewProvider.focusNode.requestFocus()
+    }
+
+    function chooseLanguage(language) {
+        if (inTab)
+            SearchActions.chooseLanguageInTab(language)
+        else
+            SearchActions.chooseLanguage(language)
+    }
+
+    function syncField() {
+        if (searchField.text !== PageViewModel.textController) {
+            searchField.text = PageViewModel.textController
+            searchField.cursorPosition = searchField.length
+        }
+    }
+
+    function firstChosenTitle(list) {
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].value)
+                return list[i].title
+        }
+        return ""
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: inTab ? "Search tab" : "Search"
+
+    Component.onCompleted: syncField()
+
+    Connections {
+        target: PageViewModel
+
+        function onChanged() {
+            pane.syncField()
+        }
+    }
+
+    TapHandler {
+        enabled: !pane.inTab
+        onTapped: pane.focusShabadPane()
+    }
+
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.height
+        interactive: !pane.inTab
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: content
+
+            width: scroller.width
+
+            Rectangle {
+                id: header
+
+                width: parent.width
+                height: pane.windowHeight / 20
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#FC8B27" }
+                    GradientStop { position: 1; color: "#F83219" }
+                }
+
+                Item {
+                    id: languageBox
+
+                    anchors.left: parent.left
+                    width: pane.windowWidth / 6
+                    height: parent.height
+
+                    Row {
+                        id: languageRow
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        transformOrigin: Item.Left
+                        scale: Math.min(1, languageBox.width / Math.max(1, implicitWidth),
+                                        languageBox.height / Math.max(1, implicitHeight))
+
+                        Repeater {
+                            model: [{ "title": "Gurmukhi", "language": KeyboardLanguage.Punjabi },
+                                    { "title": "English", "language": KeyboardLanguage.English }]
+
+                            RadioButton {
+                                required property var modelData
+
+                                text: modelData.title
+                                checkable: false
+                                checked: PageViewModel.keyboardLang === modelData.language
+                                palette.windowText: "white"
+                                onClicked: if (!checked) pane.chooseLanguage(modelData.language)
+                                Accessible.name: modelData.title
+                                Accessible.onPressAction: if (!checked) pane.chooseLanguage(modelData.language)
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    id: modeBox
+
+                    anchors.right: parent.right
+                    width: !pane.modeTiles ? Math.min(220, parent.width - languageBox.width)
+                           : pane.windowWidth / (pane.english ? 5 : 3.75)
+                    height: parent.height
+
+                    Row {
+                        id: tileRow
+
+                        visible: pane.modeTiles
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        transformOrigin: Item.Right
+                        scale: Math.min(1, modeBox.width / Math.max(1, implicitWidth),
+                                        modeBox.height / Math.max(1, implicitHeight))
+
+                        Repeater {
+                            model: pane.modes
+
+                            CheckBox {
+                                required property var modelData
+                                required property int index
+
+                                objectName: "modeTile" + index
+                                width: pane.windowWidth / 7
+                                text: modelData.title
+                                checkable: false
+                                checked: modelData.value
+                                palette.windowText: "white"
+                                onClicked: SearchActions.chooseMode(index)
+                                Accessible.name: modelData.title
+                                Accessible.onPressAction: SearchActions.chooseMode(index)
+                            }
+                        }
+                    }
+
+                    ComboBox {
+                        id: modeDropDown
+
+                        visible: !pane.modeTiles
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        model: pane.modes.map(mode => mode.title)
+                        displayText: pane.firstChosenTitle(pane.modes)
+                        onActivated: index => SearchActions.chooseModeByTitle(textAt(index))
+                        Accessible.name: "Search mode"
+                    }
+                }
+            }
+
+            TextField {
+                id: searchField
+
+                objectName: "searchField"
+                width: Math.min(pane.windowWidth, parent.width)
+                rightPadding: pane.english ? padding : keyboardIcon.width + 8
+                placeholderText: pane.english ? "Enter search term [Translations Only] or ang number"
+                                              : "Enter ang number or search title"
+                font.family: pane.english ? Qt.application.font.family : "Noto Sans Gurmukhi"
+                font.pixelSize: 16
+                focus: pane.inTab
+                Accessible.name: pane.english ? "English search" : "Gurmukhi search"
+                onTextEdited: {
+                    if (pane.english) {
+                        SearchActions.typeEnglish(text)
+                        return
+                    }
+                    const mapped = SearchActions.typeGurmukhi(text)
+                    if (text !== mapped)
+                        text = mapped
+                    cursorPosition = length
+                }
+                onAccepted: pane.focusShabadPane()
+
+                MouseArea {
+                    id: suffixArea
+
+                    visible: !pane.english
+                    anchors.right: parent.right
+                    width: keyboardIcon.width + 12
+                    height: parent.height
+                    onClicked: {
+                        searchField.forceActiveFocus()
+                        SearchActions.toggleKeyboard()
+                    }
+
+                    ToolButton {
+                        id: keyboardIcon
+
+                        objectName: "keyboardIcon"
+                        anchors.centerIn: parent
+                        text: "\u2328"
+                        font.pixelSize: 20
+                        onClicked: SearchActions.toggleKeyboard()
+                        Accessible.name: CustomKeyboardModel.keyboardVisible ? "Close Gurmukhi keyboard"
+                                                                             : "Open Gurmukhi keyboard"
+                        Accessible.onPressAction: SearchActions.toggleKeyboard()
+                    }
+                }
+            }
+
+            Flickable {
+                width: parent.width
+                height: results.listHeight
+                contentWidth: width
+                contentHeight: underField.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Column {
+                    id: underField
+
+                    width: parent.width
+
+                    PunjabiKeyboard {
+                        visible: CustomKeyboardModel.keyboardVisible
+                        width: Math.min(pane.windowWidth - 100, parent.width)
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+
+                    AngDataList {
+                        id: results
+
+                        width: parent.width
+                        height: implicitHeight
+                        onResultsTextTapped: if (!pane.inTab) pane.focusShabadPane()
+                    }
+                }
+            }
+        }
+    }
+}

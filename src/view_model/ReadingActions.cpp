@@ -1,0 +1,256 @@
+#include "view_model/ReadingActions.h"
+
+#include <QMetaMethod>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <utility>
+
+#include "platform/Logging.h"
+
+namespace {
+
+constexpr int kStepScrollMs = 50;
+constexpr int kSelectedScrollMs = 1000;
+
+template <class Model>
+Model* contextModel(QQmlEngine* engine, const char* name) {
+  auto* model = qobject_cast<Model*>(
+      engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>());
+  if (!model) qCWarning(lcApp) << "ReadingActions: no" << name << "in the root context";
+  return model;
+}
+
+AngDataRef lineAt(const QVariantList& lines, int index) {
+  return index >= 0 && index < lines.size() ? lines[index].value<AngDataRef>() : AngDataRef();
+}
+
+int number(const QVariant& text) {
+  return text.toString().toInt();
+}
+
+int indexOfId(const QVariantList& lines, const QString& id) {
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    if (lines[i].value<AngDataRef>().id().toString() == id) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+ReadingActions::ReadingActions(PageViewModel* search, Page3ViewProvider* position,
+                               page2viewModel* slide, VarselHandlerAsync* data, QObject* parent)
+    : QObject(parent), search_(search), position_(position), slide_(slide), data_(data) {}
+
+ReadingActions* ReadingActions::create(QQmlEngine* engine, QJSEngine*) {
+  return new ReadingActions(contextModel<PageViewModel>(engine, "PageViewModel"),
+                            contextModel<Page3ViewProvider>(engine, "Page3ViewProvider"),
+                            contextModel<page2viewModel>(engine, "page2viewModel"),
+                            contextModel<VarselHandlerAsync>(engine, "VarselHandler"));
+}
+
+void ReadingActions::enqueue(Job job, bool arrow) {
+  if (!search_ || !position_ || !slide_ || !data_) return;
+  if (arrow && !queue_.empty() && queue_.back().arrow) return;
+  queue_.push_back({std::move(job), arrow});
+  if (!busy_) finish();
+}
+
+// Starts the next queued handler, if any; every handler calls this once when it ends.
+void ReadingActions::finish() {
+  busy_ = false;
+  if (queue_.empty()) return;
+  Job next = std::move(queue_.front().job);
+  queue_.pop_front();
+  busy_ = true;
+  cancelScroll();
+  next();
+}
+
+QVariantList ReadingActions::lines() const {
+  return position_->shabadLines().toList();
+}
+
+bool ReadingActions::linesStill(const QVariantList& lines) const {
+  return position_ && position_->shabadLines().toList() == lines;
+}
+
+bool ReadingActions::baniMode() const {
+  return position_->selectedAng() == 0 && !position_->banisName().isEmpty();
+}
+
+void ReadingActions::animateTo(int index, int durationMs, Easing easing,
+                               std::function<void()> then) {
+  const int token = ++scrollToken_;
+  if (!isSignalConnected(QMetaMethod::fromSignal(&ReadingActions::scrollRequested))) {
+    afterScroll_ = {};
+    then();
+    return;
+  }
+  afterScroll_ = std::move(then);
+  emit scrollRequested(token, index, durationMs, easing);
+}
+
+void ReadingActions::cancelScroll() {
+  ++scrollToken_;
+  afterScroll_ = {};
+}
+
+void ReadingActions::scrollFinished(int token) {
+  if (token != scrollToken_ || !afterScroll_) return;
+  std::exchange(afterScroll_, {})();
+}
+
+void ReadingActions::fetchSlideLines(const AngDataRef& line, std::function<void()> then) {
+  QPointer<ReadingActions> self(this);
+  data_->specificItem(
+      line.id().toString(), position_->banisName(),
+      [self, then](const AngList& found) {
+        if (!self) return;
+        self->slide_->setSlideLines(toVariantList(found));
+        then();
+      },
+      [self](const QString&) {
+        if (self) self->finish();
+      });
+}
+
+void ReadingActions::openHit(const AngDataRef& hit) {
+  if (!hit.valid()) return;
+  enqueue([this, hit] { runHit(hit); }, false);
+}
+
+void ReadingActions::runHit(const AngDataRef& hit) {
+  position_->setIsScrollable(true);
+  slide_->setAnnouncementText(QString());
+  slide_->setLineNo(number(hit.id()));
+  position_->setBanisName(QString());
+  QPointer<ReadingActions> self(this);
+  data_->specificItem(
+      QString::number(slide_->lineNo()), position_->banisName(),
+      [self, hit](const AngList& found) {
+        if (!self) return;
+        self->slide_->setSlideLines(toVariantList(found));
+        self->search_->setHistoryAng(hit);
+        self->position_->setAng(number(hit.ang()), number(hit.id()));
+        self->loadAng(hit);
+      },
+      [self](const QString&) {
+        if (self) self->finish();
+      });
+}
+
+// The hit's ang becomes the pane's list; selectedIndex names the hit in it at once, so that an
+// arrow pressed before the scroll to the hit has ended steps from the hit.
+void ReadingActions::loadAng(const AngDataRef& hit) {
+  QPointer<ReadingActions> self(this);
+  data_->getAllShabad(
+      QString::number(position_->selectedAng()),
+      [self, hit](const AngList& found) {
+        if (!self) return;
+        const QVariantList angLines = toVariantList(found);
+        const int index = indexOfId(angLines, hit.id().toString());
+        self->position_->setShabadLines(angLines);
+        self->position_->setSelectedIndex(index < 0 ? QVariant::fromValue(nullptr)
+                                                    : QVariant(index));
+        self->position_->setSelectedAngData(hit);
+        self->position_->focusNode()->requestFocus();
+        self->finish();
+      },
+      [self](const QString&) {
+        if (self) self->finish();
+      });
+}
+
+void ReadingActions::clickLine(int index) {
+  if (!position_) return;
+  const QVariantList shown = lines();
+  if (index < 0 || index >= shown.size()) return;
+  if (baniMode())
+    enqueue([this, shown, index] { runBaniClick(shown, index); }, false);
+  else
+    enqueue([this, shown, index] { runAngClick(shown, index); }, false);
+}
+
+void ReadingActions::runAngClick(const QVariantList& shown, int index) {
+  if (!linesStill(shown)) return finish();
+  const AngDataRef line = lineAt(shown, index);
+  position_->setIsScrollable(false);
+  position_->setSelectedIndex(index);
+  fetchSlideLines(line, [this, line] {
+    slide_->setAnnouncementText(QString());
+    slide_->setLineNo(number(line.id()));
+    position_->setAng(number(line.ang()), number(line.id()));
+    position_->setSelectedAngData(line);
+    position_->focusNode()->requestFocus();
+    finish();
+  });
+}
+
+void ReadingActions::runBaniClick(const QVariantList& shown, int index) {
+  if (!linesStill(shown)) return finish();
+  const AngDataRef line = lineAt(shown, index);
+  position_->setIsScrollable(false);
+  position_->setSelectedIndex(index);
+  slide_->setAnnouncementText(QString());
+  slide_->setLineNo(number(line.id()));
+  fetchSlideLines(line, [this, line] {
+    selectLine(line, true);
+    position_->focusNode()->requestFocus();
+    finish();
+  });
+}
+
+// setAng and setSelectedAngData for a line reached in the pane; in a bani, also records the line
+// in the bani's history entry.
+void ReadingActions::selectLine(const AngDataRef& line, bool bani) {
+  position_->setAng(bani ? 0 : number(line.ang()), number(line.id()));
+  position_->setSelectedAngData(line);
+  if (bani) search_->setBaniHistoryLine(position_->banisName(), line.id().toString());
+}
+
+void ReadingActions::queueStep(int delta, bool bani) {
+  enqueue([this, delta, bani] { runStep(delta, bani); }, true);
+}
+
+void ReadingActions::runStep(int delta, bool bani) {
+  const QVariantList shown = lines();
+  const QVariant selected = position_->selectedIndex();
+  if (selected.isNull() || !selected.isValid()) return finish();
+  const int target = selected.toInt() + delta;
+  if (target < 0 || target >= shown.size()) return finish();
+  animateTo(target, kStepScrollMs, Easing::Linear,
+            [this, shown, target, bani] { finishStep(shown, target, bani); });
+}
+
+void ReadingActions::finishStep(const QVariantList& shown, int target, bool bani) {
+  if (!linesStill(shown)) return finish();
+  const AngDataRef next = lineAt(shown, target);
+  position_->setIsScrollable(false);
+  slide_->setAnnouncementText(QString());
+  slide_->setLineNo(number(next.id()));
+  fetchSlideLines(next, [this, shown, next, target, bani] {
+    if (!linesStill(shown)) return finish();
+    selectLine(next, bani);
+    position_->setSelectedIndex(target);
+    finish();
+  });
+}
+
+void ReadingActions::scrollToSelected() {
+  if (busy_ || !position_ || !position_->isScrollable()) return;
+  const QVariantList shown = lines();
+  if (shown.isEmpty()) return;
+  const QString selectedId = QString::number(position_->selectedId());
+  const int index = indexOfId(shown, selectedId);
+  if (baniMode()) {
+    const int target = index < 0 ? 0 : index;
+    animateTo(target, kSelectedScrollMs, Easing::InOutCubic, [] {});
+    position_->setSelectedIndex(target);
+    return;
+  }
+  if (index < 0) return;
+  animateTo(index, kSelectedScrollMs, Easing::InOutCubic, [this, shown, index, selectedId] {
+    if (!linesStill(shown) || QString::number(position_->selectedId()) != selectedId) return;
+    position_->setSelectedIndex(index);
+    position_->setIsScrollable(false);
+  });
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <deque>
+#include <functional>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "view_model/AngDataRef.h"
+#include "view_model/Page3ViewProvider.h"
+#include "view_model/PageViewModel.h"
+#include "view_model/page2viewModel.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The handlers that make a line the current one: a hit of the results list, a click on a line of
+// the shabad pane, the Up and Down steps through the pane, and the scroll to the selected line
+// after the pane is rebuilt.
+//
+// The handlers wait for lookups and for the pane's scroll animation between their steps. They
+// run one at a time, in the order they were asked for, so that selectedIndex always names the
+// selected line: a click waits for the handler in flight; an arrow pressed while a handler is in
+// flight is queued, and one queued arrow is enough (further arrows are dropped until it runs).
+// A handler whose lines were replaced while it waited (another ang or bani opened) stops there.
+class ReadingActions : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  enum Easing { Linear, InOutCubic };
+  Q_ENUM(Easing)
+
+  ReadingActions(PageViewModel* search, Page3ViewProvider* position, page2viewModel* slide,
+                 VarselHandlerAsync* data, QObject* parent = nullptr);
+  static ReadingActions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  // A click on a hit of the results list.
+  Q_INVOKABLE void openHit(const AngDataRef& hit);
+  // A click on the line at index of the shabad pane, in ang or bani mode.
+  Q_INVOKABLE void clickLine(int index);
+  // The arrow steps: next and previous line in ang mode, and in bani mode.
+  Q_INVOKABLE void addFunction() { queueStep(1, false); }
+  Q_INVOKABLE void subFunction() { queueStep(-1, false); }
+  Q_INVOKABLE void baniAddFunction() { queueStep(1, true); }
+  Q_INVOKABLE void baniSubFunction() { queueStep(-1, true); }
+  // Brings the selected line to the top of the pane after a rebuild that asked for it.
+  Q_INVOKABLE void scrollToSelected();
+  // The pane reports that the scroll animation of scrollRequested(token, ...) has ended.
+  Q_INVOKABLE void scrollFinished(int token);
+
+  bool busy() const { return busy_; }
+
+ signals:
+  // Asks the shabad pane to animate its list so that index stands at the top.
+  void scrollRequested(int token, int index, int durationMs, ReadingActions::Easing easing);
+
+ private:
+  using Job = std::function<void()>;
+  struct Queued {
+    Job job;
+    bool arrow;
+  };
+
+  void enqueue(Job job, bool arrow);
+  void finish();
+  void queueStep(int delta, bool bani);
+  void runStep(int delta, bool bani);
+  void finishStep(const QVariantList& lines, int target, bool bani);
+  void runHit(const AngDataRef& hit);
+  void loadAng(const AngDataRef& hit);
+  void runAngClick(const QVariantList& lines, int index);
+  void runBaniClick(const QVariantList& lines, int index);
+  void selectLine(const AngDataRef& line, bool bani);
+  void animateTo(int index, int durationMs, Easing easing, std::function<void()> then);
+  void cancelScroll();
+  void fetchSlideLines(const AngDataRef& line, std::function<void()> then);
+  QVariantList lines() const;
+  bool linesStill(const QVariantList& lines) const;
+  bool baniMode() const;
+
+  QPointer<PageViewModel> search_;
+  QPointer<Page3ViewProvider> position_;
+  QPointer<page2viewModel> slide_;
+  QPointer<VarselHandlerAsync> data_;
+  std::deque<Queued> queue_;
+  bool busy_ = false;
+  int scrollToken_ = 0;
+  std::function<void()> afterScroll_;
+};

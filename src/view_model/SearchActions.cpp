@@ -1,0 +1,196 @@
+#include "view_model/SearchActions.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include "platform/Logging.h"
+#include "utilis/KeywordsData.h"
+
+namespace {
+
+const QString kBackspace = QStringLiteral("\u2190");
+const QString kSpaceKey = QStringLiteral("-");
+// The letters of the keyboard's fourth row; a click there first maps the field to Gurmukhi.
+const QString kRowFourKeys = QStringLiteral("\u0A2F\u0A30\u0A32\u0A35\u0A5C\u0A59");
+
+template <class Model>
+Model* contextModel(QQmlEngine* engine, const char* name) {
+  auto* model = qobject_cast<Model*>(
+      engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>());
+  if (!model) qCWarning(lcApp) << "SearchActions: no" << name << "in the root context";
+  return model;
+}
+
+QString toGurmukhi(const QString& text) {
+  return QString::fromStdString(KeywordsData::textSelect(text.toStdString()));
+}
+
+QString toLatin(const QString& text) {
+  return QString::fromStdString(KeywordsData::punjabiToEnglish(text.toStdString()));
+}
+
+bool isRowFour(const QString& key) {
+  return key.isEmpty() || key == kBackspace || key == kSpaceKey ||
+         (key.size() == 1 && kRowFourKeys.contains(key));
+}
+
+}  // namespace
+
+SearchActions::SearchActions(PageViewModel* search, CustomKeyboardModel* keyboard,
+                             VarselHandlerAsync* data, QObject* parent)
+    : QObject(parent), search_(search), keyboard_(keyboard), data_(data) {
+  if (search_) connect(search_, &PageViewModel::changed, this, &SearchActions::searchIfChanged);
+  searchIfChanged();
+}
+
+SearchActions* SearchActions::create(QQmlEngine* engine, QJSEngine*) {
+  return new SearchActions(contextModel<PageViewModel>(engine, "PageViewModel"),
+                           contextModel<CustomKeyboardModel>(engine, "CustomKeyboardModel"),
+                           contextModel<VarselHandlerAsync>(engine, "VarselHandler"));
+}
+
+void SearchActions::setHits(const QVariant& hits, const QString& query) {
+  hits_ = hits;
+  hitsQuery_ = query;
+  emit hitsChanged();
+}
+
+void SearchActions::searchIfChanged() {
+  if (!search_ || !data_) return;
+  const Query query{search_->searchText(), static_cast<int>(search_->keyboardLang()),
+                    search_->selectedCheckBox(), search_->engSelectedCheckBox()};
+  if (query == lastQuery_) return;
+  lastQuery_ = query;
+  if (query.text.isEmpty()) {
+    setHits(QVariant::fromValue(nullptr), query.text);
+    return;
+  }
+  const auto language = english() ? keyboardLanguage::English : keyboardLanguage::Punjabi;
+  const SearchRoute route =
+      routeSearch(language, query.text.toStdString(), query.mode, query.englishMode);
+  QPointer<SearchActions> self(this);
+  data_->search(
+      route, query.text,
+      [self, text = query.text](const std::optional<AngList>& found) {
+        if (self)
+          self->setHits(found ? QVariant(toVariantList(*found)) : QVariant::fromValue(nullptr),
+                        text);
+      },
+      [self, text = query.text](const QString&) {
+        if (self) self->setHits(QVariant::fromValue(nullptr), text);
+      });
+}
+
+bool SearchActions::english() const {
+  return search_->keyboardLang() == PageViewModel::English;
+}
+
+void SearchActions::setField(const QString& text) {
+  if (search_->textController() != text) search_->setTextController(text);
+}
+
+QString SearchActions::typeGurmukhi(const QString& fieldText) {
+  if (!search_) return fieldText;
+  const QString mapped = toGurmukhi(fieldText.toUpper());
+  setField(mapped);
+  search_->Search(mapped);
+  return mapped;
+}
+
+void SearchActions::typeEnglish(const QString& fieldText) {
+  if (!search_) return;
+  setField(fieldText);
+  search_->Search(fieldText);
+}
+
+void SearchActions::chooseLanguage(int language) {
+  if (!search_) return;
+  search_->setKeyboardLang(language);
+  if (english()) {
+    if (keyboard_) keyboard_->setKeyboardVisible(false);
+    setField(toLatin(search_->textController().toUpper()));
+  } else {
+    setField(toGurmukhi(search_->textController().toUpper()));
+  }
+  search_->Search(search_->textController());
+}
+
+void SearchActions::chooseLanguageInTab(int language) {
+  if (!search_) return;
+  if (language != PageViewModel::English) {
+    search_->setKeyboardLang(language);
+    return;
+  }
+  if (!search_->searchText().isEmpty()) return;
+  search_->setKeyboardLang(language);
+  if (keyboard_) keyboard_->setKeyboardVisible(false);
+}
+
+QVariantList SearchActions::currentModes() const {
+  return english() ? search_->engCheckBoxList() : search_->checkBoxList();
+}
+
+void SearchActions::chooseMode(int index) {
+  if (!search_) return;
+  const QVariantList modes = currentModes();
+  if (index < 0 || index >= modes.size()) return;
+  if (modes[index].toMap().value(QStringLiteral("value")).toBool()) return;
+  if (english())
+    search_->engCheckboxSelect(true, index);
+  else
+    search_->CheckBoxSelect(true, index);
+}
+
+void SearchActions::chooseModeByTitle(const QString& title) {
+  if (!search_) return;
+  const QVariantList modes = currentModes();
+  for (qsizetype i = 0; i < modes.size(); ++i) {
+    if (modes[i].toMap().value(QStringLiteral("title")).toString() == title) {
+      chooseMode(static_cast<int>(i));
+      return;
+    }
+  }
+}
+
+void SearchActions::toggleKeyboard() {
+  if (keyboard_) keyboard_->setKeyboardVisible(!keyboard_->keyboardVisible());
+}
+
+void SearchActions::pressKey(const QString& key) {
+  if (!search_) return;
+  const QString query = search_->textController();
+  if (isRowFour(key)) setField(toGurmukhi(query));
+  if (key == kBackspace) {
+    if (!query.isEmpty()) search_->Search(query.chopped(1));
+    const QString field = search_->textController();
+    if (!field.isEmpty()) search_->setTextController(field.chopped(1));
+    return;
+  }
+  const QString typed = query + (key == kSpaceKey ? QStringLiteral(" ") : key);
+  search_->setTextController(typed);
+  search_->Search(typed);
+}
+
+bool SearchActions::startsWithAngDigit() const {
+  const QString text = search_->searchText();
+  if (text.isEmpty()) return false;
+  const QStringList digits = english() ? search_->englishDigits() : search_->punjabiDigits();
+  return digits.contains(text.left(1));
+}
+
+void SearchActions::nextAng() {
+  if (!search_ || !startsWithAngDigit()) return;
+  if (english())
+    search_->increasenumber();
+  else
+    search_->increasePunjabiNumber();
+}
+
+void SearchActions::previousAng() {
+  if (!search_ || !startsWithAngDigit()) return;
+  if (english())
+    search_->decreasenumber();
+  else
+    search_->decreasePunjabiNumber();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "view_model/CustomKeyboardModel.h"
+#include "view_model/PageViewModel.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+// The handlers of the search panes, the on-screen Gurmukhi keyboard and the results list, and
+// the hits of the query. One search serves every results list on screen: it runs again when the
+// query, its script or the chosen search mode changes, never for other changes of the models.
+class SearchActions : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  // The last list of hits, or null before the first outcome of a query and after a search that
+  // gave no list or failed.
+  Q_PROPERTY(QVariant hits READ hits NOTIFY hitsChanged)
+  // The query text that hits answers.
+  Q_PROPERTY(QString hitsQuery READ hitsQuery NOTIFY hitsChanged)
+
+ public:
+  SearchActions(PageViewModel* search, CustomKeyboardModel* keyboard, VarselHandlerAsync* data,
+                QObject* parent = nullptr);
+  static SearchActions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  QVariant hits() const { return hits_; }
+  QString hitsQuery() const { return hitsQuery_; }
+
+  // An edit of the Gurmukhi field: its text upper-cased and mapped to Gurmukhi becomes the field's
+  // text and the query. Returns the mapped text.
+  Q_INVOKABLE QString typeGurmukhi(const QString& fieldText);
+  // An edit of the English field: the text as typed becomes the field's text and the query.
+  Q_INVOKABLE void typeEnglish(const QString& fieldText);
+  // The language radio buttons of the search pane: switch, convert the field's text and search.
+  Q_INVOKABLE void chooseLanguage(int language);
+  // The language radio buttons of the search tab: "English" only while the query is empty, and
+  // neither converts the text.
+  Q_INVOKABLE void chooseLanguageInTab(int language);
+  // The search-mode tile at index of the current script's modes; nothing when already chosen.
+  Q_INVOKABLE void chooseMode(int index);
+  // The search-mode drop-down: the first mode of the current script with that title.
+  Q_INVOKABLE void chooseModeByTitle(const QString& title);
+  Q_INVOKABLE void toggleKeyboard();
+  // A key of the on-screen Gurmukhi keyboard: a letter, "-", "←" or "" (a blank key).
+  Q_INVOKABLE void pressKey(const QString& key);
+  // The arrows of the results list: next and previous ang of an ang-number query.
+  Q_INVOKABLE void nextAng();
+  Q_INVOKABLE void previousAng();
+
+ signals:
+  void hitsChanged();
+
+ private:
+  struct Query {
+    QString text;
+    int language = 0;
+    int mode = 0;
+    int englishMode = 0;
+    bool operator==(const Query&) const = default;
+  };
+
+  void searchIfChanged();
+  void setHits(const QVariant& hits, const QString& query);
+  QVariantList currentModes() const;
+  bool english() const;
+  bool startsWithAngDigit() const;
+  void setField(const QString& text);
+
+  QPointer<PageViewModel> search_;
+  QPointer<CustomKeyboardModel> keyboard_;
+  QPointer<VarselHandlerAsync> data_;
+  Query lastQuery_;
+  QVariant hits_ = QVariant::fromValue(nullptr);
+  QString hitsQuery_;
+};

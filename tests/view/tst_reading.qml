@@ -1,0 +1,285 @@
+import QtQuick
+import QtTest
+import Tarvik
+
+// A hit of the results list and the shabad pane: clicks, arrow keys, marks and boundaries.
+Item {
+    id: root
+
+    width: 1280
+    height: 800
+
+    Component {
+        id: readingPanes
+
+        Column {
+            property alias search: searchPane
+            property alias shabad: shabadPane
+
+            width: root.width
+            height: root.height
+
+            Item {
+                width: parent.width
+                height: parent.height / 2
+
+                Page1 {
+                    id: searchPane
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: parent.height / 2
+
+                Page3 {
+                    id: shabadPane
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "Reading"
+        when: windowShown
+
+        property var panes: null
+
+        function init() {
+            tryVerify(() => VarselHandler.banisLoaded, 5000)
+            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
+            PageViewModel.setTextController("")
+            PageViewModel.Search("")
+            PageViewModel.clearHistory()
+            Page3ViewProvider.shabadLines = null
+            Page3ViewProvider.selectedIndex = null
+            Page3ViewProvider.setAng(0, 0)
+            Page3ViewProvider.setBanisName("")
+            page2viewModel.setLineNo(0)
+            panes = createTemporaryObject(readingPanes, root)
+            verify(panes)
+            waitForRendering(panes)
+        }
+
+        function rows(list) {
+            const found = []
+            for (let i = 0; i < list.contentItem.children.length; ++i) { const child = list.contentItem.children[i]
+                if (child.hasOwnProperty("lineText"))
+                    found[child.index] = child
+            }
+            return found
+        }
+
+        function hitRows() {
+            const found = []
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) { const child = item.children[i]
+                    if (child.hasOwnProperty("angText"))
+                        found[child.index] = child
+                    walk(child)
+                }
+            }
+            walk(panes.search)
+            return found
+        }
+
+        function lineList() {
+            return findChild(panes.shabad, "shabadLines")
+        }
+
+        function search(latinKeys) {
+            mouseClick(findChild(panes.search, "searchField"))
+            TestHelper.sendText(root.Window.window, latinKeys)
+            tryVerify(() => SearchActions.hitsQuery === PageViewModel.searchText && hitRows().length > 0,
+                      10000)
+            waitForRendering(panes)
+        }
+
+        // Opens the hit at index and waits until the pane has scrolled to it.
+        function openHit(index) {
+            mouseClick(hitRows()[index])
+            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
+            waitForRendering(panes)
+        }
+
+        function test_hit_row_texts() {
+            search("sk")
+            const row = hitRows()[1]
+            compare(row.angText, "Ang 10 ")
+            compare(row.idText, "8.")
+            compare(row.nameText, "ਸਕਲ ਕਲਾ ਕਰਿ ਥਾਪਿਆ ॥")
+        }
+
+        function test_hit_click_sets_the_three_models_and_focus() {
+            page2viewModel.setAnnouncementText("Welcome")
+            search("sk")
+            mouseClick(hitRows()[1])
+            tryCompare(Page3ViewProvider, "selectedAng", 10, 5000)
+            tryVerify(() => Page3ViewProvider.shabadLines !== null, 5000)
+            compare(page2viewModel.announcementText, "")
+            compare(page2viewModel.lineNo, 8)
+            compare(page2viewModel.slideLines.map(line => line.id), ["8", "9"])
+            compare(Page3ViewProvider.banisName, "")
+            compare(Page3ViewProvider.selectedAng, 10)
+            compare(Page3ViewProvider.selectedId, 8)
+            compare(PageViewModel.historyList.map(line => line.id), ["8"])
+            compare(Page3ViewProvider.selectedAngData.slice(-1)[0].id, "8")
+            tryVerify(() => findChild(panes.shabad, "shabadKeys").activeFocus, 5000)
+            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
+            compare(Page3ViewProvider.selectedIndex, 0)
+            mouseClick(hitRows()[1])
+            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
+            compare(PageViewModel.historyList.length, 1, "the same hit twice keeps one entry")
+        }
+
+        function test_arrows_walk_the_ang_and_stop_at_its_ends() {
+            search("sk")
+            openHit(1)
+            keyClick(Qt.Key_Down)
+            tryCompare(Page3ViewProvider, "selectedId", 9, 5000)
+            keyClick(Qt.Key_Down)
+            tryCompare(Page3ViewProvider, "selectedId", 10, 5000)
+            tryCompare(Page3ViewProvider, "selectedIndex", 2, 5000)
+            compare(page2viewModel.lineNo, 10)
+            keyClick(Qt.Key_Down)
+            wait(200)
+            compare(Page3ViewProvider.selectedIndex, 2, "Down on the last line does nothing")
+            compare(page2viewModel.lineNo, 10)
+            compare(Page3ViewProvider.selectedAngData.map(line => line.id), ["8", "9", "10"])
+            const marks = rows(lineList())
+            verify(marks[0].ticked && marks[1].ticked && marks[2].ticked)
+            verify(marks[0].isHome === undefined && panes.shabad.isHome(marks[0].line))
+            verify(!panes.shabad.isHome(marks[2].line))
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            tryCompare(Page3ViewProvider, "selectedIndex", 0, 5000)
+            keyClick(Qt.Key_Up)
+            wait(200)
+            compare(Page3ViewProvider.selectedId, 8, "Up on the first line does nothing")
+            compare(page2viewModel.lineNo, 8)
+        }
+
+        function test_click_on_a_line_in_ang_mode() {
+            search("sk")
+            openHit(1)
+            mouseClick(rows(lineList())[2])
+            tryCompare(page2viewModel, "lineNo", 10, 5000)
+            tryCompare(Page3ViewProvider, "selectedId", 10, 5000)
+            compare(Page3ViewProvider.selectedIndex, 2)
+            compare(page2viewModel.slideLines[0].id, "10")
+            verify(findChild(panes.shabad, "shabadKeys").activeFocus)
+            const marks = rows(lineList())
+            verify(marks[2].selected && marks[2].lit)
+            verify(!marks[1].lit)
+            verify(!marks[1].ticked, "a line not shown gets no tick")
+        }
+
+        function test_another_ang_starts_the_marks_over() {
+            search("sk")
+            openHit(1)
+            openHit(0)
+            compare(Page3ViewProvider.selectedAng, 1)
+            compare(Page3ViewProvider.selectedAngData.map(line => line.id), ["4"])
+            const marks = rows(lineList())
+            const home = marks.filter(row => panes.shabad.isHome(row.line)).map(row => row.line.id)
+            compare(home, ["4"])
+        }
+
+        function test_hovered_row_shows_the_home_mark() {
+            search("sk")
+            openHit(1)
+            const row = rows(lineList())[2]
+            verify(!row.home)
+            mouseMove(row, 40, 5)
+            tryVerify(() => row.home && row.lit, 2000)
+            mouseMove(panes.search, 5, 5)
+            tryVerify(() => !row.home && !row.lit, 2000)
+        }
+
+        function openBani(token, catalogueId) {
+            let lines = null
+            VarselHandler.getAllBanis(token, list => lines = list)
+            tryVerify(() => lines !== null, 5000)
+            PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(catalogueId, token, token))
+            Page3ViewProvider.selectedIndex = 0
+            Page3ViewProvider.setAng(0, 1)
+            Page3ViewProvider.shabadLines = lines
+            Page3ViewProvider.setBanisName(token)
+            findChild(panes.shabad, "shabadKeys").forceActiveFocus()
+            waitForRendering(panes)
+        }
+
+        function test_bani_mode_arrows_click_and_history() {
+            openBani("anand", 10)
+            tryVerify(() => rows(lineList()).length === 3, 5000)
+            compare(rows(lineList())[0].home, false, "no home marks in a bani")
+            keyClick(Qt.Key_Down)
+            tryCompare(Page3ViewProvider, "selectedIndex", 1, 5000)
+            compare(Page3ViewProvider.selectedAng, 0)
+            compare(Page3ViewProvider.selectedId, 3001)
+            compare(page2viewModel.lineNo, 3001)
+            compare(PageViewModel.historyList[0].line, "3001")
+            keyClick(Qt.Key_Down)
+            tryCompare(Page3ViewProvider, "selectedIndex", 2, 5000)
+            keyClick(Qt.Key_Down)
+            wait(200)
+            compare(Page3ViewProvider.selectedIndex, 2, "the bani's last line")
+            waitForRendering(panes)
+            mouseClick(rows(lineList())[0])
+            tryCompare(Page3ViewProvider, "selectedId", 3000, 5000)
+            compare(Page3ViewProvider.selectedIndex, 0)
+            compare(PageViewModel.historyList[0].line, "3000")
+            keyClick(Qt.Key_Up)
+            wait(200)
+            compare(Page3ViewProvider.selectedIndex, 0, "the bani's first line")
+        }
+
+        function test_bani_mode_after_clearing_the_history() {
+            openBani("japji", 1)
+            PageViewModel.clearHistory()
+            tryVerify(() => rows(lineList()).length > 0, 5000)
+            waitForRendering(panes)
+            mouseClick(rows(lineList())[2])
+            tryCompare(Page3ViewProvider, "selectedId", 3, 5000)
+            keyClick(Qt.Key_Down)
+            tryCompare(Page3ViewProvider, "selectedId", 4, 5000)
+            compare(PageViewModel.historyList.length, 0)
+        }
+
+        function test_empty_pane_binds_no_keys() {
+            Page3ViewProvider.setAng(0, 0)
+            Page3ViewProvider.setBanisName("")
+            compare(rows(lineList()).length, 0)
+            findChild(panes.shabad, "shabadKeys").forceActiveFocus()
+            const before = page2viewModel.lineNo
+            keyClick(Qt.Key_Down)
+            wait(100)
+            compare(page2viewModel.lineNo, before)
+        }
+
+        function test_real_data_slide_shows_the_first_hit() {
+            if (!TestHelper.realDataAvailable)
+                skip("the built data is not available")
+            TestHelper.useRealData()
+            tryVerify(() => VarselHandler.scriptureLoaded, 20000)
+            const slide = createTemporaryObject(slideComponent, root)
+            search("SK")
+            const first = SearchActions.hits[0]
+            mouseClick(hitRows()[0])
+            tryCompare(page2viewModel, "lineNo", Number(first.id), 10000)
+            tryCompare(findChild(slide, "gurbaniRow"), "text", first.name, 10000)
+            compare(findChild(slide, "translationRow").text, first.english ?? "")
+        }
+    }
+
+    Component {
+        id: slideComponent
+
+        Item {
+            width: 400
+            height: 300
+
+            Page2 {}
+        }
+    }
+}

@@ -1,0 +1,329 @@
+import QtQuick
+import QtTest
+import Tarvik
+
+// The search panes, the on-screen keyboard and the results list, on the fixture data.
+Item {
+    id: root
+
+    width: 1280
+    height: 800
+
+    Component {
+        id: page1
+
+        Page1 {}
+    }
+
+    Component {
+        id: bottomPage
+
+        BottomPage {}
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "SearchPane"
+        when: windowShown
+
+        function init() {
+            root.Window.window.width = 1280
+            root.Window.window.height = 800
+            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
+            if (PageViewModel.selectedCheckBox !== 1)
+                PageViewModel.CheckBoxSelect(true, 0)
+            if (PageViewModel.engSelectedCheckBox !== 1)
+                PageViewModel.engCheckboxSelect(true, 0)
+            PageViewModel.setTextController("")
+            PageViewModel.Search("")
+            CustomKeyboardModel.setKeyboardVisible(false)
+            tryVerify(() => VarselHandler.banisLoaded, 5000)
+        }
+
+        function createPane(component) {
+            const pane = createTemporaryObject(component, root)
+            verify(pane)
+            waitForRendering(pane)
+            return pane
+        }
+
+        function field(pane) {
+            return findChild(pane, "searchField")
+        }
+
+        function typeInto(pane, text) {
+            mouseClick(field(pane))
+            TestHelper.sendText(root.Window.window, text)
+        }
+
+        function clickKey(pane, name) {
+            mouseClick(key(pane, name))
+            waitForRendering(pane)
+        }
+
+        function key(pane, name) {
+            const found = findChild(pane, "key_" + name)
+            verify(found, "key " + name)
+            return found
+        }
+
+        function test_typing_maps_latin_keys_data() {
+            return [
+                { tag: "letters", typed: "sk", shown: "ਸਕ" },
+                { tag: "digit", typed: "1", shown: "੧" },
+                { tag: "upper case kept", typed: "SK", shown: "ਸਕ" },
+            ]
+        }
+
+        function test_typing_maps_latin_keys(data) {
+            for (const component of [page1, bottomPage]) {
+                init()
+                const pane = createPane(component)
+                typeInto(pane, data.typed)
+                compare(field(pane).text, data.shown)
+                compare(field(pane).cursorPosition, data.shown.length)
+                compare(PageViewModel.searchText, data.shown)
+                compare(PageViewModel.textController, data.shown)
+            }
+        }
+
+        function test_english_field_keeps_text_as_typed() {
+            PageViewModel.setKeyboardLang(KeyboardLanguage.English)
+            const pane = createPane(page1)
+            compare(field(pane).placeholderText, "Enter search term [Translations Only] or ang number")
+            typeInto(pane, "Sk")
+            compare(PageViewModel.searchText, "Sk")
+            compare(field(pane).text, "Sk")
+        }
+
+        function test_gurmukhi_field_hint_and_keyboard_icon() {
+            const pane = createPane(page1)
+            compare(field(pane).placeholderText, "Enter ang number or search title")
+            const icon = findChild(pane, "keyboardIcon")
+            verify(icon.visible)
+            mouseClick(icon)
+            verify(CustomKeyboardModel.keyboardVisible)
+            mouseClick(icon)
+            verify(!CustomKeyboardModel.keyboardVisible)
+        }
+
+        function test_keyboard_keys() {
+            CustomKeyboardModel.setKeyboardVisible(true)
+            const pane = createPane(page1)
+            let searches = 0
+            const count = () => ++searches
+            PageViewModel.changed.connect(count)
+            clickKey(pane, "\u2190")
+            compare(PageViewModel.searchText, "")
+            compare(PageViewModel.textController, "")
+            compare(searches, 0, "backspace on an empty query changes nothing")
+            clickKey(pane, "ਸ")
+            clickKey(pane, "-")
+            clickKey(pane, "ਹ")
+            compare(PageViewModel.searchText, "ਸ ਹ")
+            compare(field(pane).text, "ਸ ਹ")
+            clickKey(pane, "blank")
+            compare(PageViewModel.searchText, "ਸ ਹ")
+            clickKey(pane, "\u2190")
+            compare(PageViewModel.searchText, "ਸ ")
+            compare(field(pane).text, "ਸ ")
+            clickKey(pane, "\u0A59")
+            compare(PageViewModel.searchText, "ਸ \u0A59")
+            PageViewModel.changed.disconnect(count)
+        }
+
+        function test_keyboard_height_by_window_width_data() {
+            return [
+                { tag: "wide", width: 975, height: 172 },
+                { tag: "narrow", width: 974, height: 152 },
+            ]
+        }
+
+        function test_keyboard_height_by_window_width(data) {
+            root.Window.window.width = data.width
+            CustomKeyboardModel.setKeyboardVisible(true)
+            const pane = createPane(page1)
+            const keyboard = key(pane, "ਸ").parent.parent.parent.parent
+            compare(keyboard.height, data.height)
+            compare(key(pane, "ਸ").width, data.width * 0.035)
+        }
+
+        function test_mode_choice_by_window_width_data() {
+            return [
+                { tag: "gurmukhi 1200", lang: KeyboardLanguage.Punjabi, width: 1200, tiles: false },
+                { tag: "gurmukhi 1201", lang: KeyboardLanguage.Punjabi, width: 1201, tiles: true },
+                { tag: "english 1000", lang: KeyboardLanguage.English, width: 1000, tiles: false },
+                { tag: "english 1001", lang: KeyboardLanguage.English, width: 1001, tiles: true },
+            ]
+        }
+
+        function test_mode_choice_by_window_width(data) {
+            root.Window.window.width = data.width
+            PageViewModel.setKeyboardLang(data.lang)
+            const pane = createPane(page1)
+            compare(pane.modeTiles, data.tiles)
+        }
+
+        function tiles(pane) {
+            return [0, 1, 2].map(index => findChild(pane, "modeTile" + index))
+        }
+
+        function clickTile(pane, tile) {
+            const centre = tile.mapToItem(pane, 8, tile.height / 2)
+            mouseClick(pane, centre.x, centre.y)
+        }
+
+        function test_mode_tiles_select_once() {
+            const pane = createPane(page1)
+            const modeTiles = tiles(pane)
+            compare(modeTiles.length, 3)
+            clickTile(pane, modeTiles[2])
+            compare(PageViewModel.selectedCheckBox, 3)
+            let changes = 0
+            const count = () => ++changes
+            PageViewModel.changed.connect(count)
+            waitForRendering(pane)
+            clickTile(pane, tiles(pane)[2])
+            PageViewModel.changed.disconnect(count)
+            compare(changes, 0, "a tap on the chosen tile does nothing")
+            verify(tiles(pane)[2].checked)
+            verify(!tiles(pane)[0].checked)
+        }
+
+        function test_mode_drop_down_by_title() {
+            root.Window.window.width = 1000
+            PageViewModel.setKeyboardLang(KeyboardLanguage.English)
+            createPane(page1)
+            SearchActions.chooseModeByTitle("First Letter (Anywhere)")
+            compare(PageViewModel.engSelectedCheckBox, 2)
+            let changes = 0
+            const count = () => ++changes
+            PageViewModel.changed.connect(count)
+            SearchActions.chooseModeByTitle("First Letter (Anywhere)")
+            PageViewModel.changed.disconnect(count)
+            compare(changes, 0)
+        }
+
+        function radio(pane, title) {
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) { const child = item.children[i]
+                    if (child.text === title && child.hasOwnProperty("autoExclusive"))
+                        return child
+                    const inner = walk(child)
+                    if (inner)
+                        return inner
+                }
+                return null
+            }
+            return walk(pane)
+        }
+
+        function test_language_switch_in_search_pane() {
+            CustomKeyboardModel.setKeyboardVisible(true)
+            const pane = createPane(page1)
+            typeInto(pane, "kml")
+            compare(PageViewModel.searchText, "ਕਮਲ")
+            mouseClick(radio(pane, "English"))
+            compare(PageViewModel.keyboardLang, KeyboardLanguage.English)
+            verify(!CustomKeyboardModel.keyboardVisible)
+            compare(PageViewModel.searchText, "kml")
+            compare(field(pane).text, "kml")
+            mouseClick(radio(pane, "Gurmukhi"))
+            compare(PageViewModel.keyboardLang, KeyboardLanguage.Punjabi)
+            compare(PageViewModel.searchText, "ਕਮਲ")
+        }
+
+        function test_language_switch_in_search_tab() {
+            CustomKeyboardModel.setKeyboardVisible(true)
+            const pane = createPane(bottomPage)
+            typeInto(pane, "kml")
+            mouseClick(radio(pane, "English"))
+            compare(PageViewModel.keyboardLang, KeyboardLanguage.Punjabi, "not while the query is set")
+            PageViewModel.setTextController("")
+            PageViewModel.Search("")
+            mouseClick(radio(pane, "English"))
+            compare(PageViewModel.keyboardLang, KeyboardLanguage.English)
+            verify(!CustomKeyboardModel.keyboardVisible)
+            PageViewModel.setTextController("kml")
+            PageViewModel.Search("kml")
+            mouseClick(radio(pane, "Gurmukhi"))
+            compare(PageViewModel.keyboardLang, KeyboardLanguage.Punjabi)
+            compare(PageViewModel.searchText, "kml", "converts nothing")
+        }
+
+        function test_list_height_by_window_height_data() {
+            return [
+                { tag: "699", height: 699, divisor: 3.45 },
+                { tag: "700", height: 700, divisor: 3.25 },
+                { tag: "900", height: 900, divisor: 2.85 },
+                { tag: "901", height: 901, divisor: 3 },
+                { tag: "975", height: 975, divisor: 2.85 },
+            ]
+        }
+
+        function test_list_height_by_window_height(data) {
+            root.Window.window.height = data.height
+            const pane = createPane(page1)
+            compare(pane.listHeight, data.height / data.divisor)
+        }
+
+        function resultsText(pane) {
+            let found = null
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) { const child = item.children[i]
+                    if (typeof child.text === "string" && child.text.startsWith("results:"))
+                        found = child
+                    walk(child)
+                }
+            }
+            walk(pane)
+            return found
+        }
+
+        function test_results_count_and_rows() {
+            const pane = createPane(page1)
+            verify(!resultsText(pane).visible, "no header while the query is empty")
+            typeInto(pane, "sk")
+            tryVerify(() => resultsText(pane) !== null && resultsText(pane).text === "results:3", 5000)
+            const ids = SearchActions.hits.map(hit => hit.id)
+            compare(ids, ["4", "8", "10"])
+            PageViewModel.Search("ਸਕx")
+            tryVerify(() => resultsText(pane).text === "results:0", 5000)
+        }
+
+        function test_ang_arrows_data() {
+            return [
+                { tag: "gurmukhi next", lang: KeyboardLanguage.Punjabi, text: "੧", button: "nextAng", after: "੨" },
+                { tag: "gurmukhi previous at 1", lang: KeyboardLanguage.Punjabi, text: "੧", button: "previousAng", after: "੧" },
+                { tag: "latin next", lang: KeyboardLanguage.English, text: "12", button: "nextAng", after: "13" },
+                { tag: "latin previous", lang: KeyboardLanguage.English, text: "12", button: "previousAng", after: "11" },
+                { tag: "latin previous at 1", lang: KeyboardLanguage.English, text: "1", button: "previousAng", after: "1" },
+                { tag: "not a number", lang: KeyboardLanguage.English, text: "12a", button: "nextAng", after: "12a" },
+                { tag: "not a number back", lang: KeyboardLanguage.English, text: "12a", button: "previousAng", after: "12a" },
+                { tag: "latin digit in gurmukhi", lang: KeyboardLanguage.Punjabi, text: "12", button: "nextAng", after: "12" },
+                { tag: "gurmukhi digit in english", lang: KeyboardLanguage.English, text: "੧", button: "nextAng", after: "੧" },
+            ]
+        }
+
+        function test_ang_arrows(data) {
+            PageViewModel.setKeyboardLang(data.lang)
+            PageViewModel.setTextController(data.text)
+            PageViewModel.Search(data.text)
+            const pane = createPane(page1)
+            tryVerify(() => findChild(pane, data.button) !== null, 5000)
+            mouseClick(findChild(pane, data.button))
+            compare(PageViewModel.searchText, data.after)
+            compare(field(pane).text, data.after)
+        }
+
+        function test_gurmukhi_ang_query_lists_the_ang() {
+            const pane = createPane(page1)
+            typeInto(pane, "1")
+            tryVerify(() => resultsText(pane) && resultsText(pane).text === "results:4", 5000)
+            mouseClick(findChild(pane, "nextAng"))
+            compare(PageViewModel.searchText, "੨")
+            tryVerify(() => resultsText(pane).text === "results:3", 5000)
+        }
+    }
+}
