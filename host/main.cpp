@@ -1,7 +1,6 @@
 // Tarvik: starts the application, registers the platform services and hands over to the app.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <memory>
 
 #include "main.h"
 #include "platform/PluginRegistry.h"
@@ -18,11 +17,7 @@ int main(int argc, char* argv[]) {
   [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
 
   PluginRegistry plugins;
-  plugins.registerPlugin(std::make_unique<WindowFramePlugin>());
-  plugins.registerPlugin(std::make_unique<PathProviderPlugin>());
-  plugins.registerPlugin(std::make_unique<ScreenInfoPlugin>());
-  plugins.registerPlugin(std::make_unique<SharedPreferencesPlugin>());
-  plugins.registerPlugin(std::make_unique<WindowManagerPlugin>());
+  registerDesktopPlugins(plugins);
 
   QQmlApplicationEngine engine;
   if (!App::main(engine, plugins)) return 1;

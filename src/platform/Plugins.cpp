@@ -74,3 +74,11 @@ void WindowManagerPlugin::apply() {
     window_->resize(window_->size().expandedTo(minimumSize_));
   }
 }
+
+void registerDesktopPlugins(PluginRegistry& registry) {
+  registry.registerPlugin(std::make_unique<WindowFramePlugin>());
+  registry.registerPlugin(std::make_unique<PathProviderPlugin>());
+  registry.registerPlugin(std::make_unique<ScreenInfoPlugin>());
+  registry.registerPlugin(std::make_unique<SharedPreferencesPlugin>());
+  registry.registerPlugin(std::make_unique<WindowManagerPlugin>());
+}

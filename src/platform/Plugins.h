@@ -83,3 +83,6 @@ class WindowManagerPlugin : public PlatformPlugin {
   QSize minimumSize_;
   QPointer<QWindow> window_;
 };
+
+// Registers the five services above, in that order, each under its class name.
+void registerDesktopPlugins(PluginRegistry& registry);

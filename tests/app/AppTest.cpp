@@ -69,11 +69,10 @@ class AppTest : public QObject {
   void startsOnTheRealData() {
     if (!QFile::exists(TARVIK_JSONS_DIR "/varsel.json")) QSKIP("the data files are not built");
     PluginRegistry plugins;
-    plugins.registerPlugin(std::make_unique<WindowFramePlugin>());
-    plugins.registerPlugin(std::make_unique<PathProviderPlugin>());
-    plugins.registerPlugin(std::make_unique<ScreenInfoPlugin>());
-    plugins.registerPlugin(std::make_unique<SharedPreferencesPlugin>());
-    plugins.registerPlugin(std::make_unique<WindowManagerPlugin>());
+    registerDesktopPlugins(plugins);
+    QCOMPARE(plugins.keys(),
+             (QStringList{"WindowFramePlugin", "PathProviderPlugin", "ScreenInfoPlugin",
+                          "SharedPreferencesPlugin", "WindowManagerPlugin"}));
     QQmlApplicationEngine engine;
     QVERIFY(App::main(engine, plugins));
 
