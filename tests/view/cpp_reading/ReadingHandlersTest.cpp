@@ -1,0 +1,182 @@
+// The reading handlers' step order and in-flight policy, and the resolution of image names.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "data/localData/async/VarselHandlerAsync.h"
+#include "view_model/Assets.h"
+#include "view_model/CustombooksModel.h"
+#include "view_model/ReadingActions.h"
+
+class ReadingHandlersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void hitClickNotifiesInStepOrder();
+  void arrowDuringStepIsQueuedOnce();
+  void arrowsStopAtTheEnds_data();
+  void arrowsStopAtTheEnds();
+  void assetUrls_data();
+  void assetUrls();
+
+ private:
+  AngList ang(const QString& number);
+  void openHitAndSettle(const AngDataRef& hit);
+
+  VarselHandlerAsync* data_ = nullptr;
+  PageViewModel* search_ = nullptr;
+  Page3ViewProvider* position_ = nullptr;
+  page2viewModel* slide_ = nullptr;
+  ReadingActions* actions_ = nullptr;
+};
+
+void ReadingHandlersTest::init() {
+  data_ = new VarselHandlerAsync(this);
+  data_->setJsonsDir(QStringLiteral(TARVIK_VIEW_FIXTURE_DIR));
+  data_->globalFunction();
+  QTRY_VERIFY_WITH_TIMEOUT(data_->scriptureLoaded(), 5000);
+  search_ = new PageViewModel(this);
+  position_ = new Page3ViewProvider(this);
+  slide_ = new page2viewModel(this);
+  actions_ = new ReadingActions(search_, position_, slide_, data_, this);
+}
+
+void ReadingHandlersTest::cleanup() {
+  delete actions_;
+  delete slide_;
+  delete position_;
+  delete search_;
+  delete data_;
+}
+
+AngList ReadingHandlersTest::ang(const QString& number) {
+  std::optional<AngList> lines;
+  data_->getAllShabad(number, [&lines](const AngList& found) { lines = found; });
+  [&] { QTRY_VERIFY_WITH_TIMEOUT(lines.has_value(), 5000); }();
+  return lines.value_or(AngList{});
+}
+
+void ReadingHandlersTest::openHitAndSettle(const AngDataRef& hit) {
+  actions_->openHit(hit);
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+}
+
+void ReadingHandlersTest::hitClickNotifiesInStepOrder() {
+  QStringList order;
+  connect(position_, &Page3ViewProvider::changed, this, [&] { order << "position"; });
+  connect(slide_, &page2viewModel::changed, this, [&] { order << "slide"; });
+  connect(search_, &PageViewModel::changed, this, [&] { order << "history"; });
+  QSignalSpy focus(position_->focusNode(), &FocusNode::focusRequested);
+  const AngList lines = ang(QStringLiteral("10"));
+  QCOMPARE(lines.size(), size_t(3));
+
+  openHitAndSettle(AngDataRef(lines[1]));
+
+  QCOMPARE(order, QStringList({"position", "slide", "slide", "position", "history", "position",
+                               "position"}));
+  QCOMPARE(focus.size(), 1);
+  QCOMPARE(slide_->lineNo(), 9);
+  QCOMPARE(toAngList(slide_->slideLines().toList()).size(), size_t(2));
+  QCOMPARE(position_->selectedAng(), 10);
+  QCOMPARE(position_->selectedId(), 9);
+  QCOMPARE(position_->selectedIndex().toInt(), 1);
+  QVERIFY(position_->isScrollable());
+}
+
+void ReadingHandlersTest::arrowDuringStepIsQueuedOnce() {
+  const AngList lines = ang(QStringLiteral("1"));
+  openHitAndSettle(AngDataRef(lines[0]));
+  QList<int> tokens;
+  connect(actions_, &ReadingActions::scrollRequested, this,
+          [&](int token, int, int duration, ReadingActions::Easing easing) {
+            QCOMPARE(duration, 50);
+            QCOMPARE(easing, ReadingActions::Linear);
+            tokens << token;
+          });
+
+  actions_->addFunction();
+  actions_->addFunction();
+  actions_->addFunction();
+  QCOMPARE(tokens.size(), 1);
+  QCOMPARE(position_->selectedIndex().toInt(), 0);
+
+  actions_->scrollFinished(tokens.last());
+  QTRY_COMPARE_WITH_TIMEOUT(tokens.size(), 2, 5000);
+  QCOMPARE(position_->selectedIndex().toInt(), 1);
+  QCOMPARE(position_->selectedId(), 2);
+  actions_->scrollFinished(tokens.last());
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+  QCOMPARE(position_->selectedIndex().toInt(), 2);
+  QCOMPARE(position_->selectedId(), 3);
+  QCOMPARE(slide_->lineNo(), 3);
+  QCOMPARE(tokens.size(), 2);
+}
+
+void ReadingHandlersTest::arrowsStopAtTheEnds_data() {
+  QTest::addColumn<int>("hit");
+  QTest::addColumn<bool>("down");
+  QTest::newRow("down on the last line") << 3 << true;
+  QTest::newRow("up on the first line") << 0 << false;
+}
+
+void ReadingHandlersTest::arrowsStopAtTheEnds() {
+  QFETCH(int, hit);
+  QFETCH(bool, down);
+  const AngList lines = ang(QStringLiteral("1"));
+  openHitAndSettle(AngDataRef(lines[static_cast<size_t>(hit)]));
+  QSignalSpy slideChanges(slide_, &page2viewModel::changed);
+  if (down)
+    actions_->addFunction();
+  else
+    actions_->subFunction();
+  QVERIFY(!actions_->busy());
+  QCOMPARE(slideChanges.size(), 0);
+  QCOMPARE(position_->selectedIndex().toInt(), hit);
+}
+
+void ReadingHandlersTest::assetUrls_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("built-in") << "assets/images/white.jpg"
+                            << "qrc:/tarvik/assets/images/white.jpg";
+  QTest::newRow("built-in climbing out") << "assets/images/../secret.png"
+                                         << "";
+  QTest::newRow("empty") << ""
+                         << "";
+  QTest::newRow("relative") << "white.jpg"
+                            << "";
+  QTest::newRow("user image") << "<documents>/2026-01-01.png"
+                              << "file://<documents>/2026-01-01.png";
+  QTest::newRow("missing user image") << "<documents>/gone.png"
+                                      << "";
+  QTest::newRow("outside the documents folder") << "<outside>/other.png"
+                                                << "";
+  QTest::newRow("climbing out of the documents folder") << "<documents>/../other.png"
+                                                        << "";
+}
+
+void ReadingHandlersTest::assetUrls() {
+  QFETCH(QString, name);
+  QFETCH(QString, expected);
+  QTemporaryDir root;
+  const QString documents = root.filePath(QStringLiteral("documents"));
+  QVERIFY(QDir().mkpath(documents));
+  for (const QString& file : {documents + "/2026-01-01.png", root.filePath("other.png")}) {
+    QFile image(file);
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write("png");
+  }
+  CustombooksModel files([documents]() -> std::optional<QString> { return documents; });
+  const Assets assets(&files);
+  const auto fill = [&](QString text) {
+    return text.replace("<documents>", documents).replace("<outside>", root.path());
+  };
+  QCOMPARE(assets.url(fill(name)).toString(), fill(expected));
+}
+
+QTEST_MAIN(ReadingHandlersTest)
+#include "ReadingHandlersTest.moc"

@@ -1,0 +1,132 @@
+import QtQuick
+import QtTest
+import Tarvik
+
+// The slide: announcement, line column or blank; rows, sizes, next line and translation language.
+Item {
+    id: root
+
+    width: 1280
+    height: 800
+
+    Component {
+        id: slideComponent
+
+        Item {
+            width: 600
+            height: 400
+
+            Page2 {}
+        }
+    }
+
+    TestCase {
+        name: "Slide"
+        when: windowShown
+
+        property var slide: null
+
+        function lookUp(id) {
+            let lines = null
+            VarselHandler.specificItem(id, "", list => lines = list)
+            tryVerify(() => lines !== null, 5000)
+            return lines
+        }
+
+        function show(id) {
+            page2viewModel.setAnnouncementText("")
+            page2viewModel.setLineNo(Number(id))
+            page2viewModel.slideLines = lookUp(id)
+            page2viewModel.setNextLineVisible(true)
+        }
+
+        function row(name) {
+            return findChild(slide, name)
+        }
+
+        function init() {
+            root.Window.window.width = 1280
+            tryVerify(() => VarselHandler.scriptureLoaded, 5000)
+            page2viewModel.setAnnouncementText("")
+            page2viewModel.clearLineNo()
+            DropdownModel.doselectedlang("English")
+            slide = createTemporaryObject(slideComponent, root)
+        }
+
+        function test_three_states() {
+            verify(!row("lineColumn").visible && !row("announcement").visible, "blank at start")
+            page2viewModel.setAnnouncementText("Langar is served")
+            verify(row("announcement").visible)
+            compare(row("announcement").horizontalAlignment, Text.AlignHCenter)
+            show("3")
+            page2viewModel.setAnnouncementText("Langar is served")
+            MyModel.doTextalign(true)
+            verify(row("announcement").visible && !row("lineColumn").visible)
+            compare(row("announcement").horizontalAlignment, Text.AlignHCenter)
+            page2viewModel.setAnnouncementText("")
+            verify(row("lineColumn").visible)
+            compare(row("gurbaniRow").text, "ਸੋਚੈ ਸੋਚਿ ਨ ਹੋਵਈ ਜੇ ਸੋਚੀ ਲਖ ਵਾਰ ॥")
+            compare(row("gurbaniRow").horizontalAlignment, Text.AlignLeft)
+            MyModel.doTextalign(false)
+            compare(row("gurbaniRow").horizontalAlignment, Text.AlignHCenter)
+            page2viewModel.clearLineNo()
+            verify(!row("lineColumn").visible, "no line: blank")
+        }
+
+        function test_next_line_rule() {
+            show("3")
+            verify(row("nextLineRow").visible)
+            compare(row("nextLineRow").text, "ਸਚੁ ਕਰਤਾ ਸੋ ਕਰੇ ॥")
+            page2viewModel.setNextLineVisible(false)
+            verify(!row("nextLineRow").visible)
+            show("10")
+            verify(!row("nextLineRow").visible, "the last line has no next line")
+        }
+
+        function test_sizes_by_window_width_data() {
+            return [
+                { tag: "1000", width: 1000, gurbani: 12, translation: 10 },
+                { tag: "1001", width: 1001, gurbani: 24, translation: 17 },
+            ]
+        }
+
+        function test_sizes_by_window_width(data) {
+            root.Window.window.width = data.width
+            show("3")
+            compare(row("gurbaniRow").font.pixelSize, data.gurbani)
+            compare(row("translationRow").font.pixelSize, data.translation)
+            compare(row("nextLineRow").font.pixelSize, data.gurbani)
+        }
+
+        function test_translation_language_data() {
+            return [
+                { tag: "english", lang: "English", text: "By thinking, He cannot be reduced to thought." },
+                { tag: "missing french", lang: "French", text: "" },
+                { tag: "unknown", lang: "Hindi", text: "By thinking, He cannot be reduced to thought." },
+            ]
+        }
+
+        function test_translation_language(data) {
+            show("3")
+            DropdownModel.doselectedlang(data.lang)
+            compare(row("translationRow").text, data.text)
+        }
+
+        function test_hidden_rows_keep_the_gaps() {
+            show("3")
+            waitForRendering(slide)
+            const before = row("nextLineRow").y
+            page2viewModel.setTranslationVisible(false)
+            page2viewModel.setpunjabiVisible(false)
+            page2viewModel.setromanVisible(false)
+            waitForRendering(slide)
+            verify(!row("translationRow").visible)
+            compare(row("nextLineRow").y - row("gurbaniRow").y,
+                    row("gurbaniRow").height + 3 * 40 + 35)
+            verify(row("nextLineRow").y < before)
+            page2viewModel.setTranslationVisible(true)
+            page2viewModel.setpunjabiVisible(true)
+            page2viewModel.setromanVisible(true)
+        }
+    }
+}
