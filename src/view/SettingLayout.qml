@@ -13,6 +13,7 @@ Rectangle {
     // The sections take the window width less 900, but never less than a usable width.
     readonly property real sectionWidth: Math.max(windowWidth - 900, 330)
     readonly property int tabHeight: 40
+    readonly property alias sectionScrolling: scroll.running
 
     width: windowWidth - 100
     height: windowHeight

@@ -54,17 +54,29 @@ Item {
 
         // Clicks an item after scrolling the right column so that it is on screen; the pause
         // keeps two clicks from merging into a double click.
+        // Clicks an item, first scrolling the right column so that it is on screen; the pause
+        // keeps two clicks on one control from merging into a double click.
         function click(item) {
-            const column = findByName(overlay, "rightColumn")
-            let inside = item.parent
-            while (inside && inside !== column.contentItem)
-                inside = inside.parent
-            if (inside) {
-                const top = column.contentItem.mapFromItem(item, 0, 0).y + column.contentY
-                column.contentY = Math.max(0, Math.min(top - 40, column.contentHeight - column.height))
-            }
             wait(Qt.styleHints.mouseDoubleClickInterval + 1)
+            const column = findByName(overlay, "rightColumn")
+            const place = item.mapToItem(column, 0, 0)
+            if (place.x >= 0 && place.y + item.height > column.height) {
+                column.contentY = Math.min(column.contentY + place.y + item.height - column.height + 20,
+                                           column.contentHeight - column.height)
+            }
             mouseClick(item)
+        }
+
+        function tab(title) {
+            return findAll(overlay, item => item.Accessible.role === Accessible.PageTab
+                           && item.Accessible.name === title, [])[0]
+        }
+
+        // Chooses a section by its tab and waits until the list has scrolled to it.
+        function showSection(title) {
+            click(tab(title))
+            tryVerify(() => tab(title).color === Qt.color("#F0EFEF"))
+            tryVerify(() => !overlay.sectionScrolling, 3000)
         }
 
         function sliderOf(name) {
@@ -122,17 +134,15 @@ Item {
 
         function test_section_tabs() {
             const list = findByName(overlay, "sectionList")
-            const appTab = accessible("App Settings")
-            verify(appTab.Accessible.role === Accessible.PageTab)
-            click(appTab)
-            tryCompare(appTab, "color", Qt.color("#F0EFEF"))
-            compare(accessible("Slide Layout").color, Qt.color("#CFD1D4"))
+            click(tab("App Settings"))
+            tryCompare(tab("App Settings"), "color", Qt.color("#F0EFEF"))
+            compare(tab("Slide Layout").color, Qt.color("#CFD1D4"))
             verify(DropdownModel.settingsSectionList[2].value)
             tryCompare(list, "contentY", list.contentHeight - list.height, 3000)
             const settled = list.contentY
-            click(appTab)
+            click(tab("App Settings"))
             compare(list.contentY, settled)
-            click(accessible("Slide Layout"))
+            click(tab("Slide Layout"))
             tryCompare(list, "contentY", 0, 3000)
         }
 
@@ -168,6 +178,7 @@ Item {
         }
 
         function test_dropdown_choice_by_click() {
+            showSection("Bani & Languages")
             const box = accessible("Transliteraion Language: English")
             click(box)
             tryVerify(() => box.popup.opened)
@@ -204,8 +215,7 @@ Item {
         }
 
         function test_acting_switches() {
-            click(accessible("App Settings"))
-            tryVerify(() => !findByName(overlay, "sectionList").moving)
+            showSection("App Settings")
             clickSwitch("Quick Tools")
             verify(MyModel.toolsHidden)
             verify(DropdownModel.quickSwitch)
@@ -216,7 +226,7 @@ Item {
             verify(ViewSingleModel.display)
             clickSwitch("Quick Tools")
             verify(!MyModel.toolsHidden)
-            click(accessible("Slide Layout"))
+            showSection("Slide Layout")
         }
 
         function test_close_button() {
