@@ -136,8 +136,13 @@ Column {
         Text {
             id: label
 
-            anchors.centerIn: parent
+            anchors.fill: parent
+            anchors.margins: 3
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 8
             color: parent.dark ? "white" : "black"
             font.pixelSize: 14
             Accessible.ignored: true
