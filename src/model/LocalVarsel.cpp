@@ -96,14 +96,16 @@ Result<LocalVarsel> readFile(simdjson::dom::element root, std::string_view sourc
   return file;
 }
 
-Result<LocalVarsel> parsePadded(const simdjson::padded_string& padded,
-                                std::string_view sourceName) {
+Result<LocalVarsel> parsePadded(simdjson::padded_string padded, std::string_view sourceName) {
   simdjson::dom::parser parser;
   simdjson::dom::element root;
   if (const auto error = parser.parse(padded).get(root); error != simdjson::SUCCESS) {
     return formatError(sourceName,
                        std::string("not valid JSON (") + simdjson::error_message(error) + ")");
   }
+  // The parsed document holds its own copies of the strings: the text goes before the records
+  // are made, which keeps the peak memory of a load down by the size of the file.
+  padded = simdjson::padded_string();
   return readFile(root, sourceName);
 }
 
@@ -119,5 +121,5 @@ Result<LocalVarsel> LocalVarsel::fromFile(const std::filesystem::path& file) {
   if (simdjson::padded_string::load(sourceName).get(padded) != simdjson::SUCCESS) {
     return formatError(sourceName, "cannot be read");
   }
-  return parsePadded(padded, sourceName);
+  return parsePadded(std::move(padded), sourceName);
 }

@@ -75,9 +75,7 @@ std::vector<std::uint32_t> FlatTexts::linesContaining(std::string_view needle) c
   return hits;
 }
 
-namespace {
-
-AngDataPtr reducedRecord(const AngData& line) {
+AngDataPtr ScriptureIndex::reducedRecord(const AngData& line) {
   AngData reduced;
   reduced.id = line.id;
   reduced.ang = line.ang;
@@ -86,6 +84,8 @@ AngDataPtr reducedRecord(const AngData& line) {
   if (line.name) reduced.firstLetters = SearchText::firstLetters(*line.name);
   return std::make_shared<const AngData>(std::move(reduced));
 }
+
+namespace {
 
 std::string_view orEmpty(const std::optional<std::string>& text) {
   return text ? std::string_view(*text) : std::string_view();
@@ -96,14 +96,12 @@ std::string_view orEmpty(const std::optional<std::string>& text) {
 ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
   ScriptureIndex index;
   index.lines = std::move(scriptureLines);
-  index.reduced.reserve(index.lines.size());
   for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
     const AngData& line = *index.lines[i];
-    index.reduced.push_back(reducedRecord(line));
     if (line.id) index.lineById.try_emplace(*line.id, i);
     if (line.ang) index.linesByAng[*line.ang].push_back(index.lines[i]);
     if (line.ang_punjabi) index.linesByAngPunjabi[*line.ang_punjabi].push_back(index.lines[i]);
-    const std::string_view firstLetters = orEmpty(index.reduced.back()->firstLetters);
+    const std::string firstLetters = line.name ? SearchText::firstLetters(*line.name) : "";
     index.foldedFirstLetters.append(SearchText::foldLetters(SearchText::toLower(firstLetters)));
     index.compactLowerNames.append(
         SearchText::compactForm(SearchText::toLower(orEmpty(line.name))));

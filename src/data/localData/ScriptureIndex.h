@@ -29,8 +29,6 @@ class FlatTexts {
 // The parsed scripture with everything the lookups and searches precompute at load.
 struct ScriptureIndex {
   AngList lines;
-  // Per line: id, ang, name, english and firstLetters only; what the first-letter search returns.
-  AngList reduced;
   std::map<std::string, std::uint32_t, std::less<>> lineById;  // first line of each id
   std::map<std::string, AngList, std::less<>> linesByAng;
   std::map<std::string, AngList, std::less<>> linesByAngPunjabi;
@@ -43,4 +41,8 @@ struct ScriptureIndex {
   bool everyLineHasAngPunjabi = true;
 
   static ScriptureIndex build(AngList scriptureLines);
+  // What the first-letter search returns for a line: its id, ang, name, english and
+  // firstLetters only. Made per hit rather than kept for every line, which would double the
+  // records in memory.
+  static AngDataPtr reducedRecord(const AngData& line);
 };

@@ -38,6 +38,15 @@ AngList pick(const AngList& lines, const std::vector<std::uint32_t>& indices) {
   return picked;
 }
 
+AngList pickReduced(const AngList& lines, const std::vector<std::uint32_t>& indices) {
+  AngList picked;
+  picked.reserve(indices.size());
+  for (const std::uint32_t index : indices) {
+    picked.push_back(ScriptureIndex::reducedRecord(*lines[index]));
+  }
+  return picked;
+}
+
 Error missingField(std::string_view field) {
   return Error{"a line of the scripture has no \"" + std::string(field) + "\""};
 }
@@ -195,8 +204,8 @@ SearchResult VarselHandler::getPunjabiSearch(std::string_view query, int mode) c
   const std::string lowerQuery = SearchText::toLower(query);
   switch (mode) {
     case 1:
-      return std::optional(pick(index.reduced, index.foldedFirstLetters.linesStartingWith(
-                                                   SearchText::foldLetters(lowerQuery))));
+      return std::optional(pickReduced(index.lines, index.foldedFirstLetters.linesStartingWith(
+                                                        SearchText::foldLetters(lowerQuery))));
     case 2:
       return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Start)));
     case 3:
