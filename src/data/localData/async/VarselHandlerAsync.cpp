@@ -1,6 +1,8 @@
 #include "data/localData/async/VarselHandlerAsync.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
@@ -67,11 +69,24 @@ SearchRoute routeOf(SearchKind kind, int mode) {
   return SearchRoute{kind, mode};
 }
 
+// The data next to the executable: <prefix>/share/tarvik/jsons for an installed bin/tarvik,
+// Contents/Resources/jsons in a macOS bundle; else the assets of the build tree.
+QString defaultJsonsDir() {
+  const QString buildTree = QStringLiteral(TARVIK_ASSETS_DIR "/jsons");
+  if (!QCoreApplication::instance()) return buildTree;
+  const QDir executableDir(QCoreApplication::applicationDirPath());
+  for (const char* relative : {"../share/tarvik/jsons", "../Resources/jsons"}) {
+    const QString dir = QDir::cleanPath(executableDir.filePath(QString::fromLatin1(relative)));
+    if (QFileInfo::exists(QDir(dir).filePath(QStringLiteral("varsel.json")))) return dir;
+  }
+  return buildTree;
+}
+
 }  // namespace
 
 VarselHandlerAsync::VarselHandlerAsync(QObject* parent)
     : QObject(parent),
-      jsonsDir_(QStringLiteral(TARVIK_ASSETS_DIR "/jsons")),
+      jsonsDir_(defaultJsonsDir()),
       snapshot_(std::make_shared<const VarselHandler>()) {}
 
 void VarselHandlerAsync::globalFunction() {
@@ -99,6 +114,7 @@ void VarselHandlerAsync::publishScripture(quint64 load, Result<VarselHandler> lo
   } else {
     snapshot_ = std::make_shared<const VarselHandler>(loaded.value());
     scriptureReady_ = true;
+    qCInfo(lcStartup) << "scripture searchable";
     startBanis(load, loaded.value());
   }
   emit changed();

@@ -35,7 +35,8 @@ class VarselHandlerAsync : public QObject {
 
   explicit VarselHandlerAsync(QObject* parent = nullptr);
 
-  // The folder holding varsel.json and banis/; by default the assets built into the app.
+  // The folder holding varsel.json and banis/; by default the installed data next to the
+  // executable, else the assets of the build tree.
   void setJsonsDir(const QString& dir) { jsonsDir_ = dir; }
   QString jsonsDir() const { return jsonsDir_; }
 

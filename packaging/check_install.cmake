@@ -1,0 +1,33 @@
+# Installs the build in BUILD_DIR into PREFIX (emptied first) and fails on any missing piece:
+# the executable, the App library it resolves through its RPATH, the data, the desktop entry
+# pointing at the installed executable, and the icon.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  OUTPUT_QUIET RESULT_VARIABLE installed)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${installed})")
+endif()
+
+set(expected
+  bin/tarvik
+  lib/libApp.so
+  share/tarvik/jsons/varsel.json
+  share/tarvik/jsons/banis/japji.json
+  share/applications/tarvik.desktop
+  share/icons/hicolor/128x128/apps/tarvik.png)
+foreach(file IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${file})
+    message(SEND_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+file(STRINGS ${PREFIX}/share/applications/tarvik.desktop exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=${PREFIX}/bin/tarvik")
+  message(SEND_ERROR "the desktop entry starts \"${exec}\", not the installed executable")
+endif()
+
+execute_process(COMMAND ldd ${PREFIX}/bin/tarvik OUTPUT_VARIABLE libraries)
+string(FIND "${libraries}" "libApp.so => ${PREFIX}/bin/../lib/libApp.so" found)
+if(found EQUAL -1)
+  message(SEND_ERROR "the installed tarvik does not load the installed libApp:\n${libraries}")
+endif()
