@@ -11,6 +11,7 @@
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
+#include "view_model/AngDataRef.h"
 #include "view_model/CustomKeyboardModel.h"
 #include "view_model/DropdownModel.h"
 #include "view_model/MyModel.h"
@@ -29,6 +30,25 @@ const char* const kGurmukhiFonts[] = {
     "/usr/share/fonts/truetype/noto/NotoSansGurmukhi-Regular.ttf",
     "/usr/share/fonts/truetype/noto/NotoSansGurmukhi-Bold.ttf",
 };
+
+// Start-up diagnostics for the start-up benchmark, under tarvik.startup.
+void logFirstFrame(QQuickWindow* window) {
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, window, [] { qCInfo(lcStartup) << "first frame"; },
+      static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+}
+
+// With TARVIK_STARTUP_SEARCH=<Gurmukhi letters> set, runs that first-letter search once the
+// scripture is searchable, turns the hits into the list the results pane gets, and logs it.
+void runStartupSearch(VarselHandlerAsync* data) {
+  const QString query = qEnvironmentVariable("TARVIK_STARTUP_SEARCH");
+  if (query.isEmpty()) return;
+  const SearchRoute route = routeSearch(keyboardLanguage::Punjabi, query.toStdString(), 1, 1);
+  data->search(route, query, [](const std::optional<AngList>& hits) {
+    const QVariantList rows = hits ? toVariantList(*hits) : QVariantList();
+    qCInfo(lcStartup) << "search done:" << rows.size() << "lines";
+  });
+}
 
 }  // namespace
 
@@ -118,5 +138,7 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
     return nullptr;
   }
   plugins_.attachWindow(window);
+  logFirstFrame(window);
+  runStartupSearch(data_);
   return window;
 }

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Whole-process start-up and memory of the real application under Xvfb. For each run: time from
+# process start to the first frame and to the moment the scripture is searchable (the app's
+# tarvik.startup log lines), and its peak resident memory once everything has loaded; then one
+# run with a one-letter search (ਸ, first letters) and its peak resident memory after the search.
+# Usage: bench/startup.sh [path/to/tarvik] [runs]      Targets: 1 s, 1 s, 250 MB.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BINARY="${1:-$ROOT/build/bin/tarvik}"
+RUNS="${2:-3}"
+SETTLE_SECONDS=3
+WORK="$(mktemp -d)"
+
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Each log line of the app, prefixed with the microsecond it arrived.
+stamp_lines() {
+  while IFS= read -r line; do echo "$(now_us) $line"; done
+}
+
+# Milliseconds from start_us to the first log line holding the text, or "-" when none.
+ms_until() { # log start_us text
+  awk -v start="$2" -v text="$3" 'index($0, text) { printf "%d", ($1 - start) / 1000; found = 1; exit }
+    END { if (!found) printf "-" }' "$1"
+}
+
+wait_for_line() { # log text seconds
+  local deadline=$((SECONDS + $3))
+  until grep -qs "$2" "$1"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+memory_mb() { # pid field
+  awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$1/status"
+}
+
+# Starts the app, waits for wait_text, lets it settle, reports, and stops it.
+run_once() { # label wait_text [environment...]
+  local label="$1" wait_text="$2" log="$WORK/$1.log"
+  shift 2
+  local start
+  start=$(now_us)
+  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@" "$BINARY" 2> >(stamp_lines >"$log") >/dev/null &
+  local pid=$!
+  if ! wait_for_line "$log" "$wait_text" 30; then
+    kill "$pid" 2>/dev/null || true
+    echo "$label: no \"$wait_text\" within 30 s; the app's log:" >&2
+    cat "$log" >&2
+    return 1
+  fi
+  sleep "$SETTLE_SECONDS"
+  local peak rss
+  peak=$(memory_mb "$pid" VmHWM)
+  rss=$(memory_mb "$pid" VmRSS)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  printf '%-8s first frame %5s ms   searchable %5s ms   peak RSS %4s MB (now %4s MB)   %s\n' \
+    "$label" "$(ms_until "$log" "$start" "first frame")" \
+    "$(ms_until "$log" "$start" "scripture searchable")" "$peak" "$rss" \
+    "$(grep -o 'search done:.*' "$log" || true)"
+}
+
+echo "startup: $BINARY"
+for run in $(seq "$RUNS"); do run_once "load-$run" "scripture searchable"; done
+run_once search "search done" TARVIK_STARTUP_SEARCH=ਸ
