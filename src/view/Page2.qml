@@ -158,6 +158,12 @@ Item {
         }
     }
 
+    QuickToolsPanel {
+        objectName: "slideQuickTools"
+        visible: !MyModel.toolsHidden
+        view: DeskActions.SlidePane
+    }
+
     component SlideRow: Text {
         width: rows.width
         font.weight: 600
