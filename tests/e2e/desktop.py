@@ -1,0 +1,167 @@
+"""A private X desktop for end-to-end runs of the real tarvik.
+
+Starts Xvfb on the first free display from 140 on, a session D-Bus, the accessibility bus, an
+optional window manager and the app, each as its own process; stop() ends them by process id.
+Everything the run leaves (the app's log, screenshots) goes to an artifacts folder.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # ctest's SKIP_RETURN_CODE for these tests
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(check, seconds, what):
+    deadline = time.monotonic() + seconds
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def free_display():
+    for number in range(140, 200):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists(
+            "/tmp/.X%d-lock" % number
+        ):
+            return number
+    raise Failure("no free X display between :140 and :199")
+
+
+class Desktop:
+    def __init__(self, binary, artifacts, window_manager):
+        self.binary = binary
+        self.artifacts = artifacts
+        self.window_manager = window_manager
+        self.processes = []  # (name, pid), in start order
+        self.app = None
+        self.work = tempfile.mkdtemp(prefix="tarvik-e2e-")
+        os.chmod(self.work, 0o700)
+        self.log_path = os.path.join(artifacts, "tarvik.log")
+        self.env = dict(os.environ)
+        for name in ("AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            self.env.pop(name, None)
+        self.env["XDG_RUNTIME_DIR"] = self.work
+        # A fresh home: the app starts with its default settings and keeps none of them.
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            path = os.path.join(self.work, name.lower())
+            os.mkdir(path)
+            self.env[name] = path
+
+    def spawn(self, name, args, **options):
+        process = subprocess.Popen(args, env=self.env, **options)
+        self.processes.append((name, process.pid))
+        return process
+
+    def start(self):
+        os.makedirs(self.artifacts, exist_ok=True)
+        display = free_display()
+        self.spawn("Xvfb", ["Xvfb", ":%d" % display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%d" % display), 20, "Xvfb")
+        self.env["DISPLAY"] = ":%d" % display
+        self.start_session_bus()
+        self.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.window_manager:
+            self.spawn("openbox", ["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        # This process reads the accessibility tree: it talks to the same buses as the app.
+        os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        app_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        log = open(self.log_path, "w")
+        self.app = subprocess.Popen([self.binary], env=app_env, stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(("tarvik", self.app.pid))
+
+    def start_session_bus(self):
+        out = subprocess.run(
+            ["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+            env=self.env, capture_output=True, text=True, check=True).stdout.split()
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = out[0]
+        self.processes.append(("dbus-daemon", int(out[1])))
+
+    def alive(self):
+        return self.app is not None and self.app.poll() is None
+
+    def stop(self):
+        for name, pid in reversed(self.processes):
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        if self.app is not None:
+            try:
+                self.app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.kill(self.app.pid, signal.SIGKILL)
+        self.processes = []
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def log(self):
+        with open(self.log_path, errors="replace") as f:
+            return f.read()
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env,
+                              capture_output=True, text=True, timeout=30).stdout.strip()
+
+    def window(self):
+        def find():
+            ids = self.xdotool("search", "--onlyvisible", "--pid", self.app.pid).split()
+            return ids[-1] if ids else None
+        return wait_until(find, 30, "the tarvik window")
+
+    def geometry(self, window):
+        text = self.xdotool("getwindowgeometry", window)
+        width, height = re.search(r"Geometry: (\d+)x(\d+)", text).groups()
+        return int(width), int(height)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--sync", int(x), int(y), "click", "1")
+
+    def screenshot(self, name, window="root"):
+        """Saves the window (or the whole screen) as <artifacts>/<name>.png; fails when blank."""
+        path = os.path.join(self.artifacts, name + ".png")
+        subprocess.run(["import", "-window", str(window), path], env=self.env, check=True,
+                       timeout=30)
+        colours = int(subprocess.run(["identify", "-format", "%k", path], capture_output=True,
+                                     text=True, check=True).stdout)
+        if colours < 16:
+            raise Failure("%s is blank (%d colours)" % (path, colours))
+        return path
+
+
+def run(main, window_manager):
+    """Runs main(desktop) on a fresh desktop; the exit status for ctest."""
+    binary, artifacts, jsons = sys.argv[1:4]
+    if not os.path.exists(os.path.join(jsons, "varsel.json")):
+        print("skipped: the real data is not built (%s)" % jsons)
+        return SKIP
+    desktop = Desktop(binary, artifacts, window_manager)
+    try:
+        desktop.start()
+        main(desktop)
+        if not desktop.alive():
+            raise Failure("tarvik is no longer running")
+        print("passed; screenshots in " + artifacts)
+        return 0
+    except Exception as error:  # every failure ends with the app's log
+        print("FAILED: %s: %s" % (type(error).__name__, error))
+        print("tarvik %s; its log:" % ("is running" if desktop.alive() else "has exited"))
+        print(desktop.log())
+        return 1
+    finally:
+        desktop.stop()

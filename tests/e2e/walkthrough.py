@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Drives the real tarvik in a real window (Xvfb, openbox) with xdotool as an operator would.
+
+Usage: walkthrough.py <tarvik> <artifacts folder> <jsons folder>
+Every step ends with a screenshot <artifacts>/<nn>-<step>.png that must not be blank, with the app
+still running. Items are found by their accessible names, the clicks go through the X server.
+"""
+
+import sys
+
+import desktop as session
+from desktop import Failure, wait_until
+
+MINIMUM = (720, 600)
+
+
+class Walk:
+    def __init__(self, desk):
+        import screen
+        self.desk = desk
+        self.screen = screen
+        self.roles = screen.pyatspi
+        self.app = screen.application()
+        self.window = desk.window()
+        self.steps = 0
+
+    def shot(self, step):
+        self.screen.settle(0.8)
+        if not self.desk.alive():
+            raise Failure("tarvik exited during " + step)
+        self.steps += 1
+        print("step %d: %s" % (self.steps, step))
+        self.desk.screenshot("%02d-%s" % (self.steps, step), self.window)
+
+    def click(self, root=None, **what):
+        node = self.screen.find(root or self.app, **what)
+        self.desk.click(*self.screen.centre(node))
+        return node
+
+    def key(self, *keys):
+        self.desk.xdotool("key", "--window", self.window, *keys)
+
+    def slide(self):
+        slide = self.screen.find(self.app, role=self.roles.ROLE_PANEL, name="Slide")
+        rows = [r for r in self.screen.find_all(slide, role=self.roles.ROLE_LABEL) if r.name]
+        return rows[0].name if rows else ""
+
+    def minimum_size(self):
+        self.desk.xdotool("windowsize", "--sync", self.window, 400, 300)
+        self.screen.settle(1)
+        width, height = self.desk.geometry(self.window)
+        if width < MINIMUM[0] or height < MINIMUM[1]:
+            raise Failure("the window shrank to %dx%d, below %dx%d" % ((width, height) + MINIMUM))
+        self.shot("minimum-size")
+        self.desk.xdotool("windowsize", "--sync", self.window, 1280, 760)
+        self.desk.xdotool("windowmove", "--sync", self.window, 0, 0)
+        self.screen.settle(1)
+
+    def search(self):
+        field = self.screen.find(self.app, role=self.roles.ROLE_TEXT, name="Gurmukhi search")
+        self.desk.xdotool("windowfocus", "--sync", self.window)
+        self.desk.click(*self.screen.centre(field))
+        self.desk.xdotool("type", "--delay", "120", "sk")
+        wait_until(lambda: self.screen.text_of(field) == "ਸਕ", 10, "ਸਕ in the search field")
+        self.screen.find(self.app, role=self.roles.ROLE_LIST_ITEM, prefix="Ang ", seconds=30)
+        self.shot("typed-sk")
+        self.key("Return")
+        self.shot("enter")
+        results = self.screen.find(self.app, role=self.roles.ROLE_LIST, name="Search results")
+        self.click(results, role=self.roles.ROLE_LIST_ITEM, prefix="Ang ")
+        first = wait_until(self.slide, 10, "a line on the slide")
+        self.key("Down", "Down", "Down")
+        wait_until(lambda: self.slide() not in ("", first), 10, "the slide to move down")
+        self.shot("down-three-times")
+
+    def through_dialog(self, opener, dialog, button, step):
+        """Opens the dialog with the side bar's opener, then clicks its button, which closes it."""
+        self.click(role=self.roles.ROLE_PUSH_BUTTON, name=opener)
+        node = self.screen.find(self.app, role=self.roles.ROLE_DIALOG, name=dialog)
+        self.shot(step)
+        self.click(node, role=self.roles.ROLE_PUSH_BUTTON, name=button)
+        wait_until(lambda: not self.screen.find_all(self.app, role=self.roles.ROLE_DIALOG,
+                                                    name=dialog), 10, dialog + " to close")
+
+    def japji(self):
+        self.through_dialog("Compositions", "Compositions", "ਜਪੁਜੀ ਸਾਹਿਬ", "compositions")
+        wait_until(lambda: "ੴ" in self.slide(), 10, "Japji Sahib's first line on the slide")
+        self.shot("japji-sahib")
+
+    def single_display(self):
+        self.click(role=self.roles.ROLE_PAGE_TAB, name="Single Display")
+        self.screen.find(self.app, role=self.roles.ROLE_PANEL, name="Single Display")
+        self.shot("single-display")
+        self.click(role=self.roles.ROLE_PAGE_TAB, name="Presentation")
+        self.screen.find(self.app, role=self.roles.ROLE_PANEL, name="Presentation")
+        wait_until(self.slide, 10, "the slide's line back in the four panes")
+        self.shot("presentation")
+
+    def settings(self):
+        self.through_dialog("Settings", "Settings", "Close settings", "settings")
+        self.shot("settings-closed")
+
+
+def walk(desk):
+    steps = Walk(desk)
+    steps.shot("start")
+    steps.minimum_size()
+    steps.search()
+    steps.japji()
+    steps.single_display()
+    steps.settings()
+
+
+if __name__ == "__main__":
+    sys.exit(session.run(walk, window_manager=True))
