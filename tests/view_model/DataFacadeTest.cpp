@@ -202,7 +202,8 @@ class DataFacadeTest : public QObject {
     QTRY_VERIFY(search.failed && shabad.failed);
     QVERIFY(!search.answered && !shabad.answered);
     QVERIFY(!data.loadError().isEmpty());
-    QVERIFY(!data.loading());
+    // The banis still load without the scripture (their files are missing here as well).
+    QTRY_VERIFY(!data.loading());
   }
 
   void qmlCallbacksGetLineRecords() {

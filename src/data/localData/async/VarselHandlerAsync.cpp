@@ -108,9 +108,10 @@ void VarselHandlerAsync::globalFunction() {
 
 void VarselHandlerAsync::publishScripture(quint64 load, Result<VarselHandler> loaded) {
   if (!loaded) {
-    loading_ = false;
     loadError_ = QString::fromStdString(loaded.error().message);
-    qCWarning(lcData) << "the scripture did not load:" << loadError_;
+    qCWarning(lcData).noquote() << "the scripture did not load:" << loadError_;
+    // The banis have files of their own: they still open without the scripture.
+    startBanis(load, VarselHandler());
   } else {
     snapshot_ = std::make_shared<const VarselHandler>(loaded.value());
     scriptureReady_ = true;
@@ -128,7 +129,8 @@ void VarselHandlerAsync::startBanis(quint64 load, VarselHandler data) {
   whenFinished(this, std::move(loading), [this, load](BanisOutcome outcome) {
     if (load != latestLoad_) return;
     for (const Error& error : outcome.errors) {
-      qCWarning(lcData) << "a bani did not load:" << QString::fromStdString(error.message);
+      qCWarning(lcData).noquote() << "a bani did not load:"
+                                  << QString::fromStdString(error.message);
     }
     publishBanis(load, std::move(outcome.data));
   });
