@@ -86,9 +86,20 @@ void DeskActions::andBhog() {
 void DeskActions::reopen(const AngDataRef& entry) {
   if (!entry.valid()) return;
   if (text(entry.id()).contains(QLatin1Char('b')))
-    whenBanisLoaded([this, entry] { reopenBani(entry); });
+    whenBanisLoaded([this, entry] { reopenBani(currentEntry(entry)); });
   else
     reopenLine(entry);
+}
+
+// A composition's last line is recorded in the history without a notification, so a history row
+// may still hold the entry as it was before: the history's own record of that id holds the line.
+AngDataRef DeskActions::currentEntry(const AngDataRef& entry) const {
+  const QString id = text(entry.id());
+  for (const QVariant& item : m_.page->historyList()) {
+    const auto current = item.value<AngDataRef>();
+    if (current.valid() && text(current.id()) == id) return current;
+  }
+  return entry;
 }
 
 QString DeskActions::historyLabel(const AngDataRef& entry) const {

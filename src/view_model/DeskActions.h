@@ -136,6 +136,7 @@ class DeskActions : public QObject {
 
   void openBani(const QVariantMap& entry);
   void openAnand(std::function<void()> then);
+  AngDataRef currentEntry(const AngDataRef& entry) const;
   void reopenBani(const AngDataRef& entry);
   void reopenLine(const AngDataRef& entry);
   void whenBanisLoaded(std::function<void()> step);

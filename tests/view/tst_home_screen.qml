@@ -89,7 +89,54 @@ Item {
             compare(tabs.currentIndex, 1)
         }
 
-        function test_japji_resumes_where_left_on_real_data() {
+        // Selects a tab of the floating panel as its tab button does.
+        function selectPanelTab(tab) {
+            ViewSingleModel.displayListSelect(tab - 1)
+            compare(ViewSingleModel.selectedTabId, tab)
+        }
+
+        function test_panel_tabs_create_their_panes_anew() {
+            const home = createTemporaryObject(homeComponent, root)
+            mouseClick(findChild(home, "workspaceTabs").itemAt(1))
+            tryVerify(() => findChild(home, "floatingPanel") !== null)
+            // Each tab's pane, found by a part that only that pane holds.
+            const cases = [{ "tab": 1, "part": "searchField" }, { "tab": 2, "part": "panelHistory" },
+                           { "tab": 3, "part": "shabadKeys" }, { "tab": 4, "part": "insertView" },
+                           { "tab": 5, "part": "othersView" }]
+            for (const entry of cases) {
+                const other = entry.tab % cases.length + 1
+                if (ViewSingleModel.selectedTabId === entry.tab)
+                    selectPanelTab(other)
+                selectPanelTab(entry.tab)
+                const first = findChild(home, entry.part)
+                verify(first !== null, entry.part)
+                selectPanelTab(other)
+                tryVerify(() => findChild(home, entry.part) === null, 5000, entry.part + " left the panel")
+                selectPanelTab(entry.tab)
+                const again = findChild(home, entry.part)
+                verify(again !== null && again !== first, entry.part + " made anew")
+            }
+        }
+
+        function test_insert_tab_field_starts_empty_and_search_tab_keeps_the_query() {
+            const home = createTemporaryObject(homeComponent, root)
+            mouseClick(findChild(home, "workspaceTabs").itemAt(1))
+            tryVerify(() => findChild(home, "floatingPanel") !== null)
+            PageViewModel.setTextController("ਸਕ")
+            PageViewModel.Search("ਸਕ")
+            if (ViewSingleModel.selectedTabId === 4)
+                selectPanelTab(5)
+            selectPanelTab(4)
+            findChild(home, "announcementField").text = "Kirtan at six"
+            selectPanelTab(1)
+            compare(findChild(home, "searchField").text, "ਸਕ")
+            selectPanelTab(4)
+            compare(findChild(home, "announcementField").text, "")
+            PageViewModel.setTextController("")
+            PageViewModel.Search("")
+        }
+
+        function test_walk_japji_by_the_down_key_and_resume_it_from_the_history() {
             if (!TestHelper.realDataAvailable)
                 skip("the real data is not built")
             TestHelper.useRealData()
@@ -98,11 +145,16 @@ Item {
             openCompositions(home)
             mouseClick(findChild(home, "baniTile"))
             tryCompare(page2viewModel, "lineNo", 1)
-            for (let step = 2; step <= 4; ++step) {
-                // The shabad pane's Down key: the next line of the bani, remembered in the history.
-                PageViewModel.setBaniHistoryLine("japji", String(step))
-                page2viewModel.setLineNo(step)
+            // Select the first line in the shabad pane, then walk down with its Down key.
+            const lines = findChild(home, "shabadLines")
+            tryVerify(() => lines.itemAtIndex(0) !== null)
+            mouseClick(lines.itemAtIndex(0))
+            tryVerify(() => findChild(home, "shabadKeys").activeFocus)
+            for (let line = 2; line <= 4; ++line) {
+                keyClick(Qt.Key_Down)
+                tryCompare(page2viewModel, "lineNo", line)
             }
+            tryCompare(Page3ViewProvider, "selectedId", 4)
             DeskActions.showFixedSlide("Blank")
             const history = findChild(home, "historyView")
             tryVerify(() => history.itemAtIndex(0) !== null)

@@ -71,6 +71,7 @@ class DeskActionsTest : public QObject {
   void choosingABaniOpensItOnceInTheHistory();
   void anandEntriesStayApart();
   void reopenCompositionAtItsStoredLine();
+  void reopenCompositionFromARowShownBeforeItsLineWasStored();
   void reopenScriptureLineClearsAnnouncement();
   void failedLookupChangesNothing();
   void choiceWaitsForTheBanis();
@@ -380,6 +381,21 @@ void DeskActionsTest::reopenCompositionAtItsStoredLine() {
   QCOMPARE(slide->lineNo(), 3);
   QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਜਪੁ ੩"));
   QCOMPARE(slide->announcementText(), QString("ਵਾਹਿਗੁਰੂ"));
+}
+
+// Storing a composition's line does not notify, so the history row still holds the entry as it
+// was when the row was drawn.
+void DeskActionsTest::reopenCompositionFromARowShownBeforeItsLineWasStored() {
+  loadData();
+  desk->chooseBani(catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ"));
+  QTRY_COMPARE(reading->banisName(), QString("japji"));
+  const AngDataRef shownInRow = page->historyList().at(0).value<AngDataRef>();
+  page->setBaniHistoryLine("japji", "3");
+  reading->setBanisName("");
+  desk->reopen(shownInRow);
+  QTRY_COMPARE(reading->banisName(), QString("japji"));
+  QCOMPARE(reading->selectedId(), 3);
+  QCOMPARE(slide->lineNo(), 3);
 }
 
 void DeskActionsTest::reopenScriptureLineClearsAnnouncement() {
