@@ -65,19 +65,17 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
 
-                RoundButton {
+                AngArrow {
                     objectName: "previousAng"
                     text: "\u2190"
-                    flat: true
                     onClicked: SearchActions.previousAng()
                     Accessible.name: "Previous ang"
                     Accessible.onPressAction: SearchActions.previousAng()
                 }
 
-                RoundButton {
+                AngArrow {
                     objectName: "nextAng"
                     text: "\u2192"
-                    flat: true
                     onClicked: SearchActions.nextAng()
                     Accessible.name: "Next ang"
                     Accessible.onPressAction: SearchActions.nextAng()
@@ -155,6 +153,24 @@ Item {
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
             }
+        }
+    }
+
+    // An arrow in a circle that steps the ang of the query.
+    component AngArrow: RoundButton {
+        id: angArrow
+
+        implicitWidth: 30
+        implicitHeight: 30
+        padding: 0
+        font.pixelSize: 16
+        font.bold: true
+        palette.buttonText: "#FE3E26"
+        background: Rectangle {
+            radius: width / 2
+            color: angArrow.down ? "#FFE1DC" : "transparent"
+            border.color: "#FE3E26"
+            border.width: 1.5
         }
     }
 }

@@ -13,7 +13,7 @@ Rectangle {
     objectName: "ceremonies"
     width: windowWidth - 100
     height: windowHeight
-    color: "#E6202020"
+    color: "#F2202020"
     Accessible.role: Accessible.Dialog
     Accessible.name: "Ceremonies"
 

@@ -14,7 +14,7 @@ Rectangle {
     objectName: "compositions"
     width: windowWidth - 100
     height: windowHeight
-    color: "#E6202020"
+    color: "#F2202020"
     Accessible.role: Accessible.Dialog
     Accessible.name: "Compositions"
 
@@ -61,7 +61,7 @@ Rectangle {
                     required property int index
 
                     width: gutkaList.width
-                    height: 40
+                    height: Math.max(40, nameLabel.implicitHeight + 12)
                     hoverEnabled: true
                     focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.ListItem
@@ -98,10 +98,13 @@ Rectangle {
                         }
 
                         Text {
-                            width: gutkaRow.width - 70
+                            id: nameLabel
+
+                            // Long names wrap in a narrow window rather than lose their end.
+                            width: gutkaRow.availableWidth - 44 - (gutkaRow.index === 0 ? 18 : 0)
                             anchors.verticalCenter: parent.verticalCenter
                             text: gutkaRow.modelData.nameUni
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             color: "white"
                             font.family: "Noto Sans Gurmukhi"
                             font.pixelSize: 16

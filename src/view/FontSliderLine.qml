@@ -28,7 +28,7 @@ Item {
             font.pixelSize: 15
             color: "#555555"
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Eye"
+            Accessible.name: line.label + " row shown"
         }
 
         Text {

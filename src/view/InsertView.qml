@@ -33,26 +33,18 @@ Flickable {
         y: 8
         spacing: 6
 
-        ItemDelegate {
+        IconRow {
             objectName: "addEmptySlide"
-            text: "👁 Add Empty Slide"
-            font.strikeout: false
-            font.pixelSize: 15
-            focusPolicy: Qt.NoFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: " Add Empty Slide"
-            Accessible.onPressAction: clicked()
+            symbol: "👁"
+            crossedOut: true
+            text: " Add Empty Slide"
             onClicked: DeskActions.addEmptySlide()
         }
 
-        ItemDelegate {
+        IconRow {
             objectName: "addWaheguruSlide"
-            text: "● Add Waheguru Slide"
-            font.pixelSize: 15
-            focusPolicy: Qt.NoFocus
-            Accessible.role: Accessible.Button
-            Accessible.name: " Add Waheguru Slide"
-            Accessible.onPressAction: clicked()
+            symbol: "●"
+            text: " Add Waheguru Slide"
             onClicked: DeskActions.addWaheguruSlide()
         }
 
@@ -60,7 +52,7 @@ Flickable {
 
         Text {
             width: insertView.windowWidth / 5.5
-            text: "📢 ADD ANNOUNCEMENT SLIDE"
+            text: "📣 ADD ANNOUNCEMENT SLIDE"
             font.pixelSize: 14
             font.bold: true
             wrapMode: Text.WordWrap
@@ -141,6 +133,45 @@ Flickable {
                 Accessible.ignored: true
             }
             background: Rectangle { radius: 4; gradient: DeskGradient {} }
+        }
+    }
+
+    // A clickable row: an icon (crossed out when asked) and its text.
+    component IconRow: ItemDelegate {
+        id: iconRow
+
+        property string symbol
+        property bool crossedOut: false
+
+        font.pixelSize: 15
+        focusPolicy: Qt.NoFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+
+        contentItem: Row {
+            Text {
+                width: 20
+                text: iconRow.symbol
+                font.pixelSize: iconRow.font.pixelSize
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.ignored: true
+
+                Rectangle {
+                    visible: iconRow.crossedOut
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: 2
+                    rotation: -45
+                    color: "black"
+                }
+            }
+
+            Text {
+                text: iconRow.text
+                font: iconRow.font
+                Accessible.ignored: true
+            }
         }
     }
 }

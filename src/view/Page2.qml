@@ -164,6 +164,16 @@ Item {
         view: DeskActions.SlidePane
     }
 
+    // The slide's frame, drawn over everything so the panel never hides its corner.
+    Rectangle {
+        objectName: "slideFrame"
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "#FE3E26"
+        border.width: 2
+        Accessible.ignored: true
+    }
+
     component SlideRow: Text {
         width: rows.width
         font.weight: 600

@@ -40,10 +40,19 @@ Item {
             columns: 2
             spacing: screen1.gap
 
-            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page1 {} }
+            Cell { Page1 {} }
             Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page2 {} }
-            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page3 {} }
-            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page4 {} }
+            Cell { Page3 {} }
+            Cell { Page4 {} }
         }
+    }
+
+    // A working pane's cell: a light card, so its text stays readable over any background.
+    component Cell: Rectangle {
+        width: screen1.cellWidth
+        height: screen1.cellHeight
+        clip: true
+        color: "#F2FFFFFF"
+        radius: 4
     }
 }

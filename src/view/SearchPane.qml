@@ -142,18 +142,34 @@ Item {
                             model: pane.modes
 
                             CheckBox {
+                                id: modeTile
+
                                 required property var modelData
                                 required property int index
 
                                 objectName: "modeTile" + index
                                 width: pane.windowWidth / 7
+                                height: 60
                                 text: modelData.title
                                 checkable: false
                                 checked: modelData.value
-                                palette.windowText: "white"
+                                // The row is scaled down to its box: a large, wrapped title
+                                // stays readable after the scaling.
+                                font.pixelSize: 21
                                 onClicked: SearchActions.chooseMode(index)
                                 Accessible.name: modelData.title
                                 Accessible.onPressAction: SearchActions.chooseMode(index)
+
+                                contentItem: Text {
+                                    leftPadding: modeTile.indicator.width + modeTile.spacing
+                                    text: modeTile.text
+                                    font: modeTile.font
+                                    color: "white"
+                                    wrapMode: Text.WordWrap
+                                    lineHeight: 0.9
+                                    verticalAlignment: Text.AlignVCenter
+                                    Accessible.ignored: true
+                                }
                             }
                         }
                     }

@@ -81,6 +81,8 @@ Rectangle {
                         text: parent.modelData.title
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
                         elide: Text.ElideRight
                         font.pixelSize: 14
                         font.bold: parent.modelData.value

@@ -38,6 +38,10 @@ AbstractButton {
         color: "#225398"
         font.pixelSize: 14
         font.bold: true
+        // A short tile in a low window: wrap the label, and shrink it if it still overflows.
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
