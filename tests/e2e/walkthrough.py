@@ -46,10 +46,14 @@ class Walk:
         return rows[0].name if rows else ""
 
     def minimum_size(self):
-        self.desk.xdotool("windowsize", "--sync", self.window, 400, 300)
-        self.screen.settle(1)
-        width, height = self.desk.geometry(self.window)
-        if width < MINIMUM[0] or height < MINIMUM[1]:
+        # Resize only once the screens are up: the size hints come with the shown window.
+        self.screen.find(self.app, role=self.roles.ROLE_TEXT, name="Gurmukhi search")
+        self.desk.xdotool("windowsize", self.window, 400, 300)
+        big_enough = lambda: all(a >= b for a, b in zip(self.desk.geometry(self.window), MINIMUM))
+        try:
+            wait_until(big_enough, 5, "the window back at its minimum size")
+        except Failure:
+            width, height = self.desk.geometry(self.window)
             raise Failure("the window shrank to %dx%d, below %dx%d" % ((width, height) + MINIMUM))
         self.shot("minimum-size")
         self.desk.xdotool("windowsize", "--sync", self.window, 1280, 760)
