@@ -52,7 +52,7 @@ Flickable {
 
         Text {
             width: insertView.windowWidth / 5.5
-            text: "📣 ADD ANNOUNCEMENT SLIDE"
+            text: "🕬 ADD ANNOUNCEMENT SLIDE"
             font.pixelSize: 14
             font.bold: true
             wrapMode: Text.WordWrap

@@ -97,6 +97,7 @@ Item {
                         id: languageRow
 
                         anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
                         transformOrigin: Item.Left
                         scale: Math.min(1, languageBox.width / Math.max(1, implicitWidth),
                                         languageBox.height / Math.max(1, implicitHeight))
@@ -106,15 +107,48 @@ Item {
                                     { "title": "English", "language": KeyboardLanguage.English }]
 
                             RadioButton {
+                                id: languageButton
+
                                 required property var modelData
 
                                 text: modelData.title
                                 checkable: false
                                 checked: PageViewModel.keyboardLang === modelData.language
-                                palette.windowText: "white"
+                                // A small indicator and tight padding: the row is scaled down to
+                                // its box, and the labels keep more of their size.
+                                padding: 2
+                                spacing: 4
+                                font.pixelSize: 14
                                 onClicked: if (!checked) pane.chooseLanguage(modelData.language)
                                 Accessible.name: modelData.title
                                 Accessible.onPressAction: if (!checked) pane.chooseLanguage(modelData.language)
+
+                                indicator: Rectangle {
+                                    x: languageButton.leftPadding
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 16
+                                    height: 16
+                                    radius: 8
+                                    color: "white"
+
+                                    Rectangle {
+                                        anchors.centerIn: parent
+                                        width: 8
+                                        height: 8
+                                        radius: 4
+                                        color: "#F83219"
+                                        visible: languageButton.checked
+                                    }
+                                }
+
+                                contentItem: Text {
+                                    leftPadding: languageButton.indicator.width + languageButton.spacing
+                                    text: languageButton.text
+                                    font: languageButton.font
+                                    color: "white"
+                                    verticalAlignment: Text.AlignVCenter
+                                    Accessible.ignored: true
+                                }
                             }
                         }
                     }
