@@ -8,8 +8,7 @@ set -euo pipefail
 if [ "${1:-}" = --sanitize ]; then
   shift
   BUILD_DIR="${TARVIK_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
-  # Whole stacks on every allocation, so that the suppressions can name the Qt frames.
-  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0:malloc_context_size=40"
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
   BUILD_TYPE=Debug configure -DTARVIK_SANITIZE=ON -DTARVIK_TOOLS=OFF
