@@ -17,7 +17,7 @@ void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void bindOptional(sqlite3_stmt* statement, int index, const std::optional<std::string>& text) {
+void bindOptional(sqlite3_stmt* statement, int index, const OptionalText& text) {
   if (text) {
     bindText(statement, index, *text);
   } else {

@@ -38,18 +38,6 @@ void logFirstFrame(QQuickWindow* window) {
       static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
-// With TARVIK_STARTUP_SEARCH=<Gurmukhi letters> set, runs that first-letter search once the
-// scripture is searchable, turns the hits into the list the results pane gets, and logs it.
-void runStartupSearch(VarselHandlerAsync* data) {
-  const QString query = qEnvironmentVariable("TARVIK_STARTUP_SEARCH");
-  if (query.isEmpty()) return;
-  const SearchRoute route = routeSearch(keyboardLanguage::Punjabi, query.toStdString(), 1, 1);
-  data->search(route, query, [](const std::optional<AngList>& hits) {
-    const QVariantList rows = hits ? toVariantList(*hits) : QVariantList();
-    qCInfo(lcStartup) << "search done:" << rows.size() << "lines";
-  });
-}
-
 }  // namespace
 
 namespace App {
@@ -139,6 +127,5 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
   }
   plugins_.attachWindow(window);
   logFirstFrame(window);
-  runStartupSearch(data_);
   return window;
 }

@@ -2,30 +2,31 @@
 
 #include <array>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/OptionalText.h"
+
 // One line of the scripture or of a composition. Every field is an optional text, one per key
-// of the data files, plus firstLetters, which only the first-letter search fills.
+// of the data files, plus firstLetters, which only the first-letter search fills. An absent
+// field costs one pointer.
 struct AngData {
-  std::optional<std::string> id;
-  std::optional<std::string> ang;
-  std::optional<std::string> name;
-  std::optional<std::string> line;
-  std::optional<std::string> english;
-  std::optional<std::string> firstLetters;
-  std::optional<std::string> pageType;
-  std::optional<std::string> roman;
-  std::optional<std::string> punjabi;
-  std::optional<std::string> arabic;
-  std::optional<std::string> odia;
-  std::optional<std::string> telugu;
-  std::optional<std::string> ang_punjabi;
-  std::optional<std::string> french;
-  std::optional<std::string> gujarati;
-  std::optional<std::string> line_punjabi;
+  OptionalText id;
+  OptionalText ang;
+  OptionalText name;
+  OptionalText line;
+  OptionalText english;
+  OptionalText firstLetters;
+  OptionalText pageType;
+  OptionalText roman;
+  OptionalText punjabi;
+  OptionalText arabic;
+  OptionalText odia;
+  OptionalText telugu;
+  OptionalText ang_punjabi;
+  OptionalText french;
+  OptionalText gujarati;
+  OptionalText line_punjabi;
 
   bool operator==(const AngData&) const = default;
 };
@@ -37,7 +38,7 @@ using AngList = std::vector<AngDataPtr>;
 // The keys of a line object in the data files, in declared order, with the field each fills.
 struct AngDataKey {
   std::string_view key;
-  std::optional<std::string> AngData::*field;
+  OptionalText AngData::*field;
 };
 inline constexpr std::array<AngDataKey, 15> kAngDataKeys{{
     {"id", &AngData::id},

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Field = std::optional<std::string> AngData::*;
+using Field = OptionalText AngData::*;
 
 Field fieldOf(std::string_view key) {
   for (const auto& known : kAngDataKeys) {
@@ -58,7 +58,7 @@ Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
     if (field == nullptr) continue;
     std::string_view text;
     if (value.get(text) == simdjson::SUCCESS) {
-      line.*field = std::string(text);
+      line.*field = text;
     } else if (value.is_null()) {
       line.*field = std::nullopt;
     } else {

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-QVariant AngDataRef::field(std::optional<std::string> AngData::*member) const {
+QVariant AngDataRef::field(OptionalText AngData::*member) const {
   if (!record_ || !((*record_).*member)) return QVariant::fromValue(nullptr);
-  return QString::fromStdString(*((*record_).*member));
+  const std::string_view text = *((*record_).*member);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QVariantList toVariantList(const AngList& records) {

@@ -57,7 +57,7 @@ class AngDataRef {
   bool operator==(const AngDataRef& other) const { return record_ == other.record_; }
 
  private:
-  QVariant field(std::optional<std::string> AngData::*member) const;
+  QVariant field(OptionalText AngData::*member) const;
 
   AngDataPtr record_;
 };

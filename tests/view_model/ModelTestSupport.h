@@ -46,7 +46,7 @@ void runOperationRow(std::function<std::unique_ptr<Model>()> make = {}) {
 inline const QVariant kNull = QVariant::fromValue(nullptr);
 
 // A line record with the given id and ang (no value where empty is not wanted: pass nullopt).
-inline AngDataRef lineRecord(std::optional<std::string> id, std::optional<std::string> ang) {
+inline AngDataRef lineRecord(OptionalText id, OptionalText ang) {
   AngData line;
   line.id = std::move(id);
   line.ang = std::move(ang);

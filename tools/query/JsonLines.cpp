@@ -38,7 +38,7 @@ void writeJsonString(std::ostream& out, std::string_view text) {
 void writeJsonLine(std::ostream& out, const AngData& line) {
   out << '{';
   bool first = true;
-  auto writeMember = [&](std::string_view key, const std::optional<std::string>& value) {
+  auto writeMember = [&](std::string_view key, const OptionalText& value) {
     if (!value) return;
     if (!first) out << ',';
     first = false;

@@ -75,20 +75,21 @@ std::vector<std::uint32_t> FlatTexts::linesContaining(std::string_view needle) c
   return hits;
 }
 
-AngDataPtr ScriptureIndex::reducedRecord(const AngData& line) {
-  AngData reduced;
-  reduced.id = line.id;
-  reduced.ang = line.ang;
-  reduced.name = line.name;
-  reduced.english = line.english;
-  if (line.name) reduced.firstLetters = SearchText::firstLetters(*line.name);
-  return std::make_shared<const AngData>(std::move(reduced));
+AngDataPtr ScriptureIndex::reducedRecord(std::uint32_t index) const {
+  const AngData& line = *lines[index];
+  auto reduced = std::make_shared<AngData>();
+  reduced->id = line.id;
+  reduced->ang = line.ang;
+  reduced->name = line.name;
+  reduced->english = line.english;
+  reduced->firstLetters = firstLetters[index];
+  return reduced;
 }
 
 namespace {
 
-std::string_view orEmpty(const std::optional<std::string>& text) {
-  return text ? std::string_view(*text) : std::string_view();
+std::string_view orEmpty(const OptionalText& text) {
+  return text ? *text : std::string_view();
 }
 
 }  // namespace
@@ -96,12 +97,16 @@ std::string_view orEmpty(const std::optional<std::string>& text) {
 ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
   ScriptureIndex index;
   index.lines = std::move(scriptureLines);
+  index.firstLetters.reserve(index.lines.size());
   for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
     const AngData& line = *index.lines[i];
-    if (line.id) index.lineById.try_emplace(*line.id, i);
-    if (line.ang) index.linesByAng[*line.ang].push_back(index.lines[i]);
-    if (line.ang_punjabi) index.linesByAngPunjabi[*line.ang_punjabi].push_back(index.lines[i]);
+    if (line.id) index.lineById.try_emplace(std::string(*line.id), i);
+    if (line.ang) index.linesByAng[std::string(*line.ang)].push_back(index.lines[i]);
+    if (line.ang_punjabi) {
+      index.linesByAngPunjabi[std::string(*line.ang_punjabi)].push_back(index.lines[i]);
+    }
     const std::string firstLetters = line.name ? SearchText::firstLetters(*line.name) : "";
+    index.firstLetters.push_back(line.name ? OptionalText(firstLetters) : OptionalText());
     index.foldedFirstLetters.append(SearchText::foldLetters(SearchText::toLower(firstLetters)));
     index.compactLowerNames.append(
         SearchText::compactForm(SearchText::toLower(orEmpty(line.name))));

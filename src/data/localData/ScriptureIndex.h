@@ -40,9 +40,11 @@ struct ScriptureIndex {
   bool everyLineHasAng = true;
   bool everyLineHasAngPunjabi = true;
 
+  std::vector<OptionalText> firstLetters;  // of each line's name, as the search returns them
+
   static ScriptureIndex build(AngList scriptureLines);
-  // What the first-letter search returns for a line: its id, ang, name, english and
-  // firstLetters only. Made per hit rather than kept for every line, which would double the
-  // records in memory.
-  static AngDataPtr reducedRecord(const AngData& line);
+  // What the first-letter search returns for the line at index: its id, ang, name, english and
+  // firstLetters only. Made per hit from the texts the line and firstLetters already hold, which
+  // it shares, rather than kept for every line.
+  AngDataPtr reducedRecord(std::uint32_t index) const;
 };

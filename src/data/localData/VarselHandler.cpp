@@ -38,12 +38,10 @@ AngList pick(const AngList& lines, const std::vector<std::uint32_t>& indices) {
   return picked;
 }
 
-AngList pickReduced(const AngList& lines, const std::vector<std::uint32_t>& indices) {
+AngList pickReduced(const ScriptureIndex& index, const std::vector<std::uint32_t>& indices) {
   AngList picked;
   picked.reserve(indices.size());
-  for (const std::uint32_t index : indices) {
-    picked.push_back(ScriptureIndex::reducedRecord(*lines[index]));
-  }
+  for (const std::uint32_t line : indices) picked.push_back(index.reducedRecord(line));
   return picked;
 }
 
@@ -58,7 +56,7 @@ SearchResult angLines(const std::map<std::string, AngList, std::less<>>& byAng,
 }
 
 // The first line of lines whose id equals id (both may lack a value).
-const AngDataPtr* firstWithId(const AngList& lines, const std::optional<std::string>& id) {
+const AngDataPtr* firstWithId(const AngList& lines, const OptionalText& id) {
   for (const auto& line : lines) {
     if (line->id == id) return &line;
   }
@@ -204,8 +202,8 @@ SearchResult VarselHandler::getPunjabiSearch(std::string_view query, int mode) c
   const std::string lowerQuery = SearchText::toLower(query);
   switch (mode) {
     case 1:
-      return std::optional(pickReduced(index.lines, index.foldedFirstLetters.linesStartingWith(
-                                                        SearchText::foldLetters(lowerQuery))));
+      return std::optional(pickReduced(
+          index, index.foldedFirstLetters.linesStartingWith(SearchText::foldLetters(lowerQuery))));
     case 2:
       return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Start)));
     case 3:
