@@ -75,17 +75,6 @@ std::vector<std::uint32_t> FlatTexts::linesContaining(std::string_view needle) c
   return hits;
 }
 
-AngDataPtr ScriptureIndex::reducedRecord(std::uint32_t index) const {
-  const AngData& line = *lines[index];
-  auto reduced = std::make_shared<AngData>();
-  reduced->id = line.id;
-  reduced->ang = line.ang;
-  reduced->name = line.name;
-  reduced->english = line.english;
-  reduced->firstLetters = firstLetters[index];
-  return reduced;
-}
-
 namespace {
 
 std::string_view orEmpty(const OptionalText& text) {
@@ -97,7 +86,7 @@ std::string_view orEmpty(const OptionalText& text) {
 ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
   ScriptureIndex index;
   index.lines = std::move(scriptureLines);
-  index.firstLetters.reserve(index.lines.size());
+  auto reducedLines = std::make_shared<std::vector<AngData>>(index.lines.size());
   for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
     const AngData& line = *index.lines[i];
     if (line.id) index.lineById.try_emplace(std::string(*line.id), i);
@@ -106,7 +95,12 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
       index.linesByAngPunjabi[std::string(*line.ang_punjabi)].push_back(index.lines[i]);
     }
     const std::string firstLetters = line.name ? SearchText::firstLetters(*line.name) : "";
-    index.firstLetters.push_back(line.name ? OptionalText(firstLetters) : OptionalText());
+    AngData& reduced = (*reducedLines)[i];
+    reduced.id = line.id;
+    reduced.ang = line.ang;
+    reduced.name = line.name;
+    reduced.english = line.english;
+    if (line.name) reduced.firstLetters = firstLetters;
     index.foldedFirstLetters.append(SearchText::foldLetters(SearchText::toLower(firstLetters)));
     index.compactLowerNames.append(
         SearchText::compactForm(SearchText::toLower(orEmpty(line.name))));
@@ -116,5 +110,6 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
     index.everyLineHasAng = index.everyLineHasAng && line.ang.has_value();
     index.everyLineHasAngPunjabi = index.everyLineHasAngPunjabi && line.ang_punjabi.has_value();
   }
+  index.reducedLines = std::move(reducedLines);
   return index;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,11 +41,13 @@ struct ScriptureIndex {
   bool everyLineHasAng = true;
   bool everyLineHasAngPunjabi = true;
 
-  std::vector<OptionalText> firstLetters;  // of each line's name, as the search returns them
+  // What the first-letter search returns for each line: its id, ang, name, english and
+  // firstLetters only, sharing the texts of the full line. Made once at load, side by side.
+  std::shared_ptr<const std::vector<AngData>> reducedLines;
 
   static ScriptureIndex build(AngList scriptureLines);
-  // What the first-letter search returns for the line at index: its id, ang, name, english and
-  // firstLetters only. Made per hit from the texts the line and firstLetters already hold, which
-  // it shares, rather than kept for every line.
-  AngDataPtr reducedRecord(std::uint32_t index) const;
+  // The reduced record of the line at index; shares the ownership of all of them.
+  AngDataPtr reducedRecord(std::uint32_t index) const {
+    return AngDataPtr(reducedLines, &(*reducedLines)[index]);
+  }
 };
