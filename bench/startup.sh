@@ -2,7 +2,8 @@
 # Whole-process start-up and memory of the real application under Xvfb. For each run: time from
 # process start to the first frame and to the moment the scripture is searchable (the app's
 # tarvik.startup log lines), and its peak resident memory once everything has loaded; then one
-# run with a one-letter search (ਸ, first letters) and its peak resident memory after the search.
+# run in which a user searches one letter (ਸ, first letters: a click into the Gurmukhi search
+# field, then the key s), with its peak resident memory before and after the search.
 # Usage: bench/startup.sh [path/to/tarvik] [runs]      Targets: 1 s, 1 s, 250 MB.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -43,32 +44,54 @@ memory_mb() { # pid field
   awk -v field="$2:" '$1 == field { printf "%.0f", $2 / 1024 }' "/proc/$1/status"
 }
 
-# Starts the app, waits for wait_text, lets it settle, reports, and stops it.
-run_once() { # label wait_text [environment...]
-  local label="$1" wait_text="$2" log="$WORK/$1.log"
-  shift 2
+# The Gurmukhi search field of the 1280x800 window at 0,0: right of the side bar (the workspace
+# starts at x 110), below the workspace tabs (50 high), in the top-left cell (6 in from the grid's
+# edges), below the search pane's header (a twentieth of the window's height, 40), about 20 down
+# into the field and well left of its keyboard button.
+SEARCH_FIELD_X=300
+SEARCH_FIELD_Y=116
+
+# Searches ਸ as a user would: a click into the search field, then the key s.
+search_one_letter() {
+  local window
+  window=$(DISPLAY=":$display" xdotool search --sync --onlyvisible --name Tarvik | head -n 1)
+  DISPLAY=":$display" xdotool windowmove "$window" 0 0 windowsize "$window" 1280 800
+  sleep 0.5
+  DISPLAY=":$display" xdotool mousemove --sync "$SEARCH_FIELD_X" "$SEARCH_FIELD_Y" click 1
+  sleep 0.3
+  DISPLAY=":$display" xdotool type --delay 50 s
+}
+
+# Starts the app, waits until the scripture is searchable, lets it settle, runs the action if
+# there is one and lets it settle again, reports, and stops it.
+run_once() { # label [action]
+  local label="$1" action="${2:-}" log="$WORK/$1.log"
   local start
   start=$(now_us)
-  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@" "$BINARY" 2> >(stamp_lines >"$log") >/dev/null &
+  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$BINARY" 2> >(stamp_lines >"$log") >/dev/null &
   local pid=$!
-  if ! wait_for_line "$log" "$wait_text" 30; then
+  if ! wait_for_line "$log" "scripture searchable" 30; then
     kill "$pid" 2>/dev/null || true
-    echo "$label: no \"$wait_text\" within 30 s; the app's log:" >&2
+    echo "$label: not searchable within 30 s; the app's log:" >&2
     cat "$log" >&2
     return 1
   fi
   sleep "$SETTLE_SECONDS"
-  local peak rss
+  local loaded="" peak rss
+  if [ -n "$action" ]; then
+    loaded="   before the search: peak RSS $(memory_mb "$pid" VmHWM) MB"
+    "$action"
+    sleep "$SETTLE_SECONDS"
+  fi
   peak=$(memory_mb "$pid" VmHWM)
   rss=$(memory_mb "$pid" VmRSS)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  printf '%-8s first frame %5s ms   searchable %5s ms   peak RSS %4s MB (now %4s MB)   %s\n' \
+  printf '%-8s first frame %5s ms   searchable %5s ms   peak RSS %4s MB (now %4s MB)%s\n' \
     "$label" "$(ms_until "$log" "$start" "first frame")" \
-    "$(ms_until "$log" "$start" "scripture searchable")" "$peak" "$rss" \
-    "$(grep -o 'search done:.*' "$log" || true)"
+    "$(ms_until "$log" "$start" "scripture searchable")" "$peak" "$rss" "$loaded"
 }
 
 echo "startup: $BINARY"
-for run in $(seq "$RUNS"); do run_once "load-$run" "scripture searchable"; done
-run_once search "search done" TARVIK_STARTUP_SEARCH=ਸ
+for run in $(seq "$RUNS"); do run_once "load-$run"; done
+run_once search search_one_letter
