@@ -10,24 +10,12 @@
 
 #include "main.h"
 #include "platform/Plugins.h"
+#include "support/AppTestSupport.h"
 #include "utilis/routes/Routes.h"
 
 void qml_register_types_Tarvik();
 
 namespace {
-
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-// Keeps every warning for the test to check; the offscreen platform's note that it cannot pass
-// size hints to a window manager is not about the app.
-void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg &&
-      !message.contains("does not support propagateSizeHints")) {
-    warnings.append(message);
-  }
-  previousHandler(type, context, message);
-}
 
 // The texts of the visible items under item, in tree order.
 void collectTexts(const QQuickItem* item, QStringList& texts) {
@@ -35,15 +23,6 @@ void collectTexts(const QQuickItem* item, QStringList& texts) {
   const QVariant text = item->property("text");
   if (text.isValid()) texts.append(text.toString());
   for (const QQuickItem* child : item->childItems()) collectTexts(child, texts);
-}
-
-// Whether an item of the window was made from the QML file named file.
-bool showsPage(const QQuickItem* item, const QString& file) {
-  const QQmlContext* context = qmlContext(item);
-  if (context && context->baseUrl().fileName() == file) return true;
-  const QList<QQuickItem*> children = item->childItems();
-  return std::any_of(children.cbegin(), children.cend(),
-                     [&](const QQuickItem* child) { return showsPage(child, file); });
 }
 
 QStringList textsOf(const QQuickWindow& window) {
@@ -61,10 +40,10 @@ class AppTest : public QObject {
   void initTestCase() {
     [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
     QStandardPaths::setTestModeEnabled(true);
-    previousHandler = qInstallMessageHandler(recordWarnings);
+    AppTestSupport::startRecordingWarnings();
   }
-  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
-  void init() { warnings.clear(); }
+  void cleanupTestCase() { AppTestSupport::stopRecordingWarnings(); }
+  void init() { AppTestSupport::warnings.clear(); }
 
   void startsOnTheRealData() {
     if (!QFile::exists(TARVIK_JSONS_DIR "/varsel.json")) QSKIP("the data files are not built");
@@ -80,12 +59,12 @@ class AppTest : public QObject {
     QVERIFY(window);
     QCOMPARE(window->minimumWidth(), 720);
     QCOMPARE(window->minimumHeight(), 600);
-    QVERIFY(showsPage(window->contentItem(), "HomeScreen.qml"));
+    QVERIFY(AppTestSupport::showsPage(window->contentItem(), "HomeScreen.qml"));
     auto* data = engine.rootContext()->contextProperty("VarselHandler").value<QObject*>();
     QVERIFY(data);
     QTRY_VERIFY_WITH_TIMEOUT(data->property("banisLoaded").toBool(), 60000);
     QCOMPARE(data->property("loadError").toString(), QString());
-    QCOMPARE(warnings, QStringList());
+    QCOMPARE(AppTestSupport::warnings, QStringList());
   }
 
   void routes_data() {
@@ -123,7 +102,7 @@ class AppTest : public QObject {
     QTRY_VERIFY2(textsOf(*window).contains("No route defined"),
                  qPrintable(textsOf(*window).join(" | ")));
     QCOMPARE(textsOf(*window), QStringList{"No route defined"});
-    QCOMPARE(warnings, QStringList());
+    QCOMPARE(AppTestSupport::warnings, QStringList());
   }
 };
 

@@ -15,31 +15,12 @@
 
 #include "main.h"
 #include "platform/Plugins.h"
+#include "support/AppTestSupport.h"
 #include "utilis/CommonList.h"
 
 void qml_register_types_Tarvik();
 
 namespace {
-
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-// Keeps every warning; the offscreen platform's note about size hints is not about the app.
-void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg &&
-      !message.contains("does not support propagateSizeHints")) {
-    warnings.append(message);
-  }
-  previousHandler(type, context, message);
-}
-
-bool showsPage(const QQuickItem* item, const QString& file) {
-  const QQmlContext* context = qmlContext(item);
-  if (context && context->baseUrl().fileName() == file) return true;
-  const QList<QQuickItem*> children = item->childItems();
-  return std::any_of(children.cbegin(), children.cend(),
-                     [&](const QQuickItem* child) { return showsPage(child, file); });
-}
 
 QByteArray read(const QString& path) {
   QFile file(path);
@@ -103,9 +84,9 @@ class FaultsTest : public QObject {
   void initTestCase() {
     [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
     QStandardPaths::setTestModeEnabled(true);
-    previousHandler = qInstallMessageHandler(recordWarnings);
+    AppTestSupport::startRecordingWarnings();
   }
-  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+  void cleanupTestCase() { AppTestSupport::stopRecordingWarnings(); }
 
   void oneFault_data() {
     QTest::addColumn<QString>("file");
@@ -137,7 +118,7 @@ class FaultsTest : public QObject {
     QFETCH(bool, scripture);
     QTemporaryDir dir;
     writeData(dir.path(), file, text);
-    warnings.clear();
+    AppTestSupport::warnings.clear();
 
     PluginRegistry plugins;
     registerDesktopPlugins(plugins);
@@ -152,7 +133,7 @@ class FaultsTest : public QObject {
     data->setJsonsDir(dir.path());
     data->globalFunction();
     QTRY_VERIFY_WITH_TIMEOUT(data->banisLoaded(), 20000);
-    QVERIFY(showsPage(window->contentItem(), "HomeScreen.qml"));
+    QVERIFY(AppTestSupport::showsPage(window->contentItem(), "HomeScreen.qml"));
     QCOMPARE(data->scriptureLoaded(), scripture);
 
     QQmlComponent component(&engine);
@@ -178,9 +159,9 @@ class FaultsTest : public QObject {
       QTRY_VERIFY(hitCount() > 0);
     }
 
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY2(QRegularExpression(logged).match(warnings.constFirst()).hasMatch(),
-             qPrintable(warnings.constFirst()));
+    QCOMPARE(AppTestSupport::warnings.size(), 1);
+    QVERIFY2(QRegularExpression(logged).match(AppTestSupport::warnings.constFirst()).hasMatch(),
+             qPrintable(AppTestSupport::warnings.constFirst()));
   }
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+// Helpers of the tests that start the application's root: a record of the warnings logged, and
+// a look for the page a window shows.
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+
+namespace AppTestSupport {
+
+inline QStringList warnings;
+inline QtMessageHandler previousHandler = nullptr;
+
+// Keeps every warning; the offscreen platform's note that it cannot pass size hints to a window
+// manager is not about the app.
+inline void recordWarnings(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg &&
+      !message.contains("does not support propagateSizeHints")) {
+    warnings.append(message);
+  }
+  previousHandler(type, context, message);
+}
+
+inline void startRecordingWarnings() {
+  previousHandler = qInstallMessageHandler(recordWarnings);
+}
+inline void stopRecordingWarnings() {
+  qInstallMessageHandler(previousHandler);
+}
+
+// Whether an item under item was made from the QML file named file.
+inline bool showsPage(const QQuickItem* item, const QString& file) {
+  const QQmlContext* context = qmlContext(item);
+  if (context && context->baseUrl().fileName() == file) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::any_of(children.cbegin(), children.cend(),
+                     [&](const QQuickItem* child) { return showsPage(child, file); });
+}
+
+}  // namespace AppTestSupport
