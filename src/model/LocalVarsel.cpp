@@ -7,13 +7,11 @@
 
 namespace {
 
-using Field = OptionalText AngData::*;
-
-Field fieldOf(std::string_view key) {
-  for (const auto& known : kAngDataKeys) {
-    if (known.key == key) return known.field;
-  }
-  return nullptr;
+// The index of key in kAngDataKeys, or kAngDataKeys.size() for a key that is not known.
+std::size_t keyIndexOf(std::string_view key) {
+  std::size_t index = 0;
+  while (index < kAngDataKeys.size() && kAngDataKeys[index].key != key) ++index;
+  return index;
 }
 
 std::string_view typeName(simdjson::dom::element_type type) {
@@ -45,7 +43,7 @@ Error formatError(std::string_view sourceName, std::string_view what) {
 }
 
 Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
-                         std::string_view sourceName) {
+                         std::string_view sourceName, TextSharing sharing) {
   const auto where = "element " + std::to_string(index) + " of \"data\"";
   simdjson::dom::object object;
   if (element.get(object) != simdjson::SUCCESS) {
@@ -54,11 +52,13 @@ Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
   }
   AngData line;
   for (auto [key, value] : object) {
-    const Field field = fieldOf(key);
-    if (field == nullptr) continue;
+    const std::size_t keyIndex = keyIndexOf(key);
+    if (keyIndex == kAngDataKeys.size()) continue;
+    OptionalText AngData::*const field = kAngDataKeys[keyIndex].field;
     std::string_view text;
     if (value.get(text) == simdjson::SUCCESS) {
-      line.*field = text;
+      const bool shared = sharing.pool != nullptr && ((sharing.keys >> keyIndex) & 1U) != 0;
+      line.*field = shared ? sharing.pool->intern(text) : OptionalText(text);
     } else if (value.is_null()) {
       line.*field = std::nullopt;
     } else {
@@ -70,7 +70,8 @@ Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
   return line;
 }
 
-Result<LocalVarsel> readFile(simdjson::dom::element root, std::string_view sourceName) {
+Result<LocalVarsel> readFile(simdjson::dom::element root, std::string_view sourceName,
+                             TextSharing sharing) {
   simdjson::dom::object top;
   if (root.get(top) != simdjson::SUCCESS) {
     return formatError(
@@ -88,7 +89,7 @@ Result<LocalVarsel> readFile(simdjson::dom::element root, std::string_view sourc
   list.reserve(lines.size());
   std::size_t index = 0;
   for (simdjson::dom::element element : lines) {
-    auto line = readLine(element, index++, sourceName);
+    auto line = readLine(element, index++, sourceName, sharing);
     if (!line) return line.error();
     list.push_back(std::make_shared<const AngData>(std::move(line).value()));
   }
@@ -96,7 +97,8 @@ Result<LocalVarsel> readFile(simdjson::dom::element root, std::string_view sourc
   return file;
 }
 
-Result<LocalVarsel> parsePadded(simdjson::padded_string padded, std::string_view sourceName) {
+Result<LocalVarsel> parsePadded(simdjson::padded_string padded, std::string_view sourceName,
+                                TextSharing sharing) {
   simdjson::dom::parser parser;
   simdjson::dom::element root;
   if (const auto error = parser.parse(padded).get(root); error != simdjson::SUCCESS) {
@@ -106,20 +108,21 @@ Result<LocalVarsel> parsePadded(simdjson::padded_string padded, std::string_view
   // The parsed document holds its own copies of the strings: the text goes before the records
   // are made, which keeps the peak memory of a load down by the size of the file.
   padded = simdjson::padded_string();
-  return readFile(root, sourceName);
+  return readFile(root, sourceName, sharing);
 }
 
 }  // namespace
 
-Result<LocalVarsel> LocalVarsel::fromJson(std::string_view jsonText, std::string_view sourceName) {
-  return parsePadded(simdjson::padded_string(jsonText), sourceName);
+Result<LocalVarsel> LocalVarsel::fromJson(std::string_view jsonText, std::string_view sourceName,
+                                          TextSharing sharing) {
+  return parsePadded(simdjson::padded_string(jsonText), sourceName, sharing);
 }
 
-Result<LocalVarsel> LocalVarsel::fromFile(const std::filesystem::path& file) {
+Result<LocalVarsel> LocalVarsel::fromFile(const std::filesystem::path& file, TextSharing sharing) {
   const std::string sourceName = file.string();
   simdjson::padded_string padded;
   if (simdjson::padded_string::load(sourceName).get(padded) != simdjson::SUCCESS) {
     return formatError(sourceName, "cannot be read");
   }
-  return parsePadded(std::move(padded), sourceName);
+  return parsePadded(std::move(padded), sourceName, sharing);
 }

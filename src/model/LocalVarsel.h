@@ -1,11 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "model/AngData.h"
+#include "model/TextPool.h"
 #include "utilis/Result.h"
+
+// A set of keys of kAngDataKeys: bit i stands for kAngDataKeys[i].
+constexpr std::uint32_t angDataKeySet(std::initializer_list<std::string_view> keys) {
+  std::uint32_t set = 0;
+  for (const std::string_view key : keys) {
+    for (std::size_t i = 0; i < kAngDataKeys.size(); ++i) {
+      if (kAngDataKeys[i].key == key) set |= std::uint32_t{1} << i;
+    }
+  }
+  return set;
+}
+
+// The keys whose texts the composition files mostly repeat from the scripture.
+inline constexpr std::uint32_t kRepeatedKeys =
+    angDataKeySet({"name", "english", "punjabi", "roman", "ang", "ang_punjabi"});
+
+// Which texts a load takes from a pool, so that equal texts share one block: those of the keys
+// in keys, when there is a pool. The records read the same either way.
+struct TextSharing {
+  TextPool* pool = nullptr;
+  std::uint32_t keys = 0;
+};
 
 // The contents of one data file: the list under "data", or no list when the file has no "data"
 // (or it is null).
@@ -15,7 +40,8 @@ struct LocalVarsel {
   // Parses a whole data file. Fails, naming sourceName and what was wrong, on text that is not
   // JSON, a top level that is not an object, a "data" that is not an array, an element that is
   // not an object, or a known key whose value is neither a string nor null.
-  static Result<LocalVarsel> fromJson(std::string_view jsonText, std::string_view sourceName);
+  static Result<LocalVarsel> fromJson(std::string_view jsonText, std::string_view sourceName,
+                                      TextSharing sharing = {});
   // Reads and parses a data file with a single copy of its text; the path names it in errors.
-  static Result<LocalVarsel> fromFile(const std::filesystem::path& file);
+  static Result<LocalVarsel> fromFile(const std::filesystem::path& file, TextSharing sharing = {});
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,3 +36,21 @@ inline std::vector<std::string> idsOf(const AngList& lines) {
   for (const auto& line : lines) ids.push_back(line->id.value_or("<none>"));
   return ids;
 }
+
+// A jsons folder of the test's own, with its banis folder, removed after the test.
+class JsonsDirTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '-');
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarvik-core-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            test);
+    std::filesystem::create_directories(dir_ / "banis");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void write(const std::filesystem::path& relative, std::string_view text) {
+    std::ofstream(dir_ / relative) << text;
+  }
+  std::filesystem::path dir_;
+};

@@ -113,20 +113,7 @@ TEST(VarselHandler, ScriptureWithoutDataDoesNotLoad) {
   EXPECT_FALSE(handler.scriptureLoaded());
 }
 
-class GlobalFunction : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarvik-core-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "banis");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  void write(const std::filesystem::path& relative, std::string_view text) {
-    std::ofstream(dir_ / relative) << text;
-  }
-  std::filesystem::path dir_;
-};
+class GlobalFunction : public JsonsDirTest {};
 
 TEST_F(GlobalFunction, LoadsScriptureAndEveryBaniThatExists) {
   write("varsel.json", kScriptureJson);

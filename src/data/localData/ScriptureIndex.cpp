@@ -1,5 +1,6 @@
 #include "data/localData/ScriptureIndex.h"
 
+#include <algorithm>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -89,7 +90,7 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
   auto reducedLines = std::make_shared<std::vector<AngData>>(index.lines.size());
   for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
     const AngData& line = *index.lines[i];
-    if (line.id) index.lineById.try_emplace(std::string(*line.id), i);
+    if (line.id) index.firstLinesById.push_back(i);
     if (line.ang) index.linesByAng[std::string(*line.ang)].push_back(index.lines[i]);
     if (line.ang_punjabi) {
       index.linesByAngPunjabi[std::string(*line.ang_punjabi)].push_back(index.lines[i]);
@@ -111,5 +112,26 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
     index.everyLineHasAngPunjabi = index.everyLineHasAngPunjabi && line.ang_punjabi.has_value();
   }
   index.reducedLines = std::move(reducedLines);
+  // Sorted as (id, line) pairs, whose ids a comparison reads without reaching the records.
+  std::vector<std::pair<std::string_view, std::uint32_t>> byId;
+  byId.reserve(index.firstLinesById.size());
+  for (const std::uint32_t line : index.firstLinesById) {
+    byId.emplace_back(*index.lines[line]->id, line);
+  }
+  std::sort(byId.begin(), byId.end());
+  auto& firstLines = index.firstLinesById;
+  firstLines.clear();
+  for (std::size_t i = 0; i < byId.size(); ++i) {
+    if (i == 0 || byId[i].first != byId[i - 1].first) firstLines.push_back(byId[i].second);
+  }
+  firstLines.shrink_to_fit();
   return index;
+}
+
+const AngDataPtr* ScriptureIndex::lineWithId(std::string_view id) const {
+  const auto found = std::lower_bound(
+      firstLinesById.begin(), firstLinesById.end(), id,
+      [this](std::uint32_t line, std::string_view wanted) { return *lines[line]->id < wanted; });
+  if (found == firstLinesById.end() || *lines[*found]->id != id) return nullptr;
+  return &lines[*found];
 }

@@ -30,7 +30,8 @@ class FlatTexts {
 // The parsed scripture with everything the lookups and searches precompute at load.
 struct ScriptureIndex {
   AngList lines;
-  std::map<std::string, std::uint32_t, std::less<>> lineById;  // first line of each id
+  // The first line of each id, as line indices in the order of their ids: four bytes a line.
+  std::vector<std::uint32_t> firstLinesById;
   std::map<std::string, AngList, std::less<>> linesByAng;
   std::map<std::string, AngList, std::less<>> linesByAngPunjabi;
   FlatTexts foldedFirstLetters;  // lower-cased and folded
@@ -46,6 +47,8 @@ struct ScriptureIndex {
   std::shared_ptr<const std::vector<AngData>> reducedLines;
 
   static ScriptureIndex build(AngList scriptureLines);
+  // The first line whose id is id, or null.
+  const AngDataPtr* lineWithId(std::string_view id) const;
   // The reduced record of the line at index; shares the ownership of all of them.
   AngDataPtr reducedRecord(std::uint32_t index) const {
     return AngDataPtr(reducedLines, &(*reducedLines)[index]);

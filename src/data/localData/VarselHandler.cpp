@@ -114,14 +114,19 @@ SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int 
           selectedCheckBox};
 }
 
+// The scripture's angs, in both scripts, repeat on every line of an ang: one block each.
+constexpr std::uint32_t kScriptureSharedKeys = angDataKeySet({"ang", "ang_punjabi"});
+
 Status VarselHandler::loadScripture(const std::filesystem::path& file) {
-  auto parsed = LocalVarsel::fromFile(file);
+  TextPool angs;
+  auto parsed = LocalVarsel::fromFile(file, {&angs, kScriptureSharedKeys});
   if (!parsed) return parsed.error();
   return adoptScripture(std::move(parsed).value(), file.string());
 }
 
 Status VarselHandler::loadScriptureText(std::string_view jsonText, std::string_view sourceName) {
-  auto parsed = LocalVarsel::fromJson(jsonText, sourceName);
+  TextPool angs;
+  auto parsed = LocalVarsel::fromJson(jsonText, sourceName, {&angs, kScriptureSharedKeys});
   if (!parsed) return parsed.error();
   return adoptScripture(std::move(parsed).value(), sourceName);
 }
@@ -132,18 +137,22 @@ Status VarselHandler::adoptScripture(LocalVarsel file, std::string_view sourceNa
   return Done{};
 }
 
-Status VarselHandler::loadBani(std::string_view token, const std::filesystem::path& file) {
+// The composition files repeat the scripture's texts, and number their lines alike.
+constexpr std::uint32_t kBaniSharedKeys = kRepeatedKeys | angDataKeySet({"id"});
+
+Status VarselHandler::loadBani(std::string_view token, const std::filesystem::path& file,
+                               TextPool* pool) {
   if (baniLoaded(token)) return Done{};
-  auto parsed = LocalVarsel::fromFile(file);
+  auto parsed = LocalVarsel::fromFile(file, {pool, kBaniSharedKeys});
   if (!parsed) return parsed.error();
   banis_.emplace(token, std::make_shared<const LocalVarsel>(std::move(parsed).value()));
   return Done{};
 }
 
 Status VarselHandler::loadBaniText(std::string_view token, std::string_view jsonText,
-                                   std::string_view sourceName) {
+                                   std::string_view sourceName, TextPool* pool) {
   if (baniLoaded(token)) return Done{};
-  auto parsed = LocalVarsel::fromJson(jsonText, sourceName);
+  auto parsed = LocalVarsel::fromJson(jsonText, sourceName, {pool, kBaniSharedKeys});
   if (!parsed) return parsed.error();
   banis_.emplace(token, std::make_shared<const LocalVarsel>(std::move(parsed).value()));
   return Done{};
@@ -157,11 +166,26 @@ std::vector<Error> VarselHandler::globalFunction(const std::filesystem::path& js
     errors.push_back(loaded.error());
     return errors;
   }
+  TextPool texts = scriptureTexts();
   for (const auto& entry : CommonList::AllBanis()) {
-    auto loaded = loadBani(entry.token, jsonsDir / "banis" / (entry.token + ".json"));
+    auto loaded = loadBani(entry.token, jsonsDir / "banis" / (entry.token + ".json"), &texts);
     if (!loaded) errors.push_back(loaded.error());
   }
   return errors;
+}
+
+TextPool VarselHandler::scriptureTexts() const {
+  TextPool pool;
+  if (!scripture_) return pool;
+  // The scripture's repeated texts are nearly all distinct, but for its angs; the composition
+  // files add a few more.
+  pool.reserve(scripture_->lines.size() * 4 + scripture_->lines.size() / 8);
+  for (const AngDataPtr& line : scripture_->lines) {
+    for (const AngDataKey& key : kAngDataKeys) {
+      if (((kRepeatedKeys >> (&key - kAngDataKeys.data())) & 1U) != 0) pool.add((*line).*key.field);
+    }
+  }
+  return pool;
 }
 
 Result<AngList> VarselHandler::getAllShabad(std::string_view ang) const {
@@ -180,10 +204,7 @@ Result<AngList> VarselHandler::specificItem(std::string_view id, std::string_vie
   if (banisName.empty()) {
     if (!scripture_) return Error{"the scripture is not loaded"};
     const ScriptureIndex& index = *scripture_;
-    auto find = [&index](const std::string& lineId) -> const AngDataPtr* {
-      const auto found = index.lineById.find(lineId);
-      return found == index.lineById.end() ? nullptr : &index.lines[found->second];
-    };
+    auto find = [&index](const std::string& lineId) { return index.lineWithId(lineId); };
     return lineAndNext(find(std::string(id)), id, find);
   }
   const auto bani = getAllBanis(banisName);

@@ -44,10 +44,16 @@ class VarselHandler {
   Status loadScriptureText(std::string_view jsonText, std::string_view sourceName);
 
   // Reads and parses one composition file and keeps it under token (a token loaded twice keeps
-  // its first file).
-  Status loadBani(std::string_view token, const std::filesystem::path& file);
+  // its first file). With a pool, its repeated texts (kRepeatedKeys, and the line ids) that
+  // equal one in the pool share the pool's block, and the others join the pool.
+  Status loadBani(std::string_view token, const std::filesystem::path& file,
+                  TextPool* pool = nullptr);
   Status loadBaniText(std::string_view token, std::string_view jsonText,
-                      std::string_view sourceName);
+                      std::string_view sourceName, TextPool* pool = nullptr);
+
+  // A pool of the loaded scripture's repeated texts (kRepeatedKeys), for the composition files
+  // loaded after it; empty without a scripture. Keep it only while they load.
+  TextPool scriptureTexts() const;
 
   // The start-up load of a jsons folder: varsel.json, then banis/<token>.json for every
   // catalogue entry. Returns every failure; a scripture failure stops it before any bani.

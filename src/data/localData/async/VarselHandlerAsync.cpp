@@ -46,10 +46,12 @@ ScriptureOutcome loadScripture(const QString& jsonsDir) {
 BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
   std::vector<Error> errors;
   const QDir banis(QDir(jsonsDir).filePath("banis"));
+  // Local to this worker, and gone once the banis are in: their texts share the scripture's.
+  TextPool texts = data.scriptureTexts();
   for (const CatalogueEntry& entry : CommonList::AllBanis()) {
     if (data.baniLoaded(entry.token)) continue;
     const QString file = banis.filePath(QString::fromStdString(entry.token) + ".json");
-    const Status loaded = data.loadBani(entry.token, toPath(file));
+    const Status loaded = data.loadBani(entry.token, toPath(file), &texts);
     if (!loaded) errors.push_back(loaded.error());
   }
   return {std::move(data), std::move(errors)};
