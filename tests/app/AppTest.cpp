@@ -4,7 +4,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
 
@@ -12,8 +11,6 @@
 #include "platform/Plugins.h"
 #include "support/AppTestSupport.h"
 #include "utilis/routes/Routes.h"
-
-void qml_register_types_Tarvik();
 
 namespace {
 
@@ -37,12 +34,8 @@ class AppTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
-    QStandardPaths::setTestModeEnabled(true);
-    AppTestSupport::startRecordingWarnings();
-  }
-  void cleanupTestCase() { AppTestSupport::stopRecordingWarnings(); }
+  void initTestCase() { AppTestSupport::startAppTests(); }
+  void cleanupTestCase() { AppTestSupport::stopAppTests(); }
   void init() { AppTestSupport::warnings.clear(); }
 
   void startsOnTheRealData() {

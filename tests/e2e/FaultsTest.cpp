@@ -7,7 +7,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -17,8 +16,6 @@
 #include "platform/Plugins.h"
 #include "support/AppTestSupport.h"
 #include "utilis/CommonList.h"
-
-void qml_register_types_Tarvik();
 
 namespace {
 
@@ -81,12 +78,8 @@ class FaultsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
-    QStandardPaths::setTestModeEnabled(true);
-    AppTestSupport::startRecordingWarnings();
-  }
-  void cleanupTestCase() { AppTestSupport::stopRecordingWarnings(); }
+  void initTestCase() { AppTestSupport::startAppTests(); }
+  void cleanupTestCase() { AppTestSupport::stopAppTests(); }
 
   void oneFault_data() {
     QTest::addColumn<QString>("file");

@@ -4,9 +4,12 @@
 // a look for the page a window shows.
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
+
+void qml_register_types_Tarvik();
 
 namespace AppTestSupport {
 
@@ -24,10 +27,14 @@ inline void recordWarnings(QtMsgType type, const QMessageLogContext& context,
   previousHandler(type, context, message);
 }
 
-inline void startRecordingWarnings() {
+// Before the first test: keep the App library linked, use the test locations of the standard
+// folders, and record warnings. After the last: stop recording.
+inline void startAppTests() {
+  [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;
+  QStandardPaths::setTestModeEnabled(true);
   previousHandler = qInstallMessageHandler(recordWarnings);
 }
-inline void stopRecordingWarnings() {
+inline void stopAppTests() {
   qInstallMessageHandler(previousHandler);
 }
 
