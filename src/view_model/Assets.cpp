@@ -1,4 +1,5 @@
 #include "view_model/Assets.h"
+#include "view_model/ContextModel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,10 +17,7 @@ const QString kBuiltInPrefix = QStringLiteral("assets/images/");
 Assets::Assets(CustombooksModel* files, QObject* parent) : QObject(parent), files_(files) {}
 
 Assets* Assets::create(QQmlEngine* engine, QJSEngine*) {
-  auto* files = qobject_cast<CustombooksModel*>(
-      engine->rootContext()->contextProperty(QStringLiteral("CustombooksModel")).value<QObject*>());
-  if (!files) qCWarning(lcApp) << "Assets: no CustombooksModel; user images will not load";
-  return new Assets(files);
+  return new Assets(contextModel<CustombooksModel>(engine, "CustombooksModel"));
 }
 
 QUrl Assets::url(const QString& name) const {

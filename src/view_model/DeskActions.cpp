@@ -1,4 +1,5 @@
 #include "view_model/DeskActions.h"
+#include "view_model/ContextModel.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -34,12 +35,6 @@ constexpr double kPanelClosed = 50;
 constexpr double kPanelArrowHeight = 25;
 constexpr double kPanelTitleHeight = 30;
 constexpr int kInsertNavId = 2;
-
-template <class Model>
-Model* contextModel(QQmlEngine* engine, const char* name) {
-  return qobject_cast<Model*>(
-      engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>());
-}
 
 QString text(const QVariant& field) {
   return field.isNull() ? QString() : field.toString();

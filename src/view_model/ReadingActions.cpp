@@ -1,4 +1,5 @@
 #include "view_model/ReadingActions.h"
+#include "view_model/ContextModel.h"
 
 #include <QMetaMethod>
 #include <QQmlContext>
@@ -11,14 +12,6 @@ namespace {
 
 constexpr int kStepScrollMs = 50;
 constexpr int kSelectedScrollMs = 1000;
-
-template <class Model>
-Model* contextModel(QQmlEngine* engine, const char* name) {
-  auto* model = qobject_cast<Model*>(
-      engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>());
-  if (!model) qCWarning(lcApp) << "ReadingActions: no" << name << "in the root context";
-  return model;
-}
 
 AngDataRef lineAt(const QVariantList& lines, int index) {
   return index >= 0 && index < lines.size() ? lines[index].value<AngDataRef>() : AngDataRef();

@@ -1,4 +1,5 @@
 #include "view_model/SearchActions.h"
+#include "view_model/ContextModel.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,14 +14,6 @@ const QString kBackspace = QStringLiteral("\u2190");
 const QString kSpaceKey = QStringLiteral("-");
 // The letters of the keyboard's fourth row; a click there first maps the field to Gurmukhi.
 const QString kRowFourKeys = QStringLiteral("\u0A2F\u0A30\u0A32\u0A35\u0A5C\u0A59");
-
-template <class Model>
-Model* contextModel(QQmlEngine* engine, const char* name) {
-  auto* model = qobject_cast<Model*>(
-      engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>());
-  if (!model) qCWarning(lcApp) << "SearchActions: no" << name << "in the root context";
-  return model;
-}
 
 QString toGurmukhi(const QString& text) {
   return QString::fromStdString(KeywordsData::textSelect(text.toStdString()));

@@ -1,4 +1,5 @@
 #include "view_model/SettingsActions.h"
+#include "view_model/ContextModel.h"
 
 #include <QImageReader>
 #include <QQmlContext>
@@ -39,12 +40,6 @@ constexpr std::array<SliderRow, 5> kSliders{{
 constexpr double kVishraamOpenHeight = 170;
 constexpr double kCollapsedHeight = 50;
 constexpr double kTrayOpenHeight = 400;
-
-template <class T>
-T* contextModel(QQmlEngine* engine, const char* name) {
-  return qobject_cast<T*>(
-      engine->rootContext()->contextProperty(QString::fromLatin1(name)).value<QObject*>());
-}
 
 }  // namespace
 
