@@ -36,6 +36,8 @@ Item {
         anchors.fill: parent
         visible: angDataList.hits !== null
         clip: true
+        // Few hits leave the list's empty space to the pane's tap.
+        interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         model: angDataList.hits === null ? 0 : angDataList.hits.length
         ScrollBar.vertical: ScrollBar {}

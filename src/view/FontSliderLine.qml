@@ -61,6 +61,7 @@ Item {
         Slider {
             id: sizeSlider
 
+            objectName: "fontSlider"
             width: Math.max(80, Math.min(180, line.width - labelRow.width - 40))
             from: 0
             to: 20

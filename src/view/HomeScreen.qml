@@ -13,6 +13,25 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Home"
 
+    LineKeys {
+        id: lineKeys
+
+        objectName: "lineKeys"
+        overlayOpen: CustombooksModel.expanded || NewbooksModel.themeOpen
+                     || CustombooksModel.settingsOpen
+        onStepRequested: down => ReadingActions.step(down)
+        onCloseOverlayRequested: DeskActions.closeOverlays()
+    }
+
+    // A floating panel tab is made anew when chosen: the focus goes back where the operator was.
+    Connections {
+        target: ViewSingleModel
+
+        function onChanged() {
+            Qt.callLater(lineKeys.handBackFocus)
+        }
+    }
+
     Rectangle {
         id: sideBar
 
@@ -135,6 +154,7 @@ Item {
             width: parent.width
             height: homeScreen.sideBarShown ? homeScreen.windowHeight - 50 : homeScreen.windowHeight
             sourceComponent: workspaceTabs.currentIndex === 0 ? presentation : singleDisplay
+            onLoaded: Qt.callLater(lineKeys.handBackFocus)
         }
 
         Component { id: presentation; Screen1 {} }
@@ -144,18 +164,21 @@ Item {
             objectName: "compositionsOverlay"
             active: CustombooksModel.expanded
             sourceComponent: CompositionsOverlay {}
+            onActiveChanged: if (!active) lineKeys.handBackFocus()
         }
 
         Loader {
             objectName: "ceremoniesOverlay"
             active: NewbooksModel.themeOpen
             sourceComponent: CeremoniesOverlay {}
+            onActiveChanged: if (!active) lineKeys.handBackFocus()
         }
 
         Loader {
             objectName: "settingsOverlay"
             active: CustombooksModel.settingsOpen
             sourceComponent: SettingLayout {}
+            onActiveChanged: if (!active) lineKeys.handBackFocus()
         }
     }
 }

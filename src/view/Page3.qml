@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Tarvik
 
 // The shabad pane: the lines of the selected ang or of the open bani, with the selected line and
-// the lines already shown marked. Clicks and the Up and Down keys select another line.
+// the lines already shown marked. Clicks select another line; the Up and Down keys step it from
+// anywhere in the window (LineKeys), and this pane is where the focus returns for them.
 Item {
     id: shabadPane
 
@@ -15,6 +16,8 @@ Item {
     property var selectedAngData: []
     property string selectedId: ""
     property int scrollToken: 0
+    // Takes the keyboard focus when made (the single display's Shabad tab).
+    property bool focusWhenShown: false
 
     function rebuild() {
         mode = Page3ViewProvider.selectedAng !== 0 ? angMode
@@ -24,6 +27,18 @@ Item {
         selectedId = String(Page3ViewProvider.selectedId)
         if (lines && lines.length > 0 && Page3ViewProvider.isScrollable)
             Qt.callLater(ReadingActions.scrollToSelected)
+        else
+            Qt.callLater(showSelected)
+    }
+
+    // Keeps the selected line on screen when the pane is made anew or given other lines without
+    // a scroll of its own (a composition opened again, Anand Sahib chosen from the drawer).
+    function showSelected() {
+        if (!lines || scrollAnimation.running)
+            return
+        const index = lines.findIndex(line => String(line.id) === selectedId)
+        if (index >= 0)
+            lineList.positionViewAtIndex(index, ListView.Contain)
     }
 
     function isTicked(line) {
@@ -49,22 +64,18 @@ Item {
         scrollAnimation.start()
     }
 
-    function arrow(down) {
-        if (!lines)
-            return
-        if (mode === angMode) {
-            if (down) ReadingActions.addFunction(); else ReadingActions.subFunction()
-        } else if (mode === baniMode) {
-            if (down) ReadingActions.baniAddFunction(); else ReadingActions.baniSubFunction()
-        }
-    }
-
     anchors.fill: parent
     Accessible.role: Accessible.Pane
     Accessible.name: "Shabad"
 
-    Component.onCompleted: rebuild()
+    Component.onCompleted: {
+        ReadingActions.attachPane()
+        rebuild()
+        if (focusWhenShown)
+            keyScope.forceActiveFocus()
+    }
     Component.onDestruction: {
+        ReadingActions.detachPane()
         if (scrollAnimation.running)
             ReadingActions.scrollFinished(scrollToken)
     }
@@ -126,15 +137,6 @@ Item {
               : shabadPane.windowHeight < 900 ? shabadPane.windowHeight / 2.71
               : shabadPane.windowHeight / 2.53
         focus: true
-
-        Keys.onPressed: event => {
-            if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier)
-                return
-            if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
-                shabadPane.arrow(event.key === Qt.Key_Down)
-                event.accepted = true
-            }
-        }
 
         ListView {
             id: lineList

@@ -125,7 +125,7 @@ Item {
 
     Component { id: searchTab; Item { BottomPage {} } }
     Component { id: historyTab; PanelHistory {} }
-    Component { id: shabadTab; Item { Page3 {} } }
+    Component { id: shabadTab; Item { Page3 { focusWhenShown: true } } }
     Component { id: insertTab; InsertView { announcement: announcementText; singleDisplay: true } }
     Component { id: othersTab; OthersView {} }
 }

@@ -56,20 +56,28 @@ Item {
         }
     }
 
-    TapHandler {
-        enabled: !pane.inTab
-        onTapped: pane.focusShabadPane()
-    }
-
     Flickable {
         id: scroller
 
         anchors.fill: parent
         contentWidth: width
         contentHeight: content.height
-        interactive: !pane.inTab
+        // A Flickable that does not scroll leaves its taps to the items beneath.
+        interactive: !pane.inTab && contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        // Under the content and down to the pane's bottom: a tap that no control takes (the
+        // header's background, the empty space) hands the focus to the shabad pane.
+        Item {
+            width: scroller.width
+            height: Math.max(content.height, scroller.height)
+
+            TapHandler {
+                enabled: !pane.inTab
+                onTapped: pane.focusShabadPane()
+            }
+        }
 
         Column {
             id: content
@@ -79,6 +87,7 @@ Item {
             Rectangle {
                 id: header
 
+                objectName: "searchHeader"
                 width: parent.width
                 height: pane.windowHeight / 20
                 gradient: Gradient {
@@ -278,6 +287,7 @@ Item {
                 height: results.listHeight
                 contentWidth: width
                 contentHeight: underField.height
+                interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 

@@ -36,11 +36,15 @@ Rectangle {
         height: settingLayout.tabHeight + sectionList.height
         color: "#F0EFEF"
 
+        // Where the section list's top stands when section index comes to its top.
+        function sectionTop(index) {
+            return Math.min(sections.get(index).y,
+                            Math.max(0, sectionList.contentHeight - sectionList.height))
+        }
+
         // Scrolls the section list so that section index comes to its top.
         function scrollToSection(index) {
-            const target = sections.get(index)
-            scroll.to = Math.min(target.y,
-                                 Math.max(0, sectionList.contentHeight - sectionList.height))
+            scroll.to = sectionTop(index)
             scroll.restart()
         }
 
@@ -65,13 +69,15 @@ Rectangle {
                     Accessible.selected: modelData.value
                     Accessible.onPressAction: choose()
 
+                    // The chosen tab scrolls to its section too, so the highlighted tab and the
+                    // section shown always agree.
                     function choose() {
-                        if (modelData.value)
-                            return
                         // The model change rebuilds these tabs, so keep what the scroll needs.
                         const section = index
                         const column = leftColumn
-                        DropdownModel.navTextSelect(section)
+                        column.openedSection = -1
+                        if (!modelData.value)
+                            DropdownModel.navTextSelect(section)
                         Qt.callLater(() => column.scrollToSection(section))
                     }
 
@@ -99,6 +105,20 @@ Rectangle {
             }
         }
 
+        // The overlay opens on the section of the highlighted tab and stays there while the
+        // sections take their heights, until the operator scrolls or chooses a tab.
+        property int openedSection: -1
+
+        function showOpenedSection() {
+            if (openedSection >= 0)
+                sectionList.contentY = sectionTop(openedSection)
+        }
+
+        Component.onCompleted: {
+            openedSection = Math.max(0, DropdownModel.settingsSectionList.findIndex(entry => entry.value))
+            Qt.callLater(showOpenedSection)
+        }
+
         ListView {
             id: sectionList
 
@@ -109,6 +129,8 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: sections
+            onContentHeightChanged: leftColumn.showOpenedSection()
+            onMovementStarted: leftColumn.openedSection = -1
             Accessible.role: Accessible.List
             Accessible.name: "Settings sections list"
 

@@ -112,6 +112,7 @@ void DeskActions::openBani(const QVariantMap& entry) {
           m_.reading->setAng(0, 1);
           m_.slide->setLineNo(1);
           m_.reading->setBanisName(token);
+          markShown(slideLines);
           m_.slide->setSlideLines(slideLines);
           m_.page->setHistoryAng(m_.page->makeBaniEntry(id, name, token));
           closeCompositions();
@@ -126,6 +127,7 @@ void DeskActions::openAnand(std::function<void()> then) {
     m_.reading->setAng(0, 1);
     m_.slide->setLineNo(1);
     m_.reading->setBanisName(kAnandToken);
+    markShown(slideLines);
     m_.slide->setSlideLines(slideLines);
     m_.reading->setShabadLines(shabadLines);
     m_.page->setHistoryAng(m_.page->makeBaniEntry(kAnandCatalogueId, kAnandName, kAnandToken));
@@ -149,6 +151,7 @@ void DeskActions::reopenBani(const AngDataRef& entry) {
           m_.reading->setAng(0, line);
           m_.slide->setLineNo(line);
           m_.reading->setBanisName(token);
+          markShown(slideLines);
           m_.slide->setSlideLines(slideLines);
           showShabad(shabadLines);
         });
@@ -168,8 +171,8 @@ void DeskActions::reopenLine(const AngDataRef& entry) {
         m_.reading->setAng(ang, id);
         m_.slide->setAnnouncementText(QString());
         m_.slide->setLineNo(id);
-        m_.reading->setSelectedAngData(entry);
         m_.reading->setBanisName(QString());
+        m_.reading->setSelectedAngData(entry);
         m_.slide->setSlideLines(slideLines);
         showShabad(shabadLines);
       });
@@ -221,6 +224,12 @@ void DeskActions::fetchShabad(quint64 request, const Opening& opening, const QVa
     }
     apply(slideLines, QVariant(toVariantList(*lines)));
   });
+}
+
+// The line a composition opens at is marked as shown, like every line stepped to after it.
+void DeskActions::markShown(const QVariant& slideLines) {
+  const auto line = slideLines.toList().value(0).value<AngDataRef>();
+  if (line.valid()) m_.reading->setSelectedAngData(line);
 }
 
 void DeskActions::showShabad(const QVariant& lines) {
@@ -338,6 +347,11 @@ void DeskActions::closeCompositions() {
 
 void DeskActions::closeCeremonies() {
   toggle(ceremonies(), {compositions()});
+}
+
+void DeskActions::closeOverlays() {
+  for (const Flag& overlay : {compositions(), ceremonies(), settings()})
+    if (overlay.isOn()) overlay.set(false);
 }
 
 void DeskActions::chooseTheme(const QString& picture) {

@@ -104,6 +104,8 @@ class DeskActions : public QObject {
   Q_INVOKABLE void toggleSettings();
   Q_INVOKABLE void closeCompositions();
   Q_INVOKABLE void closeCeremonies();
+  // Escape: closes whichever overlay is open.
+  Q_INVOKABLE void closeOverlays();
   // A "Light" or theme-picture tile: closes the ceremonies, then sets the background.
   Q_INVOKABLE void chooseTheme(const QString& picture);
   Q_INVOKABLE double ceremonySectionHeight(double windowHeight) const;
@@ -144,6 +146,7 @@ class DeskActions : public QObject {
   void fetch(const Opening& opening, Apply apply);
   void fetchShabad(quint64 request, const Opening& opening, const QVariant& slideLines,
                    Apply apply);
+  void markShown(const QVariant& slideLines);
   void showShabad(const QVariant& lines);
   void tellShabadPane();
 

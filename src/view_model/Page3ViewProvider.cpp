@@ -15,7 +15,10 @@ void Page3ViewProvider::setShabadLines(const QVariant& lines) {
   shabadLines_ = lines.isValid() ? lines : QVariant::fromValue(nullptr);
 }
 
+// The lines marked as shown belong to the composition they were shown in: another composition,
+// or leaving the compositions for the scripture, starts the marks over.
 void Page3ViewProvider::setBanisName(const QString& name) {
+  if (name != banisName_) selectedAngData_.clear();
   banisName_ = name;
   emit changed();
 }
@@ -36,12 +39,13 @@ void Page3ViewProvider::setSelectedAngData(const AngDataRef& line) {
     qCWarning(lcModels) << "setSelectedAngData: no record given";
     return;
   }
-  const bool sameAng =
+  const bool keepsMarks =
+      !banisName_.isEmpty() ||
       std::any_of(selectedAngData_.cbegin(), selectedAngData_.cend(), [&](const QVariant& item) {
         const AngDataPtr record = recordOf(item);
         return record && record->ang == line.record()->ang;
       });
-  if (selectedAngData_.isEmpty() || sameAng) {
+  if (selectedAngData_.isEmpty() || keepsMarks) {
     selectedAngData_.append(QVariant::fromValue(line));
   } else {
     function(line);

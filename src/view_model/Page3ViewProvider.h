@@ -38,9 +38,12 @@ class Page3ViewProvider : public QObject {
   void setSelectedIndex(const QVariant& index);
   void setShabadLines(const QVariant& lines);
 
+  // A change of the open composition starts the lines marked as shown over.
   Q_INVOKABLE void setBanisName(const QString& name);
   Q_INVOKABLE void setAng(int ang, int id);
   Q_INVOKABLE void setIsScrollable(bool scrollable);
+  // Marks line as shown. The marks belong to one ang, or to the open composition: a line of
+  // another ang, outside a composition, starts them over.
   Q_INVOKABLE void setSelectedAngData(const AngDataRef& line);
   // Starts the selection over with line. Does not notify.
   Q_INVOKABLE void function(const AngDataRef& line);

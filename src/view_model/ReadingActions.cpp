@@ -1,7 +1,6 @@
 #include "view_model/ReadingActions.h"
 #include "view_model/ContextModel.h"
 
-#include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <utility>
@@ -73,7 +72,7 @@ bool ReadingActions::baniMode() const {
 void ReadingActions::animateTo(int index, int durationMs, Easing easing,
                                std::function<void()> then) {
   const int token = ++scrollToken_;
-  if (!isSignalConnected(QMetaMethod::fromSignal(&ReadingActions::scrollRequested))) {
+  if (panes_ == 0) {
     afterScroll_ = {};
     then();
     return;
@@ -202,6 +201,14 @@ void ReadingActions::selectLine(const AngDataRef& line, bool bani) {
 
 void ReadingActions::queueStep(int delta, bool bani) {
   enqueue([this, delta, bani] { runStep(delta, bani); }, true);
+}
+
+void ReadingActions::step(bool down) {
+  if (!position_ || position_->shabadLines().isNull()) return;
+  if (position_->selectedAng() != 0)
+    queueStep(down ? 1 : -1, false);
+  else if (baniMode())
+    queueStep(down ? 1 : -1, true);
 }
 
 void ReadingActions::runStep(int delta, bool bani) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -47,10 +48,17 @@ class ReadingActions : public QObject {
   Q_INVOKABLE void subFunction() { queueStep(-1, false); }
   Q_INVOKABLE void baniAddFunction() { queueStep(1, true); }
   Q_INVOKABLE void baniSubFunction() { queueStep(-1, true); }
+  // The Up (false) or Down (true) key: the step of the open ang or bani; nothing while neither
+  // is open.
+  Q_INVOKABLE void step(bool down);
   // Brings the selected line to the top of the pane after a rebuild that asked for it.
   Q_INVOKABLE void scrollToSelected();
   // The pane reports that the scroll animation of scrollRequested(token, ...) has ended.
   Q_INVOKABLE void scrollFinished(int token);
+  // A shabad pane that animates the scrolls comes and goes. While none is shown, a step does
+  // not wait for a scroll.
+  Q_INVOKABLE void attachPane() { ++panes_; }
+  Q_INVOKABLE void detachPane() { panes_ = std::max(0, panes_ - 1); }
 
   bool busy() const { return busy_; }
 
@@ -89,5 +97,6 @@ class ReadingActions : public QObject {
   std::deque<Queued> queue_;
   bool busy_ = false;
   int scrollToken_ = 0;
+  int panes_ = 0;
   std::function<void()> afterScroll_;
 };

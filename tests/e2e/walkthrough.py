@@ -77,6 +77,13 @@ class Walk:
         wait_until(lambda: self.slide() not in ("", first), 10, "the slide to move down")
         self.shot("down-three-times")
 
+    def down_steps(self, step):
+        """Down, with the operator's hands left on the keyboard after the last click, moves the slide."""
+        before = self.slide()
+        self.key("Down")
+        wait_until(lambda: self.slide() not in ("", before), 10, "Down to step the slide " + step)
+        self.shot("down-" + step)
+
     def through_dialog(self, opener, dialog, button, step):
         """Opens the dialog with the side bar's opener, then clicks its button, which closes it."""
         self.click(role=self.roles.ROLE_PUSH_BUTTON, name=opener)
@@ -99,10 +106,12 @@ class Walk:
         self.screen.find(self.app, role=self.roles.ROLE_PANEL, name="Presentation")
         wait_until(self.slide, 10, "the slide's line back in the four panes")
         self.shot("presentation")
+        self.down_steps("after-workspace-switch")
 
     def settings(self):
         self.through_dialog("Settings", "Settings", "Close settings", "settings")
         self.shot("settings-closed")
+        self.down_steps("after-settings")
 
 
 def walk(desk):

@@ -21,6 +21,8 @@ Item {
             NewbooksModel.setThemeOpen(false)
             CustombooksModel.settingExpanded(false)
             PageViewModel.clearHistory()
+            Page3ViewProvider.setBanisName("")
+            Page3ViewProvider.setAng(0, 0)
             tryVerify(() => VarselHandler.banisLoaded, 10000)
         }
 
@@ -93,6 +95,125 @@ Item {
         function selectPanelTab(tab) {
             ViewSingleModel.displayListSelect(tab - 1)
             compare(ViewSingleModel.selectedTabId, tab)
+        }
+
+        function openJapji(home) {
+            openCompositions(home)
+            mouseClick(findChild(home, "baniTile"))
+            tryCompare(Page3ViewProvider, "banisName", "japji", 5000)
+            tryCompare(page2viewModel, "lineNo", 1, 5000)
+            tryVerify(() => !CustombooksModel.expanded)
+        }
+
+        function downSteps(what) {
+            const before = page2viewModel.lineNo
+            keyClick(Qt.Key_Down)
+            tryCompare(page2viewModel, "lineNo", before + 1, 5000, what)
+        }
+
+        function clickPanelTab(home, tab) {
+            // The tab row is made anew after each choice; click once it is laid out.
+            waitForRendering(home)
+            mouseClick(findChild(home, "panelTab" + tab))
+            compare(ViewSingleModel.selectedTabId, tab)
+        }
+
+        function openSettings(home) {
+            mouseClick(findChild(home, "gearButton"))
+            tryVerify(() => findChild(home, "fontSlider") !== null)
+        }
+
+        // The operator's last action before Down, whatever took the focus on the way.
+        function test_down_steps_after_every_control_data() {
+            return [
+                { "tag": "settings closed after a slider", "act": home => {
+                    openSettings(home)
+                    const slider = findChild(home, "fontSlider")
+                    mouseClick(slider.handle)
+                    verify(slider.activeFocus)
+                    mouseClick(findChild(home, "closeSettings"))
+                    verify(!CustombooksModel.settingsOpen)
+                } },
+                { "tag": "settings closed by Escape", "act": home => {
+                    openSettings(home)
+                    mouseClick(findChild(home, "fontSlider").handle)
+                    keyClick(Qt.Key_Escape)
+                    verify(!CustombooksModel.settingsOpen)
+                } },
+                { "tag": "compositions closed by Escape", "act": home => {
+                    openCompositions(home)
+                    keyClick(Qt.Key_Escape)
+                    verify(!CustombooksModel.expanded)
+                } },
+                { "tag": "ceremonies closed by Escape", "act": home => {
+                    mouseClick(findChild(home, "ceremoniesButton"))
+                    keyClick(Qt.Key_Escape)
+                    verify(!NewbooksModel.themeOpen)
+                } },
+                { "tag": "a theme chosen", "act": home => {
+                    mouseClick(findChild(home, "ceremoniesButton"))
+                    tryVerify(() => findChild(home, "lightTile") !== null)
+                    mouseClick(findChild(home, "lightTile"))
+                    verify(!NewbooksModel.themeOpen)
+                } },
+                { "tag": "workspace switched and back", "act": home => {
+                    const tabs = findChild(home, "workspaceTabs")
+                    mouseClick(tabs.itemAt(1))
+                    tryVerify(() => findChild(home, "floatingPanel") !== null)
+                    mouseClick(tabs.itemAt(0))
+                    tryVerify(() => findChild(home, "screen1") !== null)
+                } },
+                { "tag": "single display, shabad tab", "act": home => {
+                    mouseClick(findChild(home, "workspaceTabs").itemAt(1))
+                    tryVerify(() => findChild(home, "floatingPanel") !== null)
+                    clickPanelTab(home, 2)
+                    clickPanelTab(home, 3)
+                    tryVerify(() => findChild(home, "shabadKeys").activeFocus, 2000,
+                              "the shabad pane takes the focus when shown")
+                } },
+                { "tag": "single display, history, insert and others tabs", "act": home => {
+                    mouseClick(findChild(home, "workspaceTabs").itemAt(1))
+                    tryVerify(() => findChild(home, "floatingPanel") !== null)
+                    clickPanelTab(home, 3)
+                    for (const tab of [2, 4, 5])
+                        clickPanelTab(home, tab)
+                } },
+            ]
+        }
+
+        function test_down_steps_after_every_control(data) {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            mouseClick(findChild(home, "shabadLines").itemAtIndex(0))
+            tryVerify(() => findChild(home, "shabadKeys").activeFocus)
+            data.act(home)
+            wait(50)
+            downSteps(data.tag)
+            MyModel.doSomething("assets/images/white.jpg")
+        }
+
+        function test_focus_returns_to_the_search_field_it_left() {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            const field = findChild(home, "searchField")
+            mouseClick(field)
+            verify(field.activeFocus)
+            openSettings(home)
+            mouseClick(findChild(home, "fontSlider").handle)
+            mouseClick(findChild(home, "closeSettings"))
+            tryVerify(() => field.activeFocus, 2000)
+            const before = page2viewModel.lineNo
+            keyClick(Qt.Key_Down)
+            wait(100)
+            compare(page2viewModel.lineNo, before, "Down in a search field does not step")
+        }
+
+        function test_escape_without_an_overlay_changes_nothing() {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            keyClick(Qt.Key_Escape)
+            verify(!CustombooksModel.expanded && !NewbooksModel.themeOpen && !CustombooksModel.settingsOpen)
+            compare(page2viewModel.lineNo, 1)
         }
 
         function test_panel_tabs_create_their_panes_anew() {

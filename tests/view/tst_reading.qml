@@ -19,6 +19,8 @@ Item {
             width: root.width
             height: root.height
 
+            LineKeys { onStepRequested: down => ReadingActions.step(down) }
+
             Item {
                 width: parent.width
                 height: parent.height / 2

@@ -98,6 +98,7 @@ Item {
         }
 
         function init() {
+            DropdownModel.navTextSelect(0)
             overlay = createTemporaryObject(overlayComponent, root)
             verify(overlay)
         }
@@ -144,6 +145,24 @@ Item {
             compare(list.contentY, settled)
             click(tab("Slide Layout"))
             tryCompare(list, "contentY", 0, 3000)
+        }
+
+        // The overlay made anew shows the section of the highlighted tab, and a click on the
+        // highlighted tab brings its section back after the list was scrolled by hand.
+        function test_reopened_overlay_shows_the_highlighted_section() {
+            let list = findByName(overlay, "sectionList")
+            const topSection = () => list.indexAt(list.width / 2, list.contentY + 5)
+            click(tab("App Settings"))
+            tryCompare(list, "contentY", list.contentHeight - list.height, 3000)
+            compare(topSection(), 2)
+            overlay.destroy()
+            overlay = createTemporaryObject(overlayComponent, root)
+            list = findByName(overlay, "sectionList")
+            verify(DropdownModel.settingsSectionList[2].value)
+            tryVerify(() => topSection() === 2, 3000, "the App Settings section is shown")
+            list.contentY = 0
+            click(tab("App Settings"))
+            tryVerify(() => topSection() === 2 && !overlay.sectionScrolling, 3000)
         }
 
         function test_left_align_moves_preview_rows() {

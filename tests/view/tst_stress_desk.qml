@@ -23,6 +23,8 @@ Item {
             width: root.width
             height: root.height
 
+            LineKeys { onStepRequested: down => ReadingActions.step(down) }
+
             Column {
                 Item { width: root.width / 2; height: root.height / 2; Page1 { id: searchPane } }
                 Item { width: root.width / 2; height: root.height / 2; Page3 { id: shabadPane } }

@@ -18,6 +18,7 @@ class ReadingHandlersTest : public QObject {
   void cleanup();
   void hitClickNotifiesInStepOrder();
   void arrowDuringStepIsQueuedOnce();
+  void paneGoneDuringAScrollLeavesNoStepWaiting();
   void arrowsStopAtTheEnds_data();
   void arrowsStopAtTheEnds();
   void assetUrls_data();
@@ -90,6 +91,7 @@ void ReadingHandlersTest::hitClickNotifiesInStepOrder() {
 void ReadingHandlersTest::arrowDuringStepIsQueuedOnce() {
   const AngList lines = ang(QStringLiteral("1"));
   openHitAndSettle(AngDataRef(lines[0]));
+  actions_->attachPane();
   QList<int> tokens;
   connect(actions_, &ReadingActions::scrollRequested, this,
           [&](int token, int, int duration, ReadingActions::Easing easing) {
@@ -114,6 +116,29 @@ void ReadingHandlersTest::arrowDuringStepIsQueuedOnce() {
   QCOMPARE(position_->selectedId(), 3);
   QCOMPARE(slide_->lineNo(), 3);
   QCOMPARE(tokens.size(), 2);
+}
+
+// A pane that asked for scrolls and then went (a panel tab left) must not leave the next step
+// waiting for a scroll that no pane will finish: the arrows would be dead from then on.
+void ReadingHandlersTest::paneGoneDuringAScrollLeavesNoStepWaiting() {
+  const AngList lines = ang(QStringLiteral("1"));
+  openHitAndSettle(AngDataRef(lines[0]));
+  actions_->attachPane();
+  QList<int> tokens;
+  connect(actions_, &ReadingActions::scrollRequested, this,
+          [&](int token, int, int, ReadingActions::Easing) { tokens << token; });
+  actions_->addFunction();
+  QCOMPARE(tokens.size(), 1);
+  actions_->detachPane();
+  actions_->scrollFinished(tokens.last());
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+  QCOMPARE(position_->selectedId(), 2);
+
+  actions_->addFunction();
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+  QCOMPARE(tokens.size(), 1);
+  QCOMPARE(position_->selectedId(), 3);
+  QCOMPARE(slide_->lineNo(), 3);
 }
 
 void ReadingHandlersTest::arrowsStopAtTheEnds_data() {

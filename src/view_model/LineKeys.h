@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QPointer>
+#include <QQuickItem>
+
+class QQuickWindow;
+
+// The operator's keys that work wherever the focus is in the window that holds this item.
+//
+// A bare Up or Down steps the selected line unless an editable text field has the focus or a
+// popup is open, so no control that takes the focus (a slider, a tab, an overlay that is gone)
+// can strand the arrows. Escape asks to close the open overlay. The item also remembers whether
+// the operator last worked in a search field or in the shabad pane, and handBackFocus() returns
+// the focus there after an overlay closes or a workspace or panel tab is made anew.
+class LineKeys : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool overlayOpen READ overlayOpen WRITE setOverlayOpen NOTIFY overlayOpenChanged)
+
+ public:
+  enum Place { ShabadPane, SearchField };
+  Q_ENUM(Place)
+
+  explicit LineKeys(QQuickItem* parent = nullptr);
+
+  bool overlayOpen() const { return overlayOpen_; }
+  void setOverlayOpen(bool open);
+  Place lastPlace() const { return lastPlace_; }
+
+  // Unless the focus is already in a text field being edited or in the shabad pane: gives it to
+  // the search field if the operator was last there and one is shown, else to the shabad pane if
+  // one is shown, else to the window itself (never to a hidden item).
+  Q_INVOKABLE void handBackFocus();
+
+ signals:
+  void stepRequested(bool down);
+  void closeOverlayRequested();
+  void overlayOpenChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+ private:
+  void watch(QQuickWindow* window);
+  void noteFocus();
+  bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+  bool editingText() const;
+  bool focusInPlace() const;
+  bool popupOpen() const;
+  QQuickItem* shownItem(const char* objectName) const;
+
+  QPointer<QQuickWindow> window_;
+  QMetaObject::Connection focusWatch_;
+  bool overlayOpen_ = false;
+  Place lastPlace_ = ShabadPane;
+};
