@@ -283,6 +283,27 @@ Item {
             tryCompare(page2viewModel, "lineNo", 4)
             compare(Page3ViewProvider.selectedId, 4)
             compare(Page3ViewProvider.banisName, "japji")
+
+            // Opened again from a tile, or Anand Sahib from the drawer, while the pane is
+            // scrolled away: the selected first line comes back into view, and no line of the
+            // composition before keeps a mark.
+            const selectedRowShown = () => {
+                const row = lines.itemAtIndex(Page3ViewProvider.selectedIndex)
+                return row !== null && row.selected && row.y >= lines.contentY - 1
+                        && row.y + row.height <= lines.contentY + lines.height + 1
+            }
+            const reopenings = [() => { openCompositions(home); mouseClick(findChild(home, "baniTile")) },
+                                () => mouseClick(findChild(home, "fixedSlide"))]
+            for (const reopen of reopenings) {
+                lines.contentY = lines.contentHeight - lines.height
+                page2viewModel.setLineNo(0)
+                reopen()
+                tryCompare(page2viewModel, "lineNo", 1)
+                tryVerify(selectedRowShown, 3000, "the first line in view")
+            }
+            compare(Page3ViewProvider.banisName, "anand")
+            tryVerify(() => lines.itemAtIndex(3) !== null)
+            verify(!lines.itemAtIndex(1).ticked && !lines.itemAtIndex(3).ticked, "Japji's marks left behind")
         }
     }
 }

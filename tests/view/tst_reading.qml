@@ -248,6 +248,46 @@ Item {
             compare(PageViewModel.historyList.length, 0)
         }
 
+        // Each tap on a part of the search pane that no control takes hands the focus over.
+        function test_tap_beside_the_controls_focuses_the_shabad_pane_data() {
+            return [{ "tag": "header background", "at": () => {
+                          const header = findChild(panes.search, "searchHeader")
+                          return [header, header.width / 2, header.height / 2] } },
+                    { "tag": "empty space below", "at": () => [panes.search, panes.search.width / 2,
+                                                                panes.search.height - 5] }]
+        }
+
+        function test_tap_beside_the_controls_focuses_the_shabad_pane(data) {
+            const field = findChild(panes.search, "searchField")
+            mouseClick(field)
+            verify(field.activeFocus)
+            const [item, x, y] = data.at()
+            mouseClick(item, x, y)
+            tryVerify(() => findChild(panes.shabad, "shabadKeys").activeFocus, 2000)
+        }
+
+        function catalogueEntry(token) {
+            return CommonList.AllBanis().find(entry => entry.token === token)
+        }
+
+        // Lines 1 and 2 of Japji, then Sohila, whose lines are numbered from 1 too.
+        function test_marks_belong_to_the_composition_they_were_made_in() {
+            DeskActions.chooseBani(catalogueEntry("japji"))
+            tryCompare(Page3ViewProvider, "banisName", "japji", 5000)
+            tryCompare(page2viewModel, "lineNo", 1, 5000)
+            waitForRendering(panes)
+            keyClick(Qt.Key_Down)
+            tryCompare(page2viewModel, "lineNo", 2, 5000)
+            waitForRendering(panes)
+            compare(rows(lineList()).map(row => row.ticked), [true, true, false, false, false, false])
+            DeskActions.chooseBani(catalogueEntry("sohila"))
+            tryCompare(Page3ViewProvider, "banisName", "sohila", 5000)
+            tryCompare(page2viewModel, "lineNo", 1, 5000)
+            waitForRendering(panes)
+            compare(rows(lineList()).map(row => row.ticked), [true, false])
+            CustombooksModel.setExpanded(false)
+        }
+
         function test_empty_pane_binds_no_keys() {
             Page3ViewProvider.setAng(0, 0)
             Page3ViewProvider.setBanisName("")
