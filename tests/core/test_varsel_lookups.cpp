@@ -50,18 +50,25 @@ TEST(SpecificItem, ScriptureLineAndItsSuccessor) {
 }
 
 TEST(SpecificItem, Failures) {
-  const VarselHandler handler = handlerWithBani("short", R"({"data": [{"id": "9"}]})");
+  const VarselHandler handler = handlerWithBani("empty", R"({"data": []})");
   const std::vector<std::pair<std::string, std::string>> cases{
       {"99", ""},        // no such line
       {"01", ""},        // ids compare as text
       {"1", "unknown"},  // token not loaded
-      {"1", "short"},    // bani start needs two lines
+      {"1", "empty"},    // a bani without lines has no start
       {"9a", ""},        // not a line
   };
   for (const auto& [id, token] : cases) {
     EXPECT_FALSE(handler.specificItem(id, token).ok()) << id << " " << token;
   }
   EXPECT_FALSE(VarselHandler().specificItem("1", "").ok());
+}
+
+TEST(SpecificItem, BaniOfOneLineStartsOnItWithoutANextLine) {
+  const VarselHandler handler = handlerWithBani("short", R"({"data": [{"id": "9"}]})");
+  const auto lines = handler.specificItem("1", "short");
+  ASSERT_TRUE(lines.ok());
+  EXPECT_EQ(idsOf(*lines), (Ids{"9", "9"}));
 }
 
 TEST(SpecificItem, IdThatIsNotAnIntegerFailsEvenWhenALineCarriesIt) {

@@ -63,11 +63,12 @@ const AngDataPtr* firstWithId(const AngList& lines, const OptionalText& id) {
   return nullptr;
 }
 
+// The first two lines of a bani; a bani of one line (a short prayer, or the note that stands for
+// a composition the data does not hold) starts on that line, which comes back as its own next.
 Result<AngList> baniStart(const AngList& lines, std::string_view token) {
-  if (lines.size() < 2) {
-    return Error{"bani \"" + std::string(token) + "\" has fewer than two lines"};
-  }
-  return AngList{*firstWithId(lines, lines[0]->id), *firstWithId(lines, lines[1]->id)};
+  if (lines.empty()) return Error{"bani \"" + std::string(token) + "\" has no lines"};
+  const AngDataPtr& next = lines.size() > 1 ? lines[1] : lines[0];
+  return AngList{*firstWithId(lines, lines[0]->id), *firstWithId(lines, next->id)};
 }
 
 // The line numbered id and the first line numbered id + 1, or the line itself at the end.

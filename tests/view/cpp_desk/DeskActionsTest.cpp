@@ -70,6 +70,7 @@ class DeskActionsTest : public QObject {
   void announcementInput();
   void choosingABaniOpensItOnceInTheHistory();
   void anandEntriesStayApart();
+  void oneLineCompositionOpensOnItsLine();
   void reopenCompositionAtItsStoredLine();
   void reopenCompositionFromARowShownBeforeItsLineWasStored();
   void reopenScriptureLineClearsAnnouncement();
@@ -113,6 +114,7 @@ void DeskActionsTest::init() {
   writeData(dir.filePath("banis/japji.json"),
             {line(1, 1, "ਜਪੁ ੧"), line(2, 1, "ਜਪੁ ੨"), line(3, 1, "ਜਪੁ ੩")});
   writeData(dir.filePath("banis/anand.json"), {line(1, 917, "ਅਨੰਦੁ ੧"), line(2, 917, "ਅਨੰਦੁ ੨")});
+  writeData(dir.filePath("banis/gurmantar.json"), {line(1, 1, "ਵਾਹਿਗੁਰੂ")});
   data->setJsonsDir(dir.path());
   desk = std::make_unique<DeskActions>(models());
 }
@@ -353,6 +355,21 @@ void DeskActionsTest::choosingABaniOpensItOnceInTheHistory() {
   const AngDataRef entry = page->historyList().at(0).value<AngDataRef>();
   QCOMPARE(entry.english().toString(), QString("japji"));
   QCOMPARE(entry.line().toString(), QString());
+}
+
+// A short prayer of one line (or the note line of a composition the data does not hold) opens
+// like any other: its line on the slide, the overlay closed, one history entry.
+void DeskActionsTest::oneLineCompositionOpensOnItsLine() {
+  loadData();
+  books->setExpanded(true);
+  desk->chooseBani(catalogueEntry(1, "gurmantar", "ਗੁਰ ਮੰਤ੍ਰ"));
+  QTRY_COMPARE(reading->banisName(), QString("gurmantar"));
+  QCOMPARE(slide->lineNo(), 1);
+  QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਵਾਹਿਗੁਰੂ"));
+  QCOMPARE(nameOf(slide->slideLines(), 1), QString("ਵਾਹਿਗੁਰੂ"));
+  QCOMPARE(reading->shabadLines().toList().size(), 1);
+  QVERIFY(!books->expanded());
+  QCOMPARE(historyIds(*page), QStringList{"b-1"});
 }
 
 void DeskActionsTest::anandEntriesStayApart() {
