@@ -15,12 +15,24 @@ Flickable {
     readonly property bool gurmukhi: singleDisplay ? ViewSingleModel.gurbaniLang
                                                    : ViewContainerModel.gurbaniLang
 
+    // Where the view stands when it cannot show all it holds: from the announcement heading
+    // down, or, when even that does not fit, the field and its button (the empty and Waheguru
+    // slides are also in the drawer beside it).
+    function showAnnouncementBlock() {
+        const fromHeading = heading.y
+        const fromField = fieldBox.y - 4
+        const target = contentHeight - fromHeading <= height ? fromHeading : fromField
+        contentY = Math.max(0, Math.min(target + block.y, contentHeight - height))
+    }
+
     objectName: "insertView"
     Component.onCompleted: {
         if (singleDisplay)
             announcement.text = ""
         else
             field.text = announcement.text
+        if (contentHeight > height)
+            Qt.callLater(showAnnouncementBlock)
     }
     contentHeight: block.height + 16
     boundsBehavior: Flickable.StopAtBounds
@@ -51,6 +63,8 @@ Flickable {
         Rectangle { width: insertView.windowWidth / 5.5; height: 1; color: "#C0C0C0" }
 
         Text {
+            id: heading
+
             width: insertView.windowWidth / 5.5
             text: "🕬 ADD ANNOUNCEMENT SLIDE"
             font.pixelSize: 14
@@ -89,8 +103,11 @@ Flickable {
         }
 
         ScrollView {
+            id: fieldBox
+
             width: insertView.windowWidth / 4.5
-            height: 4 * 20 + 16
+            // Two lines when the view is short, so the field and its button fit together.
+            height: insertView.height < 150 ? 44 : 4 * 20 + 16
 
             TextArea {
                 id: field
@@ -102,6 +119,8 @@ Flickable {
                 wrapMode: TextEdit.Wrap
                 background: Rectangle { border.color: "#C0C0C0"; radius: 4 }
                 Accessible.name: "Announcement text"
+                onActiveFocusChanged: if (activeFocus && insertView.contentHeight > insertView.height)
+                                          insertView.showAnnouncementBlock()
                 onTextChanged: {
                     const shown = insertView.singleDisplay
                             ? text : DeskActions.announcementInput(text, insertView.gurmukhi)
@@ -117,6 +136,7 @@ Flickable {
         Button {
             objectName: "addAnnouncement"
             width: insertView.windowWidth / 5.5
+            height: 30
             text: "Add Announcement"
             focusPolicy: Qt.NoFocus
             Accessible.name: text

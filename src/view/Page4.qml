@@ -74,8 +74,11 @@ Rectangle {
             Loader {
                 objectName: "navContent"
                 width: parent.width
-                height: DeskActions.navContentHeight(ViewContainerModel.selectedNavId,
-                                                     ViewContainerModel.expanded, page4.windowHeight)
+                // Never under the drawer: what the tab holds scrolls above it.
+                height: Math.min(DeskActions.navContentHeight(ViewContainerModel.selectedNavId,
+                                                              ViewContainerModel.expanded,
+                                                              page4.windowHeight),
+                                 page4.height - 40 - ViewContainerModel.containerHeight)
                 sourceComponent: ViewContainerModel.selectedNavId === 1 ? historyContent
                                : ViewContainerModel.selectedNavId === 2 ? insertContent : othersContent
             }

@@ -208,6 +208,40 @@ Item {
             compare(page2viewModel.lineNo, before, "Down in a search field does not step")
         }
 
+        // With the fixed-slides drawer open, the announcement field and its button lie above
+        // the drawer at the start size and at the minimum size, and the button adds the text.
+        function test_announcement_reachable_beside_the_open_drawer_data() {
+            return [{ "tag": "1280x800", "width": 1280, "height": 800 },
+                    { "tag": "720x600", "width": 720, "height": 600 }]
+        }
+
+        function test_announcement_reachable_beside_the_open_drawer(data) {
+            const window = root.Window.window
+            window.width = root.width = data.width
+            window.height = root.height = data.height
+            const home = createTemporaryObject(homeComponent, root)
+            verify(ViewContainerModel.expanded)
+            waitForRendering(home)
+            mouseClick(findChild(home, "navInsert"))
+            tryVerify(() => findChild(home, "addAnnouncement") !== null)
+            waitForRendering(home)
+            const drawerTop = findChild(home, "drawer").mapToItem(null, 0, 0).y
+            const content = findChild(home, "navContent").mapToItem(null, 0, 0).y
+            const field = findChild(home, "announcementField")
+            const button = findChild(home, "addAnnouncement")
+            tryVerify(() => button.mapToItem(null, 0, button.height).y <= drawerTop + 0.5, 2000,
+                      "the button above the drawer")
+            verify(button.mapToItem(null, 0, 0).y >= content)
+            verify(field.mapToItem(null, 0, 0).y >= content - 0.5)
+            field.text = "Langar in the hall"
+            mouseClick(button)
+            compare(page2viewModel.announcementText, "Langar in the hall")
+            window.width = root.width = 1280
+            window.height = root.height = 800
+            ViewContainerModel.navItemListSelect(0)
+            page2viewModel.setAnnouncementText("")
+        }
+
         function test_escape_without_an_overlay_changes_nothing() {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
