@@ -242,6 +242,34 @@ Item {
             page2viewModel.setAnnouncementText("")
         }
 
+        // An open drop-down list keeps Up, Down and Escape for itself.
+        function test_open_popup_keeps_its_keys() {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            openSettings(home)
+            const combo = findAll(home, item => item.visible && item.hasOwnProperty("displayText")
+                                  && item.hasOwnProperty("popup"))[0]
+            verify(combo !== undefined)
+            mouseClick(combo)
+            tryVerify(() => combo.popup.opened)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !combo.popup.visible)
+            verify(CustombooksModel.settingsOpen, "Escape closed the list, not the overlay")
+            wait(100)
+            compare(page2viewModel.lineNo, 1)
+            keyClick(Qt.Key_Escape)
+            verify(!CustombooksModel.settingsOpen)
+        }
+
+        function findAll(item, predicate) {
+            let found = predicate(item) ? [item] : []
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                found = found.concat(findAll(children[i], predicate))
+            return found
+        }
+
         function test_escape_without_an_overlay_changes_nothing() {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
