@@ -46,7 +46,8 @@ qt_add_qml_module(App
 
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   # The generated type registrations include the headers by their file names.
-  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes)
+  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async)
 target_link_libraries(App
   PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent
   PRIVATE tarvik_warnings)

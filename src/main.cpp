@@ -8,10 +8,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
-#include "view_model/AngDataRef.h"
 #include "view_model/CustomKeyboardModel.h"
 #include "view_model/DropdownModel.h"
 #include "view_model/MyModel.h"

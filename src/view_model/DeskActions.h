@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <functional>
 
-#include "view_model/AngDataRef.h"
+#include "data/localData/async/AngDataRef.h"
 
 class CustombooksModel;
 class MyModel;

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "utilis/CommonList.h"
-#include "view_model/AngDataRef.h"
 
 namespace {
 

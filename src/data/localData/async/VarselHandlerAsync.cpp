@@ -8,10 +8,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
+#include "data/localData/async/AngDataRef.h"
 #include "platform/Async.h"
 #include "platform/Logging.h"
 #include "utilis/CommonList.h"
-#include "view_model/AngDataRef.h"
 
 namespace {
 

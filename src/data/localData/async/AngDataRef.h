@@ -7,8 +7,9 @@
 
 #include "model/AngData.h"
 
-// A line record as QML sees it: a cheap value that shares the immutable AngData. Every field
-// reads as a string when the record holds a value for it and as null otherwise.
+// A line record as QML sees it, the data facade's own value type: a cheap value that shares the
+// immutable AngData. Every field reads as a string when the record holds a value for it and as
+// null otherwise.
 class AngDataRef {
   Q_GADGET
   QML_VALUE_TYPE(angData)
