@@ -91,6 +91,14 @@ VarselHandlerAsync::VarselHandlerAsync(QObject* parent)
       jsonsDir_(defaultJsonsDir()),
       snapshot_(std::make_shared<const VarselHandler>()) {}
 
+QStringList VarselHandlerAsync::scriptureFieldsWithText() const {
+  QStringList fields;
+  for (const std::string_view key : snapshot_->scriptureKeysWithText()) {
+    fields.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  }
+  return fields;
+}
+
 void VarselHandlerAsync::globalFunction() {
   const quint64 load = ++latestLoad_;
   loading_ = true;

@@ -44,6 +44,8 @@ class VarselHandlerAsync : public QObject {
   bool banisLoaded() const { return banisReady_; }
   bool loading() const { return loading_; }
   QString loadError() const { return loadError_; }
+  // The record fields that some line of the loaded scripture holds text for.
+  QStringList scriptureFieldsWithText() const;
   // The data as last published.
   std::shared_ptr<const VarselHandler> snapshot() const { return snapshot_; }
 
