@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QJSEngine>
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
 #include "data/localData/async/AngDataRef.h"
+#include "data/localData/async/DataFolder.h"
 #include "platform/Async.h"
 #include "platform/Logging.h"
 #include "utilis/CommonList.h"
@@ -74,17 +74,10 @@ SearchRoute routeOf(SearchKind kind, int mode) {
   return SearchRoute{kind, mode};
 }
 
-// The data next to the executable: <prefix>/share/tarvik/jsons for an installed bin/tarvik,
-// Contents/Resources/jsons in a macOS bundle; else the assets of the build tree.
+// The data folder that the program's command line and its executable's place choose.
 QString defaultJsonsDir() {
-  const QString buildTree = QStringLiteral(TARVIK_ASSETS_DIR "/jsons");
-  if (!QCoreApplication::instance()) return buildTree;
-  const QDir executableDir(QCoreApplication::applicationDirPath());
-  for (const char* relative : {"../share/tarvik/jsons", "../Resources/jsons"}) {
-    const QString dir = QDir::cleanPath(executableDir.filePath(QString::fromLatin1(relative)));
-    if (QFileInfo::exists(QDir(dir).filePath(QStringLiteral("varsel.json")))) return dir;
-  }
-  return buildTree;
+  if (!QCoreApplication::instance()) return {};
+  return DataFolder::choose(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
 }
 
 }  // namespace
@@ -104,6 +97,7 @@ QStringList VarselHandlerAsync::scriptureFieldsWithText() const {
 
 void VarselHandlerAsync::globalFunction() {
   const quint64 load = ++latestLoad_;
+  qCInfo(lcData).noquote() << "data folder:" << jsonsDir_;
   loading_ = true;
   banisReady_ = false;
   loadError_.clear();

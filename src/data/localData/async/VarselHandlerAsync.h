@@ -38,8 +38,8 @@ class VarselHandlerAsync : public QObject {
 
   explicit VarselHandlerAsync(QObject* parent = nullptr);
 
-  // The folder holding varsel.json and banis/; by default the installed data next to the
-  // executable, else the assets of the build tree.
+  // The folder holding varsel.json and banis/; by default the one DataFolder::choose gives for
+  // the program's arguments and executable.
   void setJsonsDir(const QString& dir) { jsonsDir_ = dir; }
   QString jsonsDir() const { return jsonsDir_; }
 
