@@ -46,11 +46,14 @@ qt_add_qml_module(App
 
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   # The generated type registrations include the headers by their file names.
-  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes)
+  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes
+  ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async)
 target_link_libraries(App
   PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent
   PRIVATE tarvik_warnings)
-target_compile_definitions(App PRIVATE TARVIK_ASSETS_DIR="${TARVIK_ASSETS_DIR}")
+# The build tree's data serves only a program that runs from the build tree's bin folder.
+target_compile_definitions(App PRIVATE TARVIK_ASSETS_DIR="${TARVIK_ASSETS_DIR}"
+  TARVIK_BUILD_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
 
 # Built-in pictures, served as qrc:/tarvik/assets/images/<file>.
 file(GLOB TARVIK_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*)

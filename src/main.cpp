@@ -8,10 +8,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
-#include "view_model/AngDataRef.h"
 #include "view_model/CustomKeyboardModel.h"
 #include "view_model/DropdownModel.h"
 #include "view_model/MyModel.h"
@@ -67,6 +67,15 @@ QList<QObject*> installModels(QQmlContext* context, QObject* owner,
 
 void installDataFacade(QQmlContext* context, VarselHandlerAsync* data) {
   context->setContextProperty(QStringLiteral("VarselHandler"), data);
+  auto* dropdown = qobject_cast<DropdownModel*>(
+      context->contextProperty(QStringLiteral("DropdownModel")).value<QObject*>());
+  if (!dropdown) {
+    qCWarning(lcApp) << "no DropdownModel to tell which translations the data holds";
+    return;
+  }
+  QObject::connect(data, &VarselHandlerAsync::changed, dropdown, [data, dropdown] {
+    if (data->scriptureLoaded()) dropdown->setFieldsWithText(data->scriptureFieldsWithText());
+  });
 }
 
 bool loadGurmukhiFont() {
@@ -111,10 +120,10 @@ CustombooksModel::DocumentsDirectory MyApp::documentsDirectory() const {
 }
 
 QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
-  data_ = new VarselHandlerAsync(this);
-  data_->globalFunction();
-  App::installDataFacade(engine.rootContext(), data_);
   App::installModels(engine.rootContext(), this, documentsDirectory());
+  data_ = new VarselHandlerAsync(this);
+  App::installDataFacade(engine.rootContext(), data_);
+  data_->globalFunction();
 
   engine.addImportPath(QString::fromLatin1(App::kImportPath));
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tarvik/Main.qml")));

@@ -22,7 +22,9 @@ QStringList modelNames();
 QList<QObject*> installModels(QQmlContext* context, QObject* owner,
                               CustombooksModel::DocumentsDirectory documentsDirectory);
 
-// Installs the data facade as the context property "VarselHandler".
+// Installs the data facade as the context property "VarselHandler", and tells the installed
+// DropdownModel which fields the data holds text for whenever a scripture is loaded. Install the
+// models first.
 void installDataFacade(QQmlContext* context, VarselHandlerAsync* data);
 
 // The app's Gurmukhi font; false (and logged) when it is not installed.

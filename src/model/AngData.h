@@ -27,6 +27,7 @@ struct AngData {
   OptionalText french;
   OptionalText gujarati;
   OptionalText line_punjabi;
+  OptionalText spanish;
 
   bool operator==(const AngData&) const = default;
 };
@@ -40,7 +41,7 @@ struct AngDataKey {
   std::string_view key;
   OptionalText AngData::*field;
 };
-inline constexpr std::array<AngDataKey, 15> kAngDataKeys{{
+inline constexpr std::array<AngDataKey, 16> kAngDataKeys{{
     {"id", &AngData::id},
     {"ang", &AngData::ang},
     {"name", &AngData::name},
@@ -56,4 +57,5 @@ inline constexpr std::array<AngDataKey, 15> kAngDataKeys{{
     {"french", &AngData::french},
     {"gujarati", &AngData::gujarati},
     {"line_punjabi", &AngData::line_punjabi},
+    {"spanish", &AngData::spanish},
 }};

@@ -24,10 +24,27 @@ Item {
     Accessible.name: "Search results"
 
     BusyIndicator {
+        objectName: "searching"
         anchors.centerIn: parent
-        running: angDataList.active && angDataList.hits === null
+        running: angDataList.active && angDataList.hits === null && SearchActions.failure === ""
         visible: running
+        Accessible.role: Accessible.Indicator
         Accessible.name: "Searching"
+    }
+
+    Text {
+        objectName: "resultsFailure"
+        visible: angDataList.active && SearchActions.failure !== ""
+        anchors.fill: parent
+        anchors.margins: 12
+        text: SearchActions.failure
+        color: "#B3261E"
+        font.pixelSize: 14
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
     }
 
     ListView {

@@ -25,6 +25,7 @@ Column {
         width: baniLanguages.width
         label: "Translation Language"
         options: DropdownModel.languageList
+        titles: DropdownModel.languageTitles
         current: DropdownModel.selectedLang
         hint: "English"
         onChosen: option => DropdownModel.doselectedlang(option)

@@ -59,13 +59,15 @@ Rectangle {
 
                     required property var modelData
                     required property int index
+                    readonly property string problem: DeskActions.baniProblems[modelData.token] ?? ""
 
                     width: gutkaList.width
-                    height: Math.max(40, nameLabel.implicitHeight + 12)
+                    height: Math.max(40, nameColumn.implicitHeight + 12)
                     hoverEnabled: true
                     focusPolicy: Qt.NoFocus
                     Accessible.role: Accessible.ListItem
                     Accessible.name: modelData.id + " " + modelData.nameUni
+                                     + (problem !== "" ? ". " + problem : "")
                     Accessible.onPressAction: clicked()
                     onClicked: DeskActions.chooseBani(modelData)
 
@@ -97,18 +99,35 @@ Rectangle {
                             Accessible.ignored: true
                         }
 
-                        Text {
-                            id: nameLabel
+                        Column {
+                            id: nameColumn
 
                             // Long names wrap in a narrow window rather than lose their end.
                             width: gutkaRow.availableWidth - 44 - (gutkaRow.index === 0 ? 18 : 0)
                             anchors.verticalCenter: parent.verticalCenter
-                            text: gutkaRow.modelData.nameUni
-                            wrapMode: Text.Wrap
-                            color: "white"
-                            font.family: "Noto Sans Gurmukhi"
-                            font.pixelSize: 16
-                            Accessible.ignored: true
+
+                            Text {
+                                width: nameColumn.width
+                                text: gutkaRow.modelData.nameUni
+                                wrapMode: Text.Wrap
+                                color: "white"
+                                font.family: "Noto Sans Gurmukhi"
+                                font.pixelSize: 16
+                                Accessible.ignored: true
+                            }
+
+                            Text {
+                                objectName: "baniProblem"
+                                visible: gutkaRow.problem !== ""
+                                width: nameColumn.width
+                                text: gutkaRow.problem
+                                wrapMode: Text.Wrap
+                                color: "#FFB4A8"
+                                font.pixelSize: 12
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                                Accessible.ignored: true
+                            }
                         }
                     }
                 }

@@ -20,19 +20,9 @@ Item {
     readonly property var nextLine: showingLine ? (lines.length > 1 ? lines[1] : lines[0]) : null
     readonly property string lineName: line ? (line.name ?? "") : ""
     readonly property string nextName: nextLine ? (nextLine.name ?? "") : ""
-    readonly property var translationFields: ({ "English": "english", "French": "french",
-                                                "Gujarati": "gujarati", "Arabic": "arabic",
-                                                "Odia": "odia", "Telugu": "telugu" })
 
     function readLines() {
         lines = page2viewModel.slideLines
-    }
-
-    function translationOf(record, language) {
-        if (!record)
-            return ""
-        const field = translationFields[language] ?? "english"
-        return record[field] ?? ""
     }
 
     anchors.fill: parent
@@ -121,7 +111,7 @@ Item {
             SlideRow {
                 objectName: "translationRow"
                 visible: page2viewModel.translationVisible
-                text: slide.translationOf(slide.line, DropdownModel.selectedLang)
+                text: slide.line ? (slide.line[DropdownModel.translationField] ?? "") : ""
                 font.pixelSize: slide.wide ? page2viewModel.translationFontSize : 10
             }
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvik
 
-// The single display's full-window slide: the line in English, centred, over the background,
-// with the quick tools in its top-left corner.
+// The single display's full-window slide: the line in the chosen translation language, centred,
+// over the background, with the quick tools in its top-left corner.
 Item {
     id: quickTools
 
@@ -81,7 +81,7 @@ Item {
             SlideRow {
                 objectName: "quickTranslation"
                 shown: page2viewModel.translationVisible
-                text: quickTools.line ? (quickTools.line.english || "") : ""
+                text: quickTools.line ? (quickTools.line[DropdownModel.translationField] || "") : ""
                 font.pixelSize: quickTools.wide ? page2viewModel.quickTranslationFontSize : 15
             }
             SlideRow {

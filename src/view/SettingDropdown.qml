@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // A settings line: label on the left, a drop-down on the right showing the chosen option, or
-// the hint while none is chosen. Choosing an option reports its text by `chosen`.
+// the hint while none is chosen. The list shows titles, one per option (the options themselves
+// unless given). Choosing an entry reports its option by `chosen`.
 Item {
     id: line
 
     property string label
     property var options: []
+    property var titles: options
     property var current: null
     property string hint
     signal chosen(string option)
@@ -33,7 +35,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(190, line.width / 2)
-        model: line.options
+        model: line.titles
         currentIndex: line.current === null ? -1 : line.options.indexOf(line.current)
         displayText: line.current === null ? line.hint : line.current
         onActivated: index => line.chosen(line.options[index])

@@ -6,16 +6,17 @@ import Tarvik
 Rectangle {
     id: preview
 
+    // One sample per translation field.
     readonly property var translationSamples: ({
-        "English": "Whatever devotees asks from their Master, He blesses them with that very thing.",
-        "Gujarati": "ભક્તો તેમના ગુરુ પાસે જે કંઈ માંગે છે, તે તેમને આશીર્વાદ આપે છે.",
-        "French": "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo.",
-        "Odia": "ଭକ୍ତମାନେ ସେମାନଙ୍କ ଗୁରୁଙ୍କଠାରୁ ଯାହା ପଚାରନ୍ତି, ସେ ସେମାନଙ୍କୁ ସେହି ଜିନିଷ ଦ୍ୱାରା ଆଶୀର୍ବାଦ କରନ୍ତି |",
-        "Arabic": "كل ما يطلبه المحبون من سيدهم ، فإنه يباركهم بهذا الشيء بالذات.",
-        "Telugu": "భక్తులు తమ గురువును ఏది అడిగినా, ఆ విషయాన్ని వారికి అనుగ్రహిస్తాడు."
+        "english": "Whatever devotees asks from their Master, He blesses them with that very thing.",
+        "spanish": "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo.",
+        "french": "Tout ce que les dévots demandent à leur Maître, Il les en bénit.",
+        "gujarati": "ભક્તો તેમના ગુરુ પાસે જે કંઈ માંગે છે, તે તેમને આશીર્વાદ આપે છે.",
+        "odia": "ଭକ୍ତମାନେ ସେମାନଙ୍କ ଗୁରୁଙ୍କଠାରୁ ଯାହା ପଚାରନ୍ତି, ସେ ସେମାନଙ୍କୁ ସେହି ଜିନିଷ ଦ୍ୱାରା ଆଶୀର୍ବାଦ କରନ୍ତି |",
+        "arabic": "كل ما يطلبه المحبون من سيدهم ، فإنه يباركهم بهذا الشيء بالذات.",
+        "telugu": "భక్తులు తమ గురువును ఏది అడిగినా, ఆ విషయాన్ని వారికి అనుగ్రహిస్తాడు."
     })
-    readonly property string translation: translationSamples[DropdownModel.selectedLang]
-                                           ?? translationSamples["English"]
+    readonly property string translation: translationSamples[DropdownModel.translationField]
     readonly property int rowAlignment: MyModel.textAlignLeft ? Text.AlignLeft
                                                                 : Text.AlignHCenter
 

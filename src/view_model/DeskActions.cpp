@@ -50,6 +50,7 @@ std::optional<int> number(const QString& value) {
 
 DeskActions::DeskActions(Models models, QObject* parent) : QObject(parent), m_(models) {
   connect(m_.data, &VarselHandlerAsync::changed, this, &DeskActions::runPending);
+  connect(m_.data, &VarselHandlerAsync::changed, this, &DeskActions::baniProblemsChanged);
 }
 
 DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
@@ -66,6 +67,14 @@ DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
 
 QStringList DeskActions::viewText() const {
   return {kAnandSahib, kMoolMantr, kWaheguru, kBlank};
+}
+
+QVariantMap DeskActions::baniProblems() const {
+  QVariantMap problems = m_.data->baniErrors();
+  for (QVariant& problem : problems) {
+    problem = QStringLiteral("Could not be loaded: ") + problem.toString();
+  }
+  return problems;
 }
 
 // ---- opening banis and history entries

@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <functional>
 
-#include "view_model/AngDataRef.h"
+#include "data/localData/async/AngDataRef.h"
 
 class CustombooksModel;
 class MyModel;
@@ -34,6 +34,9 @@ class DeskActions : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(QStringList viewText READ viewText CONSTANT)
+  // For the compositions overlay: what to tell the operator about each composition whose file
+  // did not load, by its token.
+  Q_PROPERTY(QVariantMap baniProblems READ baniProblems NOTIFY baniProblemsChanged)
 
  public:
   // The quick tools' buttons, group by group, left to right.
@@ -74,6 +77,7 @@ class DeskActions : public QObject {
   static DeskActions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   QStringList viewText() const;
+  QVariantMap baniProblems() const;
 
   // Opens a catalogue entry (a map with "id", "token" and "nameUni") at its first line, adds it
   // to the history and closes the compositions overlay.
@@ -118,6 +122,9 @@ class DeskActions : public QObject {
   Q_INVOKABLE bool quickToolActs(int button) const;
   Q_INVOKABLE void pressQuickTool(int button);
   Q_INVOKABLE void toggleQuickTools(int control, int view, double windowHeight);
+
+ signals:
+  void baniProblemsChanged();
 
  private:
   struct Flag {

@@ -2,6 +2,32 @@
 
 #include "view_model/OptionItems.h"
 
+namespace {
+
+// The translation languages in the order the drop-down lists them, with the field of a line
+// record that holds each.
+struct Language {
+  QString name;
+  QString field;
+};
+
+const std::vector<Language>& languages() {
+  static const std::vector<Language> list{{"English", "english"}, {"Spanish", "spanish"},
+                                          {"French", "french"},   {"Gujarati", "gujarati"},
+                                          {"Arabic", "arabic"},   {"Odia", "odia"},
+                                          {"Telugu", "telugu"}};
+  return list;
+}
+
+const Language* languageNamed(const QString& name) {
+  for (const Language& language : languages()) {
+    if (language.name == name) return &language;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 DropdownModel::DropdownModel(QObject* parent)
     : QObject(parent),
       settingsSectionList_{optionItem(1, true, "Slide Layout"),
@@ -17,7 +43,43 @@ QStringList DropdownModel::vishraamOptionList() const {
 }
 
 QStringList DropdownModel::languageList() const {
-  return {"English", "French", "Gujarati", "Arabic", "Odia", "Telugu"};
+  QStringList names;
+  for (const Language& language : languages()) names.append(language.name);
+  return names;
+}
+
+QStringList DropdownModel::languageTitles() const {
+  QStringList titles;
+  for (const Language& language : languages()) {
+    titles.append(hasText(language.field) ? language.name
+                                          : language.name + QStringLiteral(" (not in the data)"));
+  }
+  return titles;
+}
+
+QString DropdownModel::translationField() const {
+  const Language* chosen =
+      selectedLang_.isNull() ? nullptr : languageNamed(selectedLang_.toString());
+  return chosen ? chosen->field : QStringLiteral("english");
+}
+
+void DropdownModel::setFieldsWithText(const QStringList& fields) {
+  if (fieldsWithText_ == fields) return;
+  fieldsWithText_ = fields;
+  emit changed();
+}
+
+bool DropdownModel::hasText(const QString& field) const {
+  return !fieldsWithText_ || fieldsWithText_->contains(field);
+}
+
+void DropdownModel::doselectedlang(const QString& value) {
+  const Language* language = languageNamed(value);
+  if (language && !hasText(language->field)) {
+    emit changed();
+    return;
+  }
+  store(selectedLang_, value);
 }
 
 QStringList DropdownModel::transliterationList() const {

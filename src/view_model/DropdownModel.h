@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 // The other settings: switches, chosen language, transliteration, bani length and vishraam
 // choices with the lists they come from, the settings sections and two panels.
@@ -17,6 +18,9 @@ class DropdownModel : public QObject {
   Q_PROPERTY(QStringList baniLengthList READ baniLengthList CONSTANT)
   Q_PROPERTY(QStringList vishraamOptionList READ vishraamOptionList CONSTANT)
   Q_PROPERTY(QStringList languageList READ languageList CONSTANT)
+  // The entries of the translation drop-down: languageList, each language that the loaded data
+  // has no text for marked "<language> (not in the data)".
+  Q_PROPERTY(QStringList languageTitles READ languageTitles NOTIFY changed)
   Q_PROPERTY(QStringList transliterationList READ transliterationList CONSTANT)
   Q_PROPERTY(QStringList vishraamSourceList READ vishraamSourceList CONSTANT)
   Q_PROPERTY(QVariantList settingsSectionList READ settingsSectionList NOTIFY changed)
@@ -33,6 +37,9 @@ class DropdownModel : public QObject {
   Q_PROPERTY(QVariant visOption READ visOption NOTIFY changed)
   Q_PROPERTY(QVariant visSource READ visSource NOTIFY changed)
   Q_PROPERTY(QVariant selectedLang READ selectedLang NOTIFY changed)
+  // The field of a line record that the slide shows as its translation: the chosen language's,
+  // "english" while none or a text outside languageList is chosen.
+  Q_PROPERTY(QString translationField READ translationField NOTIFY changed)
 
  public:
   explicit DropdownModel(QObject* parent = nullptr);
@@ -45,6 +52,7 @@ class DropdownModel : public QObject {
   QStringList baniLengthList() const;
   QStringList vishraamOptionList() const;
   QStringList languageList() const;
+  QStringList languageTitles() const;
   QStringList transliterationList() const;
   QStringList vishraamSourceList() const;
   QVariantList settingsSectionList() const { return settingsSectionList_; }
@@ -62,6 +70,11 @@ class DropdownModel : public QObject {
   QVariant visOption() const { return visOption_; }
   QVariant visSource() const { return visSource_; }
   QVariant selectedLang() const { return selectedLang_; }
+  QString translationField() const;
+
+  // The record fields that the loaded data holds text for. Until it is set every language counts
+  // as available.
+  void setFieldsWithText(const QStringList& fields);
 
   Q_INVOKABLE void autovalue(double value) { store(autoValue_, value); }
   Q_INVOKABLE void setQuickTools(bool open, double height);
@@ -78,7 +91,9 @@ class DropdownModel : public QObject {
   Q_INVOKABLE void doselectedItem(const QString& value) { store(selectedItem_, value); }
   Q_INVOKABLE void dovisOptions(const QString& value) { store(visOption_, value); }
   Q_INVOKABLE void dovisSource(const QString& value) { store(visSource_, value); }
-  Q_INVOKABLE void doselectedlang(const QString& value) { store(selectedLang_, value); }
+  // A language of languageList that the data has no text for is refused: the choice stays and
+  // the listeners are told, so that the drop-down shows it again.
+  Q_INVOKABLE void doselectedlang(const QString& value);
   Q_INVOKABLE void navTextSelect(int index);
 
  signals:
@@ -88,6 +103,7 @@ class DropdownModel : public QObject {
   void store(bool& field, bool value);
   void store(double& field, double value);
   void store(QVariant& field, const QString& value);
+  bool hasText(const QString& field) const;
 
   double autoValue_ = 10;
   double vishraamPanelHeight_ = 50;
@@ -108,4 +124,5 @@ class DropdownModel : public QObject {
   QVariant visOption_ = QVariant::fromValue(nullptr);
   QVariant visSource_ = QVariant::fromValue(nullptr);
   QVariant selectedLang_ = QVariant::fromValue(nullptr);
+  std::optional<QStringList> fieldsWithText_;
 };

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include "view_model/AngDataRef.h"
+#include "data/localData/async/AngDataRef.h"
 #include "view_model/FocusNode.h"
 
 // Where the reader is: the open bani or ang, the selected line, the lines of the shabad pane.

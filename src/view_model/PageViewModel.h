@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "view_model/AngDataRef.h"
+#include "data/localData/async/AngDataRef.h"
 
 // The user's searching: the search field's text, the query, its script, the chosen search modes
 // and the history of opened lines and banis.

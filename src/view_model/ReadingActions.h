@@ -8,8 +8,8 @@
 #include <deque>
 #include <functional>
 
+#include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/VarselHandlerAsync.h"
-#include "view_model/AngDataRef.h"
 #include "view_model/Page3ViewProvider.h"
 #include "view_model/PageViewModel.h"
 #include "view_model/page2viewModel.h"

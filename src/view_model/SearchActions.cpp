@@ -43,10 +43,18 @@ SearchActions* SearchActions::create(QQmlEngine* engine, QJSEngine*) {
                            contextModel<VarselHandlerAsync>(engine, "VarselHandler"));
 }
 
-void SearchActions::setHits(const QVariant& hits, const QString& query) {
+void SearchActions::setHits(const QVariant& hits, const QString& query, const QString& failure) {
   hits_ = hits;
   hitsQuery_ = query;
+  failure_ = failure;
   emit hitsChanged();
+}
+
+QString SearchActions::failureMessage(const QString& error) const {
+  if (!data_->loadError().isEmpty()) {
+    return QStringLiteral("The scripture could not be loaded: ") + data_->loadError();
+  }
+  return QStringLiteral("The search failed: ") + error;
 }
 
 void SearchActions::searchIfChanged() {
@@ -70,8 +78,8 @@ void SearchActions::searchIfChanged() {
           self->setHits(found ? QVariant(toVariantList(*found)) : QVariant::fromValue(nullptr),
                         text);
       },
-      [self, text = query.text](const QString&) {
-        if (self) self->setHits(QVariant::fromValue(nullptr), text);
+      [self, text = query.text](const QString& error) {
+        if (self) self->setHits(QVariant::fromValue(nullptr), text, self->failureMessage(error));
       });
 }
 

@@ -25,6 +25,8 @@ class SearchActions : public QObject {
   Q_PROPERTY(QVariant hits READ hits NOTIFY hitsChanged)
   // The query text that hits answers.
   Q_PROPERTY(QString hitsQuery READ hitsQuery NOTIFY hitsChanged)
+  // Why the search of hitsQuery gave no hits, for the operator; empty unless it failed.
+  Q_PROPERTY(QString failure READ failure NOTIFY hitsChanged)
 
  public:
   SearchActions(PageViewModel* search, CustomKeyboardModel* keyboard, VarselHandlerAsync* data,
@@ -33,6 +35,7 @@ class SearchActions : public QObject {
 
   QVariant hits() const { return hits_; }
   QString hitsQuery() const { return hitsQuery_; }
+  QString failure() const { return failure_; }
 
   // An edit of the Gurmukhi field: its text upper-cased and mapped to Gurmukhi becomes the field's
   // text and the query. Returns the mapped text.
@@ -68,7 +71,8 @@ class SearchActions : public QObject {
   };
 
   void searchIfChanged();
-  void setHits(const QVariant& hits, const QString& query);
+  void setHits(const QVariant& hits, const QString& query, const QString& failure = {});
+  QString failureMessage(const QString& error) const;
   QVariantList currentModes() const;
   bool english() const;
   bool startsWithAngDigit() const;
@@ -80,4 +84,5 @@ class SearchActions : public QObject {
   Query lastQuery_;
   QVariant hits_ = QVariant::fromValue(nullptr);
   QString hitsQuery_;
+  QString failure_;
 };

@@ -78,7 +78,7 @@ TEST(LocalVarsel, KeepsEveryKnownKeyAndTheFileOrder) {
       R"({"data": [{"id": "1", "ang": "1", "name": "ਸ", "line": "l", "english": "e",
           "pageType": "p", "roman": "r", "punjabi": "pj", "ang_punjabi": "੧",
           "line_punjabi": "lp", "french": "f", "gujarati": "g", "arabic": "a", "odia": "o",
-          "telugu": "t"}, {"id": "2"}]})",
+          "telugu": "t", "spanish": "s"}, {"id": "2"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
   const AngData& line = *parsed->data->at(0);

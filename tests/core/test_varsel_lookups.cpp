@@ -35,6 +35,21 @@ TEST(GetAllShabad, FailsBeforeTheScriptureIsLoaded) {
   EXPECT_FALSE(VarselHandler().getAllShabad("1").ok());
 }
 
+TEST(ScriptureKeysWithText, KeysThatSomeLineFills) {
+  using Keys = std::vector<std::string_view>;
+  const std::vector<std::pair<std::string_view, Keys>> cases{
+      {kScriptureJson, {"id", "ang", "name", "english", "roman", "ang_punjabi"}},
+      // An empty text and null are no text; one line with Spanish is enough.
+      {R"({"data": [{"id": "1", "english": "", "french": null},
+                    {"id": "2", "spanish": "Verdad"}]})",
+       {"id", "spanish"}},
+  };
+  for (const auto& [json, expected] : cases) {
+    EXPECT_EQ(loadedHandler(json).scriptureKeysWithText(), expected) << json;
+  }
+  EXPECT_EQ(VarselHandler().scriptureKeysWithText(), Keys{});
+}
+
 TEST(SpecificItem, ScriptureLineAndItsSuccessor) {
   const VarselHandler handler = loadedHandler();
   const std::vector<std::pair<std::string, Ids>> cases{

@@ -1,7 +1,9 @@
 // The application's root started offscreen on a data folder with one fault: the screens still
-// load, the fault is logged in one clear line, and what does not depend on the broken file works.
+// load, the fault is logged in one clear line and told to the operator where it shows, and what
+// does not depend on the broken file works.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -70,7 +72,39 @@ QtObject {
     }
     function search(text) { SearchActions.typeGurmukhi(text) }
     function hitCount() { return SearchActions.hits ? SearchActions.hits.length : -1 }
+    function showCompositions() {
+        if (!CustombooksModel.expanded)
+            DeskActions.toggleCompositions()
+    }
 })";
+
+// The first visible item under item whose objectName is name, or null.
+QQuickItem* visibleItem(QQuickItem* item, const QString& name) {
+  if (item->isVisible() && item->objectName() == name) return item;
+  const QList<QQuickItem*> children = item->childItems();
+  for (QQuickItem* child : children) {
+    if (QQuickItem* found = visibleItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The text the visible item named name shows, or "" while there is none.
+QString shownText(QQuickWindow* window, const QString& name) {
+  const QQuickItem* item = visibleItem(window->contentItem(), name);
+  return item ? item->property("text").toString() : QString();
+}
+
+// The catalogue row of token in the compositions overlay, scrolled into view.
+void showCatalogueRow(QQuickWindow* window, const QString& token) {
+  const auto& banis = CommonList::AllBanis();
+  const auto entry = std::find_if(banis.begin(), banis.end(), [&](const CatalogueEntry& bani) {
+    return QString::fromStdString(bani.token) == token;
+  });
+  QQuickItem* list = visibleItem(window->contentItem(), QStringLiteral("gutkaList"));
+  QVERIFY(list && entry != banis.end());
+  QMetaObject::invokeMethod(list, "positionViewAtIndex",
+                            Q_ARG(int, static_cast<int>(entry - banis.begin())), Q_ARG(int, 0));
+}
 
 }  // namespace
 
@@ -86,22 +120,26 @@ class FaultsTest : public QObject {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("logged");
     QTest::addColumn<bool>("scripture");
+    QTest::addColumn<QString>("shown");  // what the operator reads: in the results or on the row
 
     const QByteArray varsel = read(TARVIK_VIEW_FIXTURE_DIR "/varsel.json");
     QByteArray numberAng = varsel;
     numberAng.replace("\"ang\": \"1\"", "\"ang\": 1");
     QTest::newRow("corrupt varsel.json")
         << "varsel.json" << varsel.left(varsel.size() / 2)
-        << "the scripture did not load: .*varsel.json: not valid JSON" << false;
+        << "the scripture did not load: .*varsel.json: not valid JSON" << false
+        << "^The scripture could not be loaded: .*varsel.json: not valid JSON";
     QTest::newRow("missing varsel.json")
-        << "varsel.json" << QByteArray() << "the scripture did not load: .*varsel.json" << false;
+        << "varsel.json" << QByteArray() << "the scripture did not load: .*varsel.json" << false
+        << "^The scripture could not be loaded: .*varsel.json: cannot be read";
     QTest::newRow("an ang that is a number")
         << "varsel.json" << numberAng
         << "the scripture did not load: .*varsel.json: element 0 of \"data\": \"ang\" is a number"
-        << false;
+        << false << "^The scripture could not be loaded: .*\"ang\" is a number";
     QTest::newRow("a bani that is not JSON")
         << "banis/sohila.json" << QByteArray("Sohila, not JSON\n")
-        << "a bani did not load: .*sohila.json: not valid JSON" << true;
+        << "a bani did not load: .*sohila.json: not valid JSON" << true
+        << "^Could not be loaded: .*sohila.json: not valid JSON";
   }
 
   void oneFault() {
@@ -109,6 +147,7 @@ class FaultsTest : public QObject {
     QFETCH(QByteArray, text);
     QFETCH(QString, logged);
     QFETCH(bool, scripture);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
     writeData(dir.path(), file, text);
     AppTestSupport::warnings.clear();
@@ -155,6 +194,21 @@ class FaultsTest : public QObject {
     QCOMPARE(AppTestSupport::warnings.size(), 1);
     QVERIFY2(QRegularExpression(logged).match(AppTestSupport::warnings.constFirst()).hasMatch(),
              qPrintable(AppTestSupport::warnings.constFirst()));
+
+    // The operator is told where the fault shows; no search spinner is left running.
+    QString seen;
+    if (scripture) {
+      QMetaObject::invokeMethod(driver.get(), "showCompositions");
+      QTRY_VERIFY(visibleItem(window->contentItem(), QStringLiteral("gutkaList")));
+      showCatalogueRow(window, QFileInfo(file).baseName());
+      QTRY_VERIFY(!(seen = shownText(window, QStringLiteral("baniProblem"))).isEmpty());
+    } else {
+      QMetaObject::invokeMethod(driver.get(), "search",
+                                Q_ARG(QVariant, QVariant(QStringLiteral("ਸ"))));
+      QTRY_VERIFY(!(seen = shownText(window, QStringLiteral("resultsFailure"))).isEmpty());
+      QVERIFY(!visibleItem(window->contentItem(), QStringLiteral("searching")));
+    }
+    QVERIFY2(QRegularExpression(shown).match(seen).hasMatch(), qPrintable(seen));
   }
 };
 

@@ -189,7 +189,7 @@ Item {
             compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
             const box = accessible("Translation Language: English")
             compare(box.displayText, "English")
-            DropdownModel.doselectedlang("French")
+            DropdownModel.doselectedlang("Spanish")
             compare(translation.text, "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo.")
             DropdownModel.doselectedlang("Klingon")
             compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
@@ -206,6 +206,31 @@ Item {
             compare(DropdownModel.selectedLiteration, "Devnagari")
             compare(box.displayText, "Devnagari")
             tryVerify(() => !box.popup.visible)
+        }
+
+        // The fixture has English and Spanish translations: the other languages are marked, and
+        // picking one keeps the choice.
+        function test_translation_entries_by_click_data() {
+            return [
+                { tag: "Spanish", entry: "Spanish", chosen: "Spanish" },
+                { tag: "French, not in the data", entry: "French (not in the data)", chosen: "English" },
+            ]
+        }
+
+        function test_translation_entries_by_click(data) {
+            showSection("Bani & Languages")
+            DropdownModel.doselectedlang("English")
+            const box = accessible("Translation Language: English")
+            click(box)
+            tryVerify(() => box.popup.opened)
+            const entry = findAll(box.popup.contentItem, item => item.text === data.entry, [])[0]
+            verify(entry, data.entry)
+            click(entry)
+            tryVerify(() => !box.popup.visible)
+            compare(DropdownModel.selectedLang, data.chosen)
+            compare(box.displayText, data.chosen)
+            compare(box.currentIndex, DropdownModel.languageList.indexOf(data.chosen))
+            DropdownModel.doselectedlang("English")
         }
 
         function test_vishraam_panel() {

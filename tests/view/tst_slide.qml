@@ -20,6 +20,17 @@ Item {
         }
     }
 
+    Component {
+        id: singleDisplayComponent
+
+        Item {
+            width: 600
+            height: 400
+
+            QuickTools {}
+        }
+    }
+
     TestCase {
         name: "Slide"
         when: windowShown
@@ -98,18 +109,24 @@ Item {
             compare(row("nextLineRow").font.pixelSize, data.gurbani)
         }
 
+        // The fixture holds English and, on line 3, Spanish translations only.
         function test_translation_language_data() {
+            const english = "By thinking, He cannot be reduced to thought."
+            const spanish = "Pensando, Él no puede ser reducido a un pensamiento."
             return [
-                { tag: "english", lang: "English", text: "By thinking, He cannot be reduced to thought." },
-                { tag: "missing french", lang: "French", text: "" },
-                { tag: "unknown", lang: "Hindi", text: "By thinking, He cannot be reduced to thought." },
+                { tag: "english", lang: "English", text: english },
+                { tag: "spanish", lang: "Spanish", text: spanish },
+                { tag: "french, not in the data: English stays", lang: "French", text: english },
+                { tag: "unknown", lang: "Hindi", text: english },
             ]
         }
 
         function test_translation_language(data) {
             show("3")
+            const single = createTemporaryObject(singleDisplayComponent, root)
             DropdownModel.doselectedlang(data.lang)
             compare(row("translationRow").text, data.text)
+            tryCompare(findChild(single, "quickTranslation"), "text", data.text)
         }
 
         function test_hidden_rows_keep_the_gaps() {

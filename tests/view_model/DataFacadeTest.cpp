@@ -6,9 +6,10 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include "data/localData/async/AngDataRef.h"
+#include "data/localData/async/DataFolder.h"
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "utilis/CommonList.h"
-#include "view_model/AngDataRef.h"
 
 namespace {
 
@@ -204,6 +205,59 @@ class DataFacadeTest : public QObject {
     QVERIFY(!data.loadError().isEmpty());
     // The banis still load without the scripture (their files are missing here as well).
     QTRY_VERIFY(!data.loading());
+  }
+
+  // Folders of a tree the test makes: a build tree (build/bin, src/assets/jsons), an installed
+  // program with and without its data, and an installed macOS bundle.
+  void dataFolder_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("executableDir");
+    QTest::addColumn<QString>("expected");  // in the tree, unless absolute
+    const QStringList plain{"tarvik"};
+    QTest::newRow("run from the build tree") << plain << "build/bin"
+                                             << "src/assets/jsons";
+    QTest::newRow("a bundle in the build tree") << plain << "build/bin/Tarvik.app/Contents/MacOS"
+                                                << "src/assets/jsons";
+    QTest::newRow("installed") << plain << "prefix/bin"
+                               << "prefix/share/tarvik/jsons";
+    QTest::newRow("installed bundle") << plain << "bundle/Contents/MacOS"
+                                      << "bundle/Contents/Resources/jsons";
+    QTest::newRow("installed without its data: never the build tree's")
+        << plain << "bare/bin"
+        << "bare/share/tarvik/jsons";
+    QTest::newRow("--data DIR") << QStringList{"tarvik", "--data", "/srv/jsons"} << "build/bin"
+                                << "/srv/jsons";
+    QTest::newRow("--data=DIR") << QStringList{"tarvik", "--data=/srv/jsons"} << "prefix/bin"
+                                << "/srv/jsons";
+    QTest::newRow("--data without a folder") << QStringList{"tarvik", "--data"} << "prefix/bin"
+                                             << "prefix/share/tarvik/jsons";
+  }
+  void dataFolder() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, executableDir);
+    QFETCH(QString, expected);
+    QTemporaryDir tree;
+    const QDir root(tree.path());
+    for (const char* dir : {"build/bin/Tarvik.app/Contents/MacOS", "src/assets/jsons", "prefix/bin",
+                            "prefix/share/tarvik/jsons", "bare/bin", "bundle/Contents/MacOS",
+                            "bundle/Contents/Resources/jsons"}) {
+      QVERIFY(root.mkpath(dir));
+    }
+    const DataFolder::BuildTree build{root.filePath("build/bin"),
+                                      root.filePath("src/assets/jsons")};
+    QCOMPARE(DataFolder::choose(arguments, root.filePath(executableDir), build),
+             QDir::isAbsolutePath(expected) ? expected : root.filePath(expected));
+  }
+
+  // This test runs from the build tree, so its facade reads the build tree's data by default;
+  // each load names its folder in the log.
+  void defaultDataFolderAndItsLogLine() {
+    VarselHandlerAsync data;
+    QCOMPARE(data.jsonsDir(), DataFolder::thisBuild().jsonsDir);
+    data.setJsonsDir(jsons_.path());
+    QTest::ignoreMessage(QtInfoMsg, qPrintable("data folder: " + jsons_.path()));
+    data.globalFunction();
+    QTRY_VERIFY(data.banisLoaded());
   }
 
   void qmlCallbacksGetLineRecords() {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "data/localData/async/AngDataRef.h"
 #include "model/AngData.h"
-#include "view_model/AngDataRef.h"
 
 // One operation on a model, for tables of cases.
 template <class Model>

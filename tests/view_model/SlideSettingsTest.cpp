@@ -36,24 +36,28 @@ class SlideSettingsTest : public QObject {
                             {"textAlignLeft", false},
                             {"backgroundImage", "assets/images/white.jpg"}});
     const DropdownModel dropdown;
-    checkFields(
-        dropdown,
-        {{"autoValue", 10.0},
-         {"vishraamPanelHeight", 50.0},
-         {"autoPlayPanelHeight", 50.0},
-         {"vishraamPanelOpen", false},
-         {"autoPlayPanelOpen", false},
-         {"baniLengthList", QStringList{"Short", "Medium", "Long", "Extra Long"}},
-         {"vishraamOptionList",
-          QStringList{"Gradient Background", "Colored Word", "Gradient BackGround"}},
-         {"languageList", QStringList{"English", "French", "Gujarati", "Arabic", "Odia", "Telugu"}},
-         {"transliterationList", QStringList{"English", "Devnagari"}},
-         {"vishraamSourceList", QStringList{"STTM 2", "iGurbani", "bani DB Living"}},
-         {"selectedLiteration", kNull},
-         {"selectedItem", kNull},
-         {"visOption", kNull},
-         {"visSource", kNull},
-         {"selectedLang", kNull}});
+    checkFields(dropdown,
+                {{"autoValue", 10.0},
+                 {"vishraamPanelHeight", 50.0},
+                 {"autoPlayPanelHeight", 50.0},
+                 {"vishraamPanelOpen", false},
+                 {"autoPlayPanelOpen", false},
+                 {"baniLengthList", QStringList{"Short", "Medium", "Long", "Extra Long"}},
+                 {"vishraamOptionList",
+                  QStringList{"Gradient Background", "Colored Word", "Gradient BackGround"}},
+                 {"languageList", QStringList{"English", "Spanish", "French", "Gujarati", "Arabic",
+                                              "Odia", "Telugu"}},
+                 // Nothing is marked before the data tells which translations it holds.
+                 {"languageTitles", QStringList{"English", "Spanish", "French", "Gujarati",
+                                                "Arabic", "Odia", "Telugu"}},
+                 {"translationField", "english"},
+                 {"transliterationList", QStringList{"English", "Devnagari"}},
+                 {"vishraamSourceList", QStringList{"STTM 2", "iGurbani", "bani DB Living"}},
+                 {"selectedLiteration", kNull},
+                 {"selectedItem", kNull},
+                 {"visOption", kNull},
+                 {"visSource", kNull},
+                 {"selectedLang", kNull}});
     for (const char* flag : {"autoSwitch", "leftSwitch", "alignSwitch", "collectSwitch",
                              "quickSwitch", "shortcutSwitch", "liveSwitch", "limitsSwitch"}) {
       QCOMPARE(dropdown.property(flag), false);
@@ -223,6 +227,44 @@ class SlideSettingsTest : public QObject {
         << Op([](auto& m) { m.navTextSelect(3); }) << QVariantMap{} << 0;
   }
   void dropdownOperations() { runOperationRow<DropdownModel>(); }
+
+  // On data that holds English and Spanish translations only.
+  void translationLanguages_data() {
+    addOperationColumns<DropdownModel>();
+    using Op = Operation<DropdownModel>;
+    QTest::newRow("languages without text are marked")
+        << Op([](auto&) {})
+        << QVariantMap{{"languageTitles",
+                        QStringList{"English", "Spanish", "French (not in the data)",
+                                    "Gujarati (not in the data)", "Arabic (not in the data)",
+                                    "Odia (not in the data)", "Telugu (not in the data)"}}}
+        << 0;
+    QTest::newRow("Spanish") << Op([](auto& m) {
+      m.doselectedlang("Spanish");
+    }) << QVariantMap{{"selectedLang", "Spanish"}, {"translationField", "spanish"}}
+                             << 1;
+    QTest::newRow("French is refused, Spanish stays") << Op([](auto& m) {
+      m.doselectedlang("Spanish");
+      m.doselectedlang("French");
+    }) << QVariantMap{{"selectedLang", "Spanish"}, {"translationField", "spanish"}}
+                                                      << 2;
+    QTest::newRow("Telugu is refused before any choice")
+        << Op([](auto& m) { m.doselectedlang("Telugu"); })
+        << QVariantMap{{"selectedLang", kNull}, {"translationField", "english"}} << 1;
+    QTest::newRow("a text outside the list counts as English")
+        << Op([](auto& m) { m.doselectedlang("Hindi"); })
+        << QVariantMap{{"selectedLang", "Hindi"}, {"translationField", "english"}} << 1;
+    QTest::newRow("the same fields again") << Op([](auto& m) {
+      m.setFieldsWithText({"english", "spanish"});
+    }) << QVariantMap{} << 0;
+  }
+  void translationLanguages() {
+    runOperationRow<DropdownModel>([] {
+      auto model = std::make_unique<DropdownModel>();
+      model->setFieldsWithText({"english", "spanish"});
+      return model;
+    });
+  }
 
   void navTextSelectLeavesOneSection() {
     DropdownModel model;

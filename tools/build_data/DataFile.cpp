@@ -81,6 +81,7 @@ void appendLine(std::string& out, int number, const DataLine& line) {
       {"french", std::nullopt},
       {"gujarati", std::nullopt},
       {"line_punjabi", std::nullopt},
+      {"spanish", line.spanish},
   };
   out += '{';
   for (const Field& field : fields) {

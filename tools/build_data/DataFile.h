@@ -11,6 +11,7 @@ struct DataLine {
   std::optional<std::string> english;
   std::optional<std::string> punjabi;
   std::optional<std::string> roman;
+  std::optional<std::string> spanish;
 };
 
 // The JSON text {"data":[...]} of a data file: lines numbered "1", "2", ... in the given order,

@@ -8,15 +8,19 @@ namespace {
 
 // Translations per source: English and Punjabi translation sources of Sri Guru Granth Sahib
 // (Dr. Sant Singh Khalsa, Prof. Sahib Singh), Dasam Granth (Dr. Surinder Singh Kohli,
-// Dr. Rattan Singh Jaggi) and Ardaas (SGPC). Roman is the English transliteration.
+// Dr. Rattan Singh Jaggi) and Ardaas (SGPC); Spanish (SikhNet) exists for Sri Guru Granth Sahib
+// only. Roman is the English transliteration.
 constexpr const char* kSelectLines = R"sql(
-WITH picked(source_id, english_id, punjabi_id) AS (VALUES (1, 1, 6), (2, 7, 8), (9, 9, NULL))
-SELECT l.id, l.gurmukhi, l.source_page, e.translation, p.translation, r.transliteration
+WITH picked(source_id, english_id, punjabi_id, spanish_id) AS
+  (VALUES (1, 1, 6, 4), (2, 7, 8, NULL), (9, 9, NULL, NULL))
+SELECT l.id, l.gurmukhi, l.source_page, e.translation, p.translation, r.transliteration,
+  sp.translation
 FROM lines l
 JOIN shabads s ON s.id = l.shabad_id
 LEFT JOIN picked ON picked.source_id = s.source_id
 LEFT JOIN translations e ON e.line_id = l.id AND e.translation_source_id = picked.english_id
 LEFT JOIN translations p ON p.line_id = l.id AND p.translation_source_id = picked.punjabi_id
+LEFT JOIN translations sp ON sp.line_id = l.id AND sp.translation_source_id = picked.spanish_id
 LEFT JOIN transliterations r ON r.line_id = l.id AND r.language_id = 1
 )sql";
 
@@ -47,7 +51,8 @@ std::optional<std::string> optionalText(sqlite3_stmt* statement, int column) {
 
 SourceLine readLine(sqlite3_stmt* statement) {
   return {text(statement, 0),         text(statement, 1),         sqlite3_column_int(statement, 2),
-          optionalText(statement, 3), optionalText(statement, 4), optionalText(statement, 5)};
+          optionalText(statement, 3), optionalText(statement, 4), optionalText(statement, 5),
+          optionalText(statement, 6)};
 }
 
 std::string placeholders(std::size_t count) {

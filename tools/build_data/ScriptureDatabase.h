@@ -18,6 +18,7 @@ struct SourceLine {
   std::optional<std::string> english;
   std::optional<std::string> punjabi;
   std::optional<std::string> roman;
+  std::optional<std::string> spanish;
 };
 
 // Read-only access to the Shabad OS database.

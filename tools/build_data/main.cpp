@@ -1,8 +1,10 @@
 // build_data: writes the app's scripture files from the Shabad OS database.
 //   build_data <database.sqlite> <compositions.tsv> <output folder>
 // Output: <out>/varsel.json (Sri Guru Granth Sahib) and <out>/banis/<token>.json. Prints a report
-// and exits non-zero when a character is left unmapped or a catalogue entry gets no file.
+// (lines per file; for varsel.json also the lines with each translation) and exits non-zero when a
+// character is left unmapped or a catalogue entry gets no file.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,8 +63,8 @@ DataLine toDataLine(const SourceLine& source, UnmappedReport& report) {
   if (!converted.unmapped.empty()) report.add(source.id, converted.unmapped);
   std::optional<std::string> roman;
   if (source.roman) roman = trimmed(stripVishraams(*source.roman));
-  return {trimmed(converted.text), source.page, nonEmpty(source.english), nonEmpty(source.punjabi),
-          nonEmpty(roman)};
+  return {trimmed(converted.text),  source.page,     nonEmpty(source.english),
+          nonEmpty(source.punjabi), nonEmpty(roman), nonEmpty(source.spanish)};
 }
 
 std::vector<DataLine> toDataLines(const std::vector<SourceLine>& sources, UnmappedReport& report) {
@@ -76,7 +78,8 @@ Result<std::vector<DataLine>> compositionLines(const ScriptureDatabase& database
                                                const Composition& composition,
                                                UnmappedReport& report) {
   if (!composition.fixedText.empty()) {
-    DataLine line{composition.fixedText, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    DataLine line;
+    line.name = composition.fixedText;
     if (composition.absent) line.english = kAbsentNotice;
     return std::vector<DataLine>{line};
   }
@@ -113,12 +116,29 @@ void clearBaniFiles(const fs::path& folder) {
   }
 }
 
+// "N lines (English n, ...)": how many lines carry each text besides the Gurmukhi.
+std::string lineCounts(const std::vector<DataLine>& lines) {
+  using Text = std::optional<std::string> DataLine::*;
+  const std::pair<const char*, Text> texts[] = {{"English", &DataLine::english},
+                                                {"Punjabi", &DataLine::punjabi},
+                                                {"Roman", &DataLine::roman},
+                                                {"Spanish", &DataLine::spanish}};
+  std::string counts;
+  for (const auto& [name, text] : texts) {
+    const auto count = std::count_if(lines.begin(), lines.end(), [text](const DataLine& line) {
+      return (line.*text).has_value();
+    });
+    counts += (counts.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(count);
+  }
+  return std::to_string(lines.size()) + " lines (" + counts + ")";
+}
+
 Status writeScripture(const ScriptureDatabase& database, const fs::path& out,
                       UnmappedReport& report) {
   auto sources = database.scripture();
   if (!sources) return sources.error();
   const auto lines = toDataLines(*sources, report);
-  std::cout << "varsel.json: " << lines.size() << " lines\n";
+  std::cout << "varsel.json: " << lineCounts(lines) << '\n';
   return writeFile(out / "varsel.json", dataFileJson(lines));
 }
 

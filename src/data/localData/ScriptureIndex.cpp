@@ -82,6 +82,14 @@ std::string_view orEmpty(const OptionalText& text) {
   return text ? *text : std::string_view();
 }
 
+std::uint32_t keysWithTextOf(const AngData& line) {
+  std::uint32_t keys = 0;
+  for (std::size_t i = 0; i < kAngDataKeys.size(); ++i) {
+    if (!orEmpty(line.*kAngDataKeys[i].field).empty()) keys |= std::uint32_t{1} << i;
+  }
+  return keys;
+}
+
 }  // namespace
 
 ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
@@ -110,6 +118,7 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
     index.everyLineHasEnglish = index.everyLineHasEnglish && line.english.has_value();
     index.everyLineHasAng = index.everyLineHasAng && line.ang.has_value();
     index.everyLineHasAngPunjabi = index.everyLineHasAngPunjabi && line.ang_punjabi.has_value();
+    index.keysWithText |= keysWithTextOf(line);
   }
   index.reducedLines = std::move(reducedLines);
   // Sorted as (id, line) pairs, whose ids a comparison reads without reaching the records.

@@ -41,6 +41,8 @@ struct ScriptureIndex {
   bool everyLineHasEnglish = true;
   bool everyLineHasAng = true;
   bool everyLineHasAngPunjabi = true;
+  // The keys (bit i for kAngDataKeys[i]) for which at least one line holds a non-empty text.
+  std::uint32_t keysWithText = 0;
 
   // What the first-letter search returns for each line: its id, ang, name, english and
   // firstLetters only, sharing the texts of the full line. Made once at load, side by side.

@@ -175,6 +175,15 @@ std::vector<Error> VarselHandler::globalFunction(const std::filesystem::path& js
   return errors;
 }
 
+std::vector<std::string_view> VarselHandler::scriptureKeysWithText() const {
+  std::vector<std::string_view> keys;
+  if (!scripture_) return keys;
+  for (std::size_t i = 0; i < kAngDataKeys.size(); ++i) {
+    if (((scripture_->keysWithText >> i) & 1U) != 0) keys.push_back(kAngDataKeys[i].key);
+  }
+  return keys;
+}
+
 TextPool VarselHandler::scriptureTexts() const {
   TextPool pool;
   if (!scripture_) return pool;

@@ -60,6 +60,9 @@ class VarselHandler {
   std::vector<Error> globalFunction(const std::filesystem::path& jsonsDir);
 
   bool scriptureLoaded() const { return scripture_ != nullptr; }
+  // The keys of kAngDataKeys, in their order, for which some line of the loaded scripture holds
+  // a text; none without a scripture.
+  std::vector<std::string_view> scriptureKeysWithText() const;
   bool baniLoaded(std::string_view token) const { return banis_.find(token) != banis_.end(); }
 
   // All lines whose "ang" equals ang exactly, in scripture order.

@@ -2,16 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QJSEngine>
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 
+#include "data/localData/async/AngDataRef.h"
+#include "data/localData/async/DataFolder.h"
 #include "platform/Async.h"
 #include "platform/Logging.h"
 #include "utilis/CommonList.h"
-#include "view_model/AngDataRef.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct ScriptureOutcome {
 
 struct BanisOutcome {
   VarselHandler data;
-  std::vector<Error> errors;
+  QVariantMap errors;  // token -> why its file did not load
 };
 
 struct SearchOutcome {
@@ -44,7 +44,7 @@ ScriptureOutcome loadScripture(const QString& jsonsDir) {
 }
 
 BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
-  std::vector<Error> errors;
+  QVariantMap errors;
   const QDir banis(QDir(jsonsDir).filePath("banis"));
   // Local to this worker, and gone once the banis are in: their texts share the scripture's.
   TextPool texts = data.scriptureTexts();
@@ -52,7 +52,10 @@ BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
     if (data.baniLoaded(entry.token)) continue;
     const QString file = banis.filePath(QString::fromStdString(entry.token) + ".json");
     const Status loaded = data.loadBani(entry.token, toPath(file), &texts);
-    if (!loaded) errors.push_back(loaded.error());
+    if (!loaded) {
+      errors.insert(QString::fromStdString(entry.token),
+                    QString::fromStdString(loaded.error().message));
+    }
   }
   return {std::move(data), std::move(errors)};
 }
@@ -71,17 +74,10 @@ SearchRoute routeOf(SearchKind kind, int mode) {
   return SearchRoute{kind, mode};
 }
 
-// The data next to the executable: <prefix>/share/tarvik/jsons for an installed bin/tarvik,
-// Contents/Resources/jsons in a macOS bundle; else the assets of the build tree.
+// The data folder that the program's command line and its executable's place choose.
 QString defaultJsonsDir() {
-  const QString buildTree = QStringLiteral(TARVIK_ASSETS_DIR "/jsons");
-  if (!QCoreApplication::instance()) return buildTree;
-  const QDir executableDir(QCoreApplication::applicationDirPath());
-  for (const char* relative : {"../share/tarvik/jsons", "../Resources/jsons"}) {
-    const QString dir = QDir::cleanPath(executableDir.filePath(QString::fromLatin1(relative)));
-    if (QFileInfo::exists(QDir(dir).filePath(QStringLiteral("varsel.json")))) return dir;
-  }
-  return buildTree;
+  if (!QCoreApplication::instance()) return {};
+  return DataFolder::choose(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
 }
 
 }  // namespace
@@ -91,11 +87,21 @@ VarselHandlerAsync::VarselHandlerAsync(QObject* parent)
       jsonsDir_(defaultJsonsDir()),
       snapshot_(std::make_shared<const VarselHandler>()) {}
 
+QStringList VarselHandlerAsync::scriptureFieldsWithText() const {
+  QStringList fields;
+  for (const std::string_view key : snapshot_->scriptureKeysWithText()) {
+    fields.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  }
+  return fields;
+}
+
 void VarselHandlerAsync::globalFunction() {
   const quint64 load = ++latestLoad_;
+  qCInfo(lcData).noquote() << "data folder:" << jsonsDir_;
   loading_ = true;
   banisReady_ = false;
   loadError_.clear();
+  baniErrors_.clear();
   emit changed();
   auto loading = QtConcurrent::run([dir = jsonsDir_] { return loadScripture(dir); });
   whenFinished(this, std::move(loading), [this, load](ScriptureOutcome outcome) {
@@ -111,6 +117,7 @@ void VarselHandlerAsync::globalFunction() {
 void VarselHandlerAsync::publishScripture(quint64 load, Result<VarselHandler> loaded) {
   if (!loaded) {
     loadError_ = QString::fromStdString(loaded.error().message);
+    scriptureReady_ = false;
     qCWarning(lcData).noquote() << "the scripture did not load:" << loadError_;
     // The banis have files of their own: they still open without the scripture.
     startBanis(load, VarselHandler());
@@ -130,16 +137,16 @@ void VarselHandlerAsync::startBanis(quint64 load, VarselHandler data) {
       QtConcurrent::run([data = std::move(data), dir = jsonsDir_] { return loadBanis(data, dir); });
   whenFinished(this, std::move(loading), [this, load](BanisOutcome outcome) {
     if (load != latestLoad_) return;
-    for (const Error& error : outcome.errors) {
-      qCWarning(lcData).noquote() << "a bani did not load:"
-                                  << QString::fromStdString(error.message);
+    for (const QVariant& error : std::as_const(outcome.errors)) {
+      qCWarning(lcData).noquote() << "a bani did not load:" << error.toString();
     }
-    publishBanis(load, std::move(outcome.data));
+    publishBanis(std::move(outcome.data), std::move(outcome.errors));
   });
 }
 
-void VarselHandlerAsync::publishBanis(quint64, VarselHandler loaded) {
+void VarselHandlerAsync::publishBanis(VarselHandler loaded, QVariantMap errors) {
   snapshot_ = std::make_shared<const VarselHandler>(std::move(loaded));
+  baniErrors_ = std::move(errors);
   banisReady_ = true;
   loading_ = false;
   emit changed();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ class VarselHandlerAsync : public QObject {
   Q_PROPERTY(bool banisLoaded READ banisLoaded NOTIFY changed)
   Q_PROPERTY(bool loading READ loading NOTIFY changed)
   Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
+  // Why a composition's file did not load, by its token; empty while every file loaded.
+  Q_PROPERTY(QVariantMap baniErrors READ baniErrors NOTIFY changed)
 
  public:
   using ListCallback = std::function<void(const AngList&)>;
@@ -35,8 +38,8 @@ class VarselHandlerAsync : public QObject {
 
   explicit VarselHandlerAsync(QObject* parent = nullptr);
 
-  // The folder holding varsel.json and banis/; by default the installed data next to the
-  // executable, else the assets of the build tree.
+  // The folder holding varsel.json and banis/; by default the one DataFolder::choose gives for
+  // the program's arguments and executable.
   void setJsonsDir(const QString& dir) { jsonsDir_ = dir; }
   QString jsonsDir() const { return jsonsDir_; }
 
@@ -44,6 +47,9 @@ class VarselHandlerAsync : public QObject {
   bool banisLoaded() const { return banisReady_; }
   bool loading() const { return loading_; }
   QString loadError() const { return loadError_; }
+  QVariantMap baniErrors() const { return baniErrors_; }
+  // The record fields that some line of the loaded scripture holds text for.
+  QStringList scriptureFieldsWithText() const;
   // The data as last published.
   std::shared_ptr<const VarselHandler> snapshot() const { return snapshot_; }
 
@@ -85,7 +91,7 @@ class VarselHandlerAsync : public QObject {
 
   void startBanis(quint64 load, VarselHandler data);
   void publishScripture(quint64 load, Result<VarselHandler> loaded);
-  void publishBanis(quint64 load, VarselHandler loaded);
+  void publishBanis(VarselHandler loaded, QVariantMap errors);
   void whenScriptureSettled(std::function<void()> step);
   void answerLater(Lookup lookup, OptionalListCallback onResult, ErrorCallback onError);
   void fail(const QString& message, const ErrorCallback& onError);
@@ -100,6 +106,7 @@ class VarselHandlerAsync : public QObject {
   bool banisReady_ = false;
   bool loading_ = false;
   QString loadError_;
+  QVariantMap baniErrors_;
   quint64 latestLoad_ = 0;
   quint64 latestSearch_ = 0;
   std::vector<std::function<void()>> waitingForScripture_;

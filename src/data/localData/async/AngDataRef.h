@@ -7,8 +7,9 @@
 
 #include "model/AngData.h"
 
-// A line record as QML sees it: a cheap value that shares the immutable AngData. Every field
-// reads as a string when the record holds a value for it and as null otherwise.
+// A line record as QML sees it, the data facade's own value type: a cheap value that shares the
+// immutable AngData. Every field reads as a string when the record holds a value for it and as
+// null otherwise.
 class AngDataRef {
   Q_GADGET
   QML_VALUE_TYPE(angData)
@@ -29,6 +30,7 @@ class AngDataRef {
   Q_PROPERTY(QVariant french READ french CONSTANT)
   Q_PROPERTY(QVariant gujarati READ gujarati CONSTANT)
   Q_PROPERTY(QVariant line_punjabi READ line_punjabi CONSTANT)
+  Q_PROPERTY(QVariant spanish READ spanish CONSTANT)
 
  public:
   AngDataRef() = default;
@@ -53,6 +55,7 @@ class AngDataRef {
   QVariant french() const { return field(&AngData::french); }
   QVariant gujarati() const { return field(&AngData::gujarati); }
   QVariant line_punjabi() const { return field(&AngData::line_punjabi); }
+  QVariant spanish() const { return field(&AngData::spanish); }
 
   bool operator==(const AngDataRef& other) const { return record_ == other.record_; }
 

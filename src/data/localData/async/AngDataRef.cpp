@@ -1,4 +1,4 @@
-#include "view_model/AngDataRef.h"
+#include "data/localData/async/AngDataRef.h"
 
 #include <QString>
 
