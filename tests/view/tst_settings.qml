@@ -250,6 +250,21 @@ Item {
             tryVerify(() => customTiles().length === count, 5000)
         }
 
+        // Answers the confirmation that a delete icon opens with its "Delete" or "Cancel" button.
+        function answerDeletion(answer) {
+            const popup = findChild(overlay, "deleteConfirm")
+            tryVerify(() => popup.opened, 2000)
+            const named = name => findAll(popup.contentItem, item => item.Accessible.name === name
+                                          && item.visible, [])
+            compare(named("Delete “" + CustombooksModel.pendingDelete.split("/").pop() + "”?").length, 1)
+            compare(named("Cancel").length, 1)
+            const button = named(answer)[0]
+            verify(button, answer)
+            wait(Qt.styleHints.mouseDoubleClickInterval + 1)
+            mouseClick(button)
+            tryVerify(() => !popup.visible, 2000)
+        }
+
         function test_user_images() {
             addFixture("photo.jpg", 1)
             addFixture("notes.txt", 2)
@@ -265,14 +280,31 @@ Item {
             verify(findByName(notes, "notAnImage").visible)
             const photoPath = photo.path
             click(findByName(notes, "deleteImage"))
+            answerDeletion("Delete")
             tryVerify(() => customTiles().length === 1, 5000)
             CustombooksModel.settingExpanded(true)
             click(customTiles()[0])
             compare(MyModel.backgroundImage, photoPath)
             verify(!CustombooksModel.settingsOpen)
             click(findByName(customTiles()[0], "deleteImage"))
+            answerDeletion("Delete")
             tryVerify(() => customTiles().length === 0, 5000)
             MyModel.doSomething("assets/images/white.jpg")
+        }
+
+        function test_deletion_waits_for_confirmation() {
+            refreshAndWait(0)
+            addFixture("photo.jpg", 1)
+            const path = customTiles()[0].path
+            click(findByName(customTiles()[0], "deleteImage"))
+            compare(CustombooksModel.pendingDelete, path)
+            answerDeletion("Cancel")
+            compare(CustombooksModel.pendingDelete, "")
+            refreshAndWait(1)
+            compare(customTiles()[0].path, path)
+            click(findByName(customTiles()[0], "deleteImage"))
+            answerDeletion("Delete")
+            tryVerify(() => customTiles().length === 0, 5000)
         }
 
         function test_cancelled_dialog_changes_nothing() {

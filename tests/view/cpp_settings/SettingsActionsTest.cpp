@@ -211,7 +211,8 @@ class SettingsActionsTest : public QObject {
     const QString climbing =
         documents_->path() + "/../" + QDir(outside_->path()).dirName() + "/keep.png";
     const QString path = target == "inside" ? inside : target == "outside" ? outside : climbing;
-    actions_->deleteImage(path);
+    books_->requestDelete(path);
+    books_->confirmDelete();
     QTRY_VERIFY(!books_->fileList().isNull());
     QCOMPARE(!QFile::exists(path), deleted);
     QCOMPARE(fileNames(books_->fileList()),
