@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
@@ -29,7 +30,28 @@ std::optional<QVariantList> listEntries(const std::optional<QString>& folder) {
   return entries;
 }
 
+// The longest side a file is decoded at to learn whether it is a picture: a tile's, so that the
+// trial is quick and, like the backdrops' own decoding, never needs the full size in memory.
+constexpr int kTrialSide = 240;
+
+// Whether the file decodes as a picture, judged by its content rather than its name.
+bool decodesAsPicture(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  if (size.isValid() && (size.width() > kTrialSide || size.height() > kTrialSide))
+    reader.setScaledSize(
+        size.scaled(kTrialSide, kTrialSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
+  return !reader.read().isNull();
+}
+
+// Copies source into folder unless it cannot be shown as a background at all.
 QString copyImage(const std::optional<QString>& folder, const QString& source) {
+  if (!decodesAsPicture(source)) {
+    qCWarning(lcModels) << "refused to add a file that does not decode as a picture:" << source;
+    return QStringLiteral("“%1” is not a picture that can be shown; it was not added.")
+        .arg(QFileInfo(source).fileName());
+  }
   const QString name =
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + ".png";
   if (!folder || !QFile::copy(source, QDir(*folder).filePath(name))) {

@@ -45,7 +45,8 @@ class CustombooksModel : public QObject {
   Q_INVOKABLE void fileFetch();
   // Lists the folder, then notifies; a failed listing keeps fileList and does not notify.
   Q_INVOKABLE void setFileList();
-  // Copies an image into the folder under the local date and time + ".png", then refreshes.
+  // Copies an image into the folder under the local date and time + ".png", then refreshes. A
+  // file that does not decode as a picture is not copied; the reason goes to imageMessage.
   Q_INVOKABLE void addImage(const QUrl& source);
   // Holds path as the pending deletion until confirmDelete or cancelDelete.
   Q_INVOKABLE void requestDelete(const QString& path);

@@ -267,7 +267,8 @@ Item {
 
         function test_user_images() {
             addFixture("photo.jpg", 1)
-            addFixture("notes.txt", 2)
+            TestHelper.writeText("notes.png", "not a picture\n")
+            refreshAndWait(2)
             const tiles = customTiles()
             for (const tile of tiles)
                 verify(tile.path.startsWith(TestHelper.documentsDir + "/") && tile.path.endsWith(".png"))
@@ -302,6 +303,22 @@ Item {
             compare(CustombooksModel.pendingDelete, "")
             refreshAndWait(1)
             compare(customTiles()[0].path, path)
+            click(findByName(customTiles()[0], "deleteImage"))
+            answerDeletion("Delete")
+            tryVerify(() => customTiles().length === 0, 5000)
+        }
+
+        function test_new_image_refuses_what_cannot_be_shown() {
+            refreshAndWait(0)
+            const message = findByName(overlay, "imageMessage")
+            verify(!message.visible)
+            SettingsActions.addImage(Qt.resolvedUrl("fixture/images/notes.txt"))
+            tryVerify(() => message.visible, 5000)
+            compare(message.Accessible.name, "“notes.txt” is not a picture that can be shown; it was not added.")
+            compare(message.Accessible.role, Accessible.AlertMessage)
+            refreshAndWait(0)
+            addFixture("photo.jpg", 1)
+            verify(!message.visible)
             click(findByName(customTiles()[0], "deleteImage"))
             answerDeletion("Delete")
             tryVerify(() => customTiles().length === 0, 5000)

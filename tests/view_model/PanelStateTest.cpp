@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -201,7 +202,11 @@ class PanelStateTest : public QObject {
     QTemporaryDir folder;
     QTemporaryDir elsewhere;
     const QString picked = elsewhere.filePath("picked.jpg");
-    writeFile(picked, "image bytes");
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(picked, "JPEG"));
+    QFile original(picked);
+    QVERIFY(original.open(QIODevice::ReadOnly));
     CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
     QSignalSpy spy(&model, &CustombooksModel::changed);
 
@@ -212,7 +217,7 @@ class PanelStateTest : public QObject {
     QVERIFY(added.first().toString().endsWith(".png"));
     QFile copy(added.first().toString());
     QVERIFY(copy.open(QIODevice::ReadOnly));
-    QCOMPARE(copy.readAll(), QByteArray("image bytes"));
+    QCOMPARE(copy.readAll(), original.readAll());
 
     model.deleteFile(picked);
     QVERIFY(spy.wait());
