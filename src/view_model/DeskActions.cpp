@@ -377,12 +377,13 @@ void DeskActions::toggleDisplay() {
 
 namespace {
 
-// The row and direction of a minus or plus button; nullopt for an eye button.
+// What a minus or plus press does: the row it resizes and by how much.
 struct SizeStep {
   page2viewModel::QuickRow row;
   double delta;
 };
 
+// The step of a minus or plus button; nullopt for an eye button.
 std::optional<SizeStep> sizeStep(int button) {
   using Row = page2viewModel::QuickRow;
   switch (button) {
