@@ -52,14 +52,7 @@ Item {
         color: "white"
     }
 
-    Image {
-        objectName: "slideBackground"
-        anchors.fill: parent
-        source: Assets.url(MyModel.backgroundImage)
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        Accessible.ignored: true
-    }
+    BackgroundPicture { anchors.fill: parent }
 
     Text {
         objectName: "announcement"

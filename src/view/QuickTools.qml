@@ -33,12 +33,7 @@ Item {
     Connections { target: Page3ViewProvider; function onChanged() { quickTools.refresh() } }
     Connections { target: MyModel; function onChanged() { quickTools.refresh() } }
 
-    Image {
-        anchors.fill: parent
-        source: Assets.url(MyModel.backgroundImage)
-        fillMode: Image.PreserveAspectCrop
-        Accessible.ignored: true
-    }
+    BackgroundPicture { anchors.fill: parent }
 
     Text {
         objectName: "quickAnnouncement"

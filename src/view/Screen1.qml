@@ -18,12 +18,7 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Presentation"
 
-    Image {
-        anchors.fill: parent
-        source: Assets.url(MyModel.backgroundImage)
-        fillMode: Image.PreserveAspectCrop
-        Accessible.ignored: true
-    }
+    BackgroundPicture { anchors.fill: parent }
 
     Flickable {
         objectName: "screen1Grid"

@@ -25,13 +25,7 @@ Rectangle {
     Accessible.role: Accessible.Pane
     Accessible.name: "Slide preview"
 
-    Image {
-        anchors.fill: parent
-        source: Assets.url(MyModel.backgroundImage)
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        Accessible.ignored: true
-    }
+    BackgroundPicture { anchors.fill: parent }
 
     Flickable {
         id: rows

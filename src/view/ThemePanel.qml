@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
+import QtQuick.Templates as T
 import Tarvik
 
 // Colours, built-in backgrounds, special conditions and the user's own background images.
@@ -84,7 +85,7 @@ Column {
                     color: "#E53935"
                     Accessible.role: Accessible.Button
                     Accessible.name: "Delete " + userTile.fileName
-                    Accessible.onPressAction: SettingsActions.deleteImage(userTile.modelData)
+                    Accessible.onPressAction: CustombooksModel.requestDelete(userTile.modelData)
 
                     Text {
                         anchors.centerIn: parent
@@ -98,7 +99,7 @@ Column {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: SettingsActions.deleteImage(userTile.modelData)
+                        onClicked: CustombooksModel.requestDelete(userTile.modelData)
                     }
                 }
             }
@@ -113,6 +114,18 @@ Column {
         Accessible.onPressAction: imageDialog.open()
     }
 
+    Text {
+        objectName: "imageMessage"
+        width: themePanel.width
+        visible: text !== ""
+        text: CustombooksModel.imageMessage
+        color: "#BF360C"
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
     FileDialog {
         id: imageDialog
 
@@ -120,6 +133,50 @@ Column {
         fileMode: FileDialog.OpenFile
         nameFilters: ["Images (*.bmp *.gif *.jpeg *.jpg *.png)"]
         onAccepted: SettingsActions.addImage(selectedFile)
+    }
+
+    // Asks before a user image is deleted; it stays open until one of its buttons is used.
+    Popup {
+        objectName: "deleteConfirm"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        visible: CustombooksModel.pendingDelete !== ""
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        padding: 16
+
+        Column {
+            spacing: 12
+            Accessible.role: Accessible.Dialog
+            Accessible.name: "Delete image"
+
+            Text {
+                text: "Delete “" + CustombooksModel.pendingDelete.split("/").pop() + "”?"
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Row {
+                spacing: 8
+
+                DialogButton {
+                    text: "Delete"
+                    onClicked: CustombooksModel.confirmDelete()
+                }
+
+                DialogButton {
+                    text: "Cancel"
+                    onClicked: CustombooksModel.cancelDelete()
+                }
+            }
+        }
+    }
+
+    component DialogButton: Button {
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
     }
 
     component TextTile: Rectangle {

@@ -25,11 +25,10 @@ AbstractButton {
         border.width: 2
         radius: 4
 
-        Image {
+        BackgroundPicture {
             anchors.fill: parent
             anchors.margins: 2
-            source: Assets.url(tile.picture)
-            fillMode: Image.PreserveAspectCrop
+            picture: tile.picture
         }
     }
 

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 #include "platform/Async.h"
 #include "platform/Logging.h"
@@ -28,31 +30,62 @@ std::optional<QVariantList> listEntries(const std::optional<QString>& folder) {
   return entries;
 }
 
-bool copyImage(const std::optional<QString>& folder, const QString& source) {
-  if (!folder) return false;
-  const QString name =
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + ".png";
-  const QString target = QDir(*folder).filePath(name);
-  if (!QFile::copy(source, target)) {
-    qCWarning(lcModels) << "could not copy" << source << "to" << target;
-    return false;
-  }
-  return true;
+// The longest side a file is decoded at to learn whether it is a picture: a tile's, so that the
+// trial is quick and, like the backdrops' own decoding, never needs the full size in memory.
+constexpr int kTrialSide = 240;
+
+// Whether the file decodes as a picture, judged by its content rather than its name.
+bool decodesAsPicture(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  const QSize size = reader.size();
+  if (size.isValid() && (size.width() > kTrialSide || size.height() > kTrialSide))
+    reader.setScaledSize(
+        size.scaled(kTrialSide, kTrialSide, Qt::KeepAspectRatio).expandedTo({1, 1}));
+  return !reader.read().isNull();
 }
 
-// Deletes path only when it names an entry directly inside folder.
-bool deleteInside(const std::optional<QString>& folder, const QString& path) {
-  if (!folder) return false;
-  const QFileInfo entry(path);
-  const QString parent = QFileInfo(entry.absolutePath()).canonicalFilePath();
-  if (parent.isEmpty() || parent != QFileInfo(*folder).canonicalFilePath()) {
-    qCWarning(lcModels) << "refused to delete outside the documents folder:" << path;
-    return false;
+// Copies source into folder unless it cannot be shown as a background at all.
+QString copyImage(const std::optional<QString>& folder, const QString& source) {
+  if (!decodesAsPicture(source)) {
+    qCWarning(lcModels) << "refused to add a file that does not decode as a picture:" << source;
+    return QStringLiteral("“%1” is not a picture that can be shown; it was not added.")
+        .arg(QFileInfo(source).fileName());
   }
-  const bool removed =
-      entry.isDir() && !entry.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
-  if (!removed) qCWarning(lcModels) << "could not delete" << path;
-  return removed;
+  const QString name =
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + ".png";
+  if (!folder || !QFile::copy(source, QDir(*folder).filePath(name))) {
+    qCWarning(lcModels) << "could not copy" << source << "into the documents folder";
+    return QStringLiteral("“%1” could not be copied into the images folder.")
+        .arg(QFileInfo(source).fileName());
+  }
+  return {};
+}
+
+bool directlyInside(const QString& folder, const QFileInfo& entry) {
+  const QString parent = QFileInfo(entry.absolutePath()).canonicalFilePath();
+  return !parent.isEmpty() && parent == QFileInfo(folder).canonicalFilePath();
+}
+
+// Deletes path only when it names a regular file or a symbolic link directly inside folder.
+// Removing a link (unlink) never touches its target, and unlink refuses a folder even if one
+// took the file's place meanwhile.
+QString deleteInside(const std::optional<QString>& folder, const QString& path) {
+  const QFileInfo entry(path);
+  if (!folder || !directlyInside(*folder, entry)) {
+    qCWarning(lcModels) << "refused to delete outside the documents folder:" << path;
+    return QStringLiteral("“%1” is not in the images folder; it was not deleted.")
+        .arg(entry.fileName());
+  }
+  if (!entry.isSymLink() && !entry.isFile()) {
+    qCWarning(lcModels) << "refused to delete an entry that is not a file:" << path;
+    return QStringLiteral("“%1” is not a file; only files are deleted here.").arg(entry.fileName());
+  }
+  if (!QFile::remove(path)) {
+    qCWarning(lcModels) << "could not delete" << path;
+    return QStringLiteral("“%1” could not be deleted.").arg(entry.fileName());
+  }
+  return {};
 }
 
 }  // namespace
@@ -67,6 +100,8 @@ void CustombooksModel::setExpanded(bool expanded) {
 
 void CustombooksModel::settingExpanded(bool open) {
   settingsOpen_ = open;
+  pendingDelete_.clear();
+  imageMessage_.clear();
   emit changed();
 }
 
@@ -91,13 +126,35 @@ void CustombooksModel::setFileList() {
   });
 }
 
-void CustombooksModel::refreshAfter(std::function<bool()> step) {
-  whenFinished(this, QtConcurrent::run(std::move(step)), [this](bool) { setFileList(); });
+void CustombooksModel::refreshAfter(std::function<QString()> step) {
+  whenFinished(this, QtConcurrent::run(std::move(step)), [this](const QString& message) {
+    const bool reported = message != imageMessage_;
+    imageMessage_ = message;
+    fileFetch([this, reported](bool listed) {
+      if (listed || reported) emit changed();
+    });
+  });
 }
 
 void CustombooksModel::addImage(const QUrl& source) {
   const QString path = source.isLocalFile() ? source.toLocalFile() : source.toString();
   refreshAfter([folder = documentsDirectory_, path] { return copyImage(folder(), path); });
+}
+
+void CustombooksModel::requestDelete(const QString& path) {
+  pendingDelete_ = path;
+  emit changed();
+}
+
+void CustombooksModel::confirmDelete() {
+  const QString path = std::exchange(pendingDelete_, QString());
+  emit changed();
+  if (!path.isEmpty()) deleteFile(path);
+}
+
+void CustombooksModel::cancelDelete() {
+  pendingDelete_.clear();
+  emit changed();
 }
 
 void CustombooksModel::deleteFile(const QString& path) {

@@ -14,6 +14,8 @@ class CustombooksModel : public QObject {
   Q_PROPERTY(bool expanded READ expanded NOTIFY changed)
   Q_PROPERTY(bool settingsOpen READ settingsOpen NOTIFY changed)
   Q_PROPERTY(QVariant fileList READ fileList NOTIFY changed)
+  Q_PROPERTY(QString pendingDelete READ pendingDelete NOTIFY changed)
+  Q_PROPERTY(QString imageMessage READ imageMessage NOTIFY changed)
 
  public:
   // The documents folder, created when missing; nullopt when there is none.
@@ -26,21 +28,36 @@ class CustombooksModel : public QObject {
   // The full paths of the folder's entries (files and folders, not recursive) as last listed,
   // or null before the first listing.
   QVariant fileList() const { return fileList_; }
+  // The entry whose deletion waits for the operator's confirmation, or empty.
+  QString pendingDelete() const { return pendingDelete_; }
+  // Why the last image added or entry deleted was refused or failed, or empty.
+  QString imageMessage() const { return imageMessage_; }
   // The documents folder itself, or nullopt when there is none.
   std::optional<QString> documentsFolder() const {
     return documentsDirectory_ ? documentsDirectory_() : std::nullopt;
   }
 
   Q_INVOKABLE void setExpanded(bool expanded);
+  // Opens or closes the settings overlay; either way a pending deletion and the image message
+  // are dropped.
   Q_INVOKABLE void settingExpanded(bool open);
   // Lists the folder into fileList in the background. Does not notify.
   Q_INVOKABLE void fileFetch();
   // Lists the folder, then notifies; a failed listing keeps fileList and does not notify.
   Q_INVOKABLE void setFileList();
-  // Copies an image into the folder under the local date and time + ".png", then refreshes.
+  // Copies an image into the folder under the local date and time + ".png", then refreshes. A
+  // file that does not decode as a picture is not copied; the reason goes to imageMessage.
   Q_INVOKABLE void addImage(const QUrl& source);
-  // Deletes one entry of the folder, then refreshes. Paths outside the folder are refused.
-  Q_INVOKABLE void deleteFile(const QString& path);
+  // Holds path as the pending deletion until confirmDelete or cancelDelete.
+  Q_INVOKABLE void requestDelete(const QString& path);
+  // Deletes the pending entry (deleteFile) and clears it.
+  Q_INVOKABLE void confirmDelete();
+  Q_INVOKABLE void cancelDelete();
+
+  // Deletes a regular file directly inside the folder, or a symbolic link there (the link
+  // itself, never its target), then refreshes. Folders, other entries and paths outside the
+  // folder are refused, with the reason in imageMessage.
+  void deleteFile(const QString& path);
 
   // The listing behind fileFetch; done(listed) is called later on this thread, once fileList
   // holds the new entries or the listing failed.
@@ -50,12 +67,15 @@ class CustombooksModel : public QObject {
   void changed();
 
  private:
-  // Runs step on a worker, then lists the folder again and notifies.
-  void refreshAfter(std::function<bool()> step);
+  // Runs step on a worker, keeps the message it returns (empty when it succeeded), then lists
+  // the folder again and notifies.
+  void refreshAfter(std::function<QString()> step);
 
   DocumentsDirectory documentsDirectory_;
   bool expanded_ = false;
   bool settingsOpen_ = false;
   QVariant fileList_ = QVariant::fromValue(nullptr);
+  QString pendingDelete_;
+  QString imageMessage_;
   quint64 latestListing_ = 0;
 };

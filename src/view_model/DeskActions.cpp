@@ -3,6 +3,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <optional>
 
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "platform/Logging.h"
@@ -397,7 +398,48 @@ void DeskActions::toggleDisplay() {
 
 // ---- the quick tools
 
+namespace {
+
+// What a minus or plus press does: the row it resizes and by how much.
+struct SizeStep {
+  page2viewModel::QuickRow row;
+  double delta;
+};
+
+// The step of a minus or plus button; nullopt for an eye button.
+std::optional<SizeStep> sizeStep(int button) {
+  using Row = page2viewModel::QuickRow;
+  switch (button) {
+    case DeskActions::GurbaniMinus:
+      return SizeStep{Row::Gurbani, -1};
+    case DeskActions::GurbaniPlus:
+      return SizeStep{Row::Gurbani, 1};
+    case DeskActions::TranslationMinus:
+      return SizeStep{Row::Translation, -1};
+    case DeskActions::TranslationPlus:
+      return SizeStep{Row::Translation, 1};
+    case DeskActions::PunjabiMinus:
+      return SizeStep{Row::Punjabi, -1};
+    case DeskActions::PunjabiPlus:
+      return SizeStep{Row::Punjabi, 1};
+    case DeskActions::RomanMinus:
+      return SizeStep{Row::Roman, -1};
+    case DeskActions::RomanPlus:
+      return SizeStep{Row::Roman, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 bool DeskActions::quickToolActs(int button) const {
+  const std::optional<SizeStep> step = sizeStep(button);
+  return quickToolAllowed(button) && (!step || m_.slide->canStep(step->row, step->delta));
+}
+
+// Whether the button acts in the present state of the slide, its size bounds aside.
+bool DeskActions::quickToolAllowed(int button) const {
   const bool lineShown = m_.slide->lineNo() != 0;
   switch (button) {
     case GurbaniMinus:
@@ -424,39 +466,19 @@ bool DeskActions::quickToolActs(int button) const {
 void DeskActions::pressQuickTool(int button) {
   if (!quickToolActs(button)) return;
   page2viewModel& s = *m_.slide;
+  if (const std::optional<SizeStep> step = sizeStep(button)) {
+    s.step(step->row, step->delta);
+    return;
+  }
   switch (button) {
-    case GurbaniMinus:
-      s.gurbanidecrement();
-      break;
-    case GurbaniPlus:
-      s.gurbanincrement();
-      break;
     case TranslationEye:
       s.setTranslationVisible(!s.translationVisible());
-      break;
-    case TranslationMinus:
-      s.engDecrement();
-      break;
-    case TranslationPlus:
-      s.engIncrement();
       break;
     case PunjabiEye:
       s.setpunjabiVisible(!s.punjabiVisible());
       break;
-    case PunjabiMinus:
-      s.punjDecrement();
-      break;
-    case PunjabiPlus:
-      s.punjIncrement();
-      break;
     case RomanEye:
       s.setromanVisible(!s.romanVisible());
-      break;
-    case RomanMinus:
-      s.romanDecrement();
-      break;
-    case RomanPlus:
-      s.romanIncrement();
       break;
     default:
       break;

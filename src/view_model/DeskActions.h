@@ -119,6 +119,8 @@ class DeskActions : public QObject {
   Q_INVOKABLE QString panelTitle(int tabId) const;
   Q_INVOKABLE void toggleDisplay();
 
+  // Whether a press of the button changes anything: its condition holds and, for a minus or a
+  // plus, both sizes of its row stay within their bounds.
   Q_INVOKABLE bool quickToolActs(int button) const;
   Q_INVOKABLE void pressQuickTool(int button);
   Q_INVOKABLE void toggleQuickTools(int control, int view, double windowHeight);
@@ -142,6 +144,7 @@ class DeskActions : public QObject {
   Flag ceremonies() const;
   Flag settings() const;
   static void toggle(const Flag& flag, std::initializer_list<Flag> closesFirst);
+  bool quickToolAllowed(int button) const;
 
   void openBani(const QVariantMap& entry);
   void openAnand(std::function<void()> then);

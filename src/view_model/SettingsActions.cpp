@@ -120,10 +120,6 @@ void SettingsActions::addImage(const QUrl& source) {
   models_.books->addImage(source);
 }
 
-void SettingsActions::deleteImage(const QString& path) {
-  models_.books->deleteFile(path);
-}
-
 bool SettingsActions::isImage(const QString& path) const {
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);

@@ -55,8 +55,6 @@ class SettingsActions : public QObject {
   // Copies the chosen file into the documents folder, then refreshes the list. An empty URL is
   // a cancelled dialog and changes nothing.
   Q_INVOKABLE void addImage(const QUrl& source);
-  // Deletes one entry of the documents folder, then refreshes the list.
-  Q_INVOKABLE void deleteImage(const QString& path);
   // Whether the file decodes as an image, judged by its content rather than its name.
   Q_INVOKABLE bool isImage(const QString& path) const;
 

@@ -1,6 +1,6 @@
 #include "view_model/page2viewModel.h"
 
-#include <algorithm>
+#include <array>
 
 void page2viewModel::setSlideLines(const QVariant& lines) {
   slideLines_ = lines.isValid() ? lines : QVariant::fromValue(nullptr);
@@ -12,8 +12,36 @@ void page2viewModel::setQuickTools(bool expanded, double height) {
   emit changed();
 }
 
-void page2viewModel::step(double& slideSize, double& quickSize, double delta) {
-  slideSize = std::max(slideSize + delta, kMinimumFontSize);
-  quickSize = std::max(quickSize + delta, kMinimumFontSize);
+// Floors: the fixed sizes each view draws a row at in a window 1000 wide or narrower, the
+// smallest it ever shows. Ceilings: the largest size at which a long text of the row (longer
+// than nine in ten of the scripture's lines), alone on the slide, still fits without scrolling
+// in a 1280 x 800 window: a row of about 546 x 281 on the slide, 1130 x 720 on the single
+// display; rounded down to a multiple of 4. Both enclose the settings sliders' ranges (Bani 15-35,
+// the others 12-33).
+const page2viewModel::RowSizes& page2viewModel::sizesOf(QuickRow row) {
+  using M = page2viewModel;
+  static constexpr std::array<RowSizes, 4> kRows{{
+      {&M::gurbaniFontSize_, {12, 68}, &M::quickGurbaniFontSize_, {12, 140}},
+      {&M::translationFontSize_, {10, 36}, &M::quickTranslationFontSize_, {15, 84}},
+      {&M::punjabiFontSize_, {10, 40}, &M::quickPunjabiFontSize_, {15, 92}},
+      {&M::romanFontSize_, {10, 44}, &M::quickRomanFontSize_, {15, 112}},
+  }};
+  return kRows[std::size_t(row)];
+}
+
+bool page2viewModel::canStep(QuickRow row, double delta) const {
+  const RowSizes& sizes = sizesOf(row);
+  const auto stays = [delta](double size, Bounds bounds) {
+    return delta < 0 ? size + delta >= bounds.low : size + delta <= bounds.high;
+  };
+  return stays(this->*sizes.slide, sizes.slideBounds) &&
+         stays(this->*sizes.quick, sizes.quickBounds);
+}
+
+void page2viewModel::step(QuickRow row, double delta) {
+  if (!canStep(row, delta)) return;
+  const RowSizes& sizes = sizesOf(row);
+  this->*sizes.slide += delta;
+  this->*sizes.quick += delta;
   emit changed();
 }

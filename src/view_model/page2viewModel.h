@@ -29,8 +29,8 @@ class page2viewModel : public QObject {
   Q_PROPERTY(bool romanVisible READ romanVisible NOTIFY changed)
 
  public:
-  // The "+" and "-" presses never take a size below this, so text can always be drawn.
-  static constexpr double kMinimumFontSize = 1;
+  // The rows whose two sizes the quick tools' minus and plus move together.
+  enum class QuickRow { Gurbani, Translation, Punjabi, Roman };
 
   using QObject::QObject;
 
@@ -57,14 +57,20 @@ class page2viewModel : public QObject {
   // Direct assignment: stores the list without notifying.
   void setSlideLines(const QVariant& lines);
 
-  Q_INVOKABLE void gurbanincrement() { step(gurbaniFontSize_, quickGurbaniFontSize_, 1); }
-  Q_INVOKABLE void gurbanidecrement() { step(gurbaniFontSize_, quickGurbaniFontSize_, -1); }
-  Q_INVOKABLE void engIncrement() { step(translationFontSize_, quickTranslationFontSize_, 1); }
-  Q_INVOKABLE void engDecrement() { step(translationFontSize_, quickTranslationFontSize_, -1); }
-  Q_INVOKABLE void punjIncrement() { step(punjabiFontSize_, quickPunjabiFontSize_, 1); }
-  Q_INVOKABLE void punjDecrement() { step(punjabiFontSize_, quickPunjabiFontSize_, -1); }
-  Q_INVOKABLE void romanIncrement() { step(romanFontSize_, quickRomanFontSize_, 1); }
-  Q_INVOKABLE void romanDecrement() { step(romanFontSize_, quickRomanFontSize_, -1); }
+  // Whether moving both sizes of row by delta keeps each within its bounds (see the .cpp); a
+  // size already past a bound may still move back towards it.
+  bool canStep(QuickRow row, double delta) const;
+  // Moves both sizes of row by delta and notifies; does nothing when canStep is false.
+  void step(QuickRow row, double delta);
+
+  Q_INVOKABLE void gurbanincrement() { step(QuickRow::Gurbani, 1); }
+  Q_INVOKABLE void gurbanidecrement() { step(QuickRow::Gurbani, -1); }
+  Q_INVOKABLE void engIncrement() { step(QuickRow::Translation, 1); }
+  Q_INVOKABLE void engDecrement() { step(QuickRow::Translation, -1); }
+  Q_INVOKABLE void punjIncrement() { step(QuickRow::Punjabi, 1); }
+  Q_INVOKABLE void punjDecrement() { step(QuickRow::Punjabi, -1); }
+  Q_INVOKABLE void romanIncrement() { step(QuickRow::Roman, 1); }
+  Q_INVOKABLE void romanDecrement() { step(QuickRow::Roman, -1); }
 
   Q_INVOKABLE void incrementBaniFont(double v) { store(gurbaniFontSize_, v + 15); }
   Q_INVOKABLE void decrementBaniFont(double v) { store(gurbaniFontSize_, v + 15); }
@@ -90,8 +96,20 @@ class page2viewModel : public QObject {
   void changed();
 
  private:
-  // Moves a slide size and its quick-tools size by delta, neither below kMinimumFontSize.
-  void step(double& slideSize, double& quickSize, double delta);
+  struct Bounds {
+    double low;
+    double high;
+  };
+  // A row's size on the slide (and the settings preview) and on the single display, each with
+  // its bounds.
+  struct RowSizes {
+    double page2viewModel::*slide;
+    Bounds slideBounds;
+    double page2viewModel::*quick;
+    Bounds quickBounds;
+  };
+  static const RowSizes& sizesOf(QuickRow row);
+
   template <class T>
   void store(T& field, const T& value) {
     field = value;

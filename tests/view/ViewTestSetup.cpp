@@ -1,5 +1,8 @@
 // Qt Quick Test entry: every test file gets a fresh engine with the ten state models, the data
 // facade on a small fixture data folder, and TestHelper for what QML tests cannot do alone.
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -36,6 +39,26 @@ class TestHelper : public QObject {
   Q_INVOKABLE void sendText(QQuickWindow* window, const QString& text) {
     for (const QChar ch : text)
       QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+
+  // Writes a picture of one colour, width x height, in format ("JPEG", "PNG") into the
+  // documents folder under name; returns its full path.
+  Q_INVOKABLE QString writeImage(const QString& name, int width, int height,
+                                 const QString& format) const {
+    QImage picture(width, height, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    const QString path = QDir(documentsDir_).filePath(name);
+    if (!picture.save(path, qPrintable(format))) qWarning() << "could not write" << path;
+    return path;
+  }
+
+  // Writes text into the documents folder under name; returns its full path.
+  Q_INVOKABLE QString writeText(const QString& name, const QString& text) const {
+    const QString path = QDir(documentsDir_).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+      qWarning() << "could not write" << path;
+    return path;
   }
 
   // Reloads the facade from the real built data instead of the fixture.

@@ -294,9 +294,25 @@ Item {
             tryVerify(() => customTiles().length === count, 5000)
         }
 
+        // Answers the confirmation that a delete icon opens with its "Delete" or "Cancel" button.
+        function answerDeletion(answer) {
+            const popup = findChild(overlay, "deleteConfirm")
+            tryVerify(() => popup.opened, 2000)
+            const named = name => findAll(popup.contentItem, item => item.Accessible.name === name
+                                          && item.visible, [])
+            compare(named("Delete “" + CustombooksModel.pendingDelete.split("/").pop() + "”?").length, 1)
+            compare(named("Cancel").length, 1)
+            const button = named(answer)[0]
+            verify(button, answer)
+            wait(Qt.styleHints.mouseDoubleClickInterval + 1)
+            mouseClick(button)
+            tryVerify(() => !popup.visible, 2000)
+        }
+
         function test_user_images() {
             addFixture("photo.jpg", 1)
-            addFixture("notes.txt", 2)
+            TestHelper.writeText("notes.png", "not a picture\n")
+            refreshAndWait(2)
             const tiles = customTiles()
             for (const tile of tiles)
                 verify(tile.path.startsWith(TestHelper.documentsDir + "/") && tile.path.endsWith(".png"))
@@ -309,14 +325,47 @@ Item {
             verify(findByName(notes, "notAnImage").visible)
             const photoPath = photo.path
             click(findByName(notes, "deleteImage"))
+            answerDeletion("Delete")
             tryVerify(() => customTiles().length === 1, 5000)
             CustombooksModel.settingExpanded(true)
             click(customTiles()[0])
             compare(MyModel.backgroundImage, photoPath)
             verify(!CustombooksModel.settingsOpen)
             click(findByName(customTiles()[0], "deleteImage"))
+            answerDeletion("Delete")
             tryVerify(() => customTiles().length === 0, 5000)
             MyModel.doSomething("assets/images/white.jpg")
+        }
+
+        function test_deletion_waits_for_confirmation() {
+            refreshAndWait(0)
+            addFixture("photo.jpg", 1)
+            const path = customTiles()[0].path
+            click(findByName(customTiles()[0], "deleteImage"))
+            compare(CustombooksModel.pendingDelete, path)
+            answerDeletion("Cancel")
+            compare(CustombooksModel.pendingDelete, "")
+            refreshAndWait(1)
+            compare(customTiles()[0].path, path)
+            click(findByName(customTiles()[0], "deleteImage"))
+            answerDeletion("Delete")
+            tryVerify(() => customTiles().length === 0, 5000)
+        }
+
+        function test_new_image_refuses_what_cannot_be_shown() {
+            refreshAndWait(0)
+            const message = findByName(overlay, "imageMessage")
+            verify(!message.visible)
+            SettingsActions.addImage(Qt.resolvedUrl("fixture/images/notes.txt"))
+            tryVerify(() => message.visible, 5000)
+            compare(message.Accessible.name, "“notes.txt” is not a picture that can be shown; it was not added.")
+            compare(message.Accessible.role, Accessible.AlertMessage)
+            refreshAndWait(0)
+            addFixture("photo.jpg", 1)
+            verify(!message.visible)
+            click(findByName(customTiles()[0], "deleteImage"))
+            answerDeletion("Delete")
+            tryVerify(() => customTiles().length === 0, 5000)
         }
 
         function test_cancelled_dialog_changes_nothing() {

@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "ModelTestSupport.h"
@@ -62,8 +65,11 @@ class PanelStateTest : public QObject {
                  {"navItemList", tabs({{1, true, "History", "alarm"},
                                        {2, false, "Insert", "laptop"},
                                        {3, false, "Others", "more_horiz"}})}});
-    checkFields(CustombooksModel({}),
-                {{"expanded", false}, {"settingsOpen", false}, {"fileList", kNull}});
+    checkFields(CustombooksModel({}), {{"expanded", false},
+                                       {"settingsOpen", false},
+                                       {"fileList", kNull},
+                                       {"pendingDelete", QString()},
+                                       {"imageMessage", QString()}});
     checkFields(NewbooksModel(), {{"sideBarVisible", true}, {"themeOpen", false}});
     checkFields(CustomKeyboardModel(), {{"keyboardVisible", false}});
   }
@@ -196,7 +202,11 @@ class PanelStateTest : public QObject {
     QTemporaryDir folder;
     QTemporaryDir elsewhere;
     const QString picked = elsewhere.filePath("picked.jpg");
-    writeFile(picked, "image bytes");
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(picked, "JPEG"));
+    QFile original(picked);
+    QVERIFY(original.open(QIODevice::ReadOnly));
     CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
     QSignalSpy spy(&model, &CustombooksModel::changed);
 
@@ -207,7 +217,7 @@ class PanelStateTest : public QObject {
     QVERIFY(added.first().toString().endsWith(".png"));
     QFile copy(added.first().toString());
     QVERIFY(copy.open(QIODevice::ReadOnly));
-    QCOMPARE(copy.readAll(), QByteArray("image bytes"));
+    QCOMPARE(copy.readAll(), original.readAll());
 
     model.deleteFile(picked);
     QVERIFY(spy.wait());
@@ -219,6 +229,70 @@ class PanelStateTest : public QObject {
     model.deleteFile(added.first().toString());
     QVERIFY(spy.wait());
     QCOMPARE(model.fileList().toList(), QVariantList());
+  }
+
+  // The documents folder holds a regular file, a folder with a file inside, and links to a file
+  // and to a folder outside it. Only the regular file and the links themselves may go; a link's
+  // target and the folder's contents always stay.
+  void deleteRemovesOnlyFilesAndLinksThemselves_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("regular file") << "photo.png" << true;
+    QTest::newRow("folder with a file inside") << "album" << false;
+    QTest::newRow("link to a file outside") << "file-link.png" << true;
+    QTest::newRow("link to a folder outside") << "folder-link" << true;
+  }
+  void deleteRemovesOnlyFilesAndLinksThemselves() {
+    QFETCH(QString, entry);
+    QFETCH(bool, deleted);
+    QTemporaryDir folder;
+    QTemporaryDir outside;
+    writeFile(folder.filePath("photo.png"));
+    QVERIFY(QDir(folder.path()).mkdir("album"));
+    writeFile(folder.filePath("album/inside.png"));
+    writeFile(outside.filePath("target.png"));
+    QVERIFY(QDir(outside.path()).mkdir("pictures"));
+    writeFile(outside.filePath("pictures/kept.png"));
+    QVERIFY(QFile::link(outside.filePath("target.png"), folder.filePath("file-link.png")));
+    QVERIFY(QFile::link(outside.filePath("pictures"), folder.filePath("folder-link")));
+    CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
+    QSignalSpy spy(&model, &CustombooksModel::changed);
+    if (!deleted) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused to delete"));
+
+    model.deleteFile(folder.filePath(entry));
+    QVERIFY(spy.wait());
+    const QFileInfo info(folder.filePath(entry));
+    QCOMPARE(!info.exists() && !info.isSymLink(), deleted);
+    QCOMPARE(model.imageMessage().isEmpty(), deleted);
+    for (const QString& kept : {folder.filePath("album/inside.png"), outside.filePath("target.png"),
+                                outside.filePath("pictures/kept.png")}) {
+      QVERIFY2(QFile::exists(kept), qPrintable(kept));
+    }
+  }
+
+  // Nothing is deleted until the operator confirms; cancelling or closing the overlay drops the
+  // request.
+  void deletionWaitsForConfirmation() {
+    QTemporaryDir folder;
+    const QString photo = folder.filePath("photo.png");
+    writeFile(photo);
+    CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
+    model.requestDelete(photo);
+    QCOMPARE(model.pendingDelete(), photo);
+    model.cancelDelete();
+    QCOMPARE(model.pendingDelete(), QString());
+    model.requestDelete(photo);
+    model.settingExpanded(false);
+    QCOMPARE(model.pendingDelete(), QString());
+    model.confirmDelete();
+    QCOMPARE(fetchFiles(model), true);
+    QVERIFY(QFile::exists(photo));
+
+    model.requestDelete(photo);
+    model.confirmDelete();
+    QCOMPARE(model.pendingDelete(), QString());
+    QTRY_VERIFY(!QFile::exists(photo));
+    QTRY_COMPARE(model.fileList().toList(), QVariantList());
   }
 
   void modelsAreInstalledInOrder() {

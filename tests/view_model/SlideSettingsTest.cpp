@@ -98,8 +98,12 @@ class SlideSettingsTest : public QObject {
                              << 1;
     QTest::newRow("- stops at the floor") << Op([](auto& m) {
       for (int i = 0; i < 40; ++i) m.gurbanidecrement();
-    }) << QVariantMap{{"gurbaniFontSize", 1.0}, {"quickGurbaniFontSize", 1.0}}
-                                          << 40;
+    }) << QVariantMap{{"gurbaniFontSize", 12.0}, {"quickGurbaniFontSize", 26.0}}
+                                          << 12;
+    QTest::newRow("+ stops at the ceiling") << Op([](auto& m) {
+      for (int i = 0; i < 80; ++i) m.romanIncrement();
+    }) << QVariantMap{{"romanFontSize", 44.0}, {"quickRomanFontSize", 53.0}}
+                                            << 27;
     QTest::newRow("Gurbani slider after presses") << Op([](auto& m) {
       m.gurbanincrement();
       m.incrementBaniFont(12);

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "data/localData/async/VarselHandlerAsync.h"
@@ -43,6 +44,40 @@ QStringList historyIds(const PageViewModel& page) {
   return ids;
 }
 
+// The slide size and the single display's size of the row a minus or plus button changes.
+QPair<double, double> rowSizes(const page2viewModel& slide, int button) {
+  switch (button) {
+    case DeskActions::GurbaniMinus:
+    case DeskActions::GurbaniPlus:
+      return {slide.gurbaniFontSize(), slide.quickGurbaniFontSize()};
+    case DeskActions::TranslationMinus:
+    case DeskActions::TranslationPlus:
+      return {slide.translationFontSize(), slide.quickTranslationFontSize()};
+    case DeskActions::PunjabiMinus:
+    case DeskActions::PunjabiPlus:
+      return {slide.punjabiFontSize(), slide.quickPunjabiFontSize()};
+    default:
+      return {slide.romanFontSize(), slide.quickRomanFontSize()};
+  }
+}
+
+// Sets the slide size of the button's row as its settings slider does, leaving the other size.
+void setSlideSize(page2viewModel& slide, int button, double size) {
+  switch (button) {
+    case DeskActions::GurbaniMinus:
+    case DeskActions::GurbaniPlus:
+      return slide.incrementBaniFont(size - 15);
+    case DeskActions::TranslationMinus:
+    case DeskActions::TranslationPlus:
+      return slide.incrementEngFont(size - 12);
+    case DeskActions::PunjabiMinus:
+    case DeskActions::PunjabiPlus:
+      return slide.incrementPunjabiTikaFont(size - 13);
+    default:
+      return slide.incrementRomanFont(size - 13);
+  }
+}
+
 QVariantMap catalogueEntry(int id, const QString& token, const QString& name) {
   return {{"id", id}, {"token", token}, {"nameUni", name}};
 }
@@ -61,6 +96,8 @@ class DeskActionsTest : public QObject {
   void themeTiles();
   void quickToolConditions_data();
   void quickToolConditions();
+  void quickToolBounds_data();
+  void quickToolBounds();
   void quickToolsHeights_data();
   void quickToolsHeights();
   void sizesAndTitles();
@@ -235,6 +272,50 @@ void DeskActionsTest::quickToolConditions() {
   QSignalSpy spy(slide, &page2viewModel::changed);
   desk->pressQuickTool(button);
   QCOMPARE(spy.count(), acts ? 1 : 0);
+}
+
+// Presses in a row stop at the row's bounds: the slide size and the single display's size move
+// together until either would leave its range; a press at a bound neither acts nor notifies.
+// slideStart is the slide size a settings slider set first (0: the start sizes).
+void DeskActionsTest::quickToolBounds_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<double>("slideStart");
+  QTest::addColumn<double>("slideSize");
+  QTest::addColumn<double>("quickSize");
+  using D = DeskActions;
+  QTest::newRow("gurbani minus") << int(D::GurbaniMinus) << 0.0 << 12.0 << 26.0;
+  QTest::newRow("gurbani plus") << int(D::GurbaniPlus) << 0.0 << 68.0 << 82.0;
+  QTest::newRow("translation minus") << int(D::TranslationMinus) << 0.0 << 10.0 << 15.0;
+  QTest::newRow("translation plus") << int(D::TranslationPlus) << 0.0 << 36.0 << 41.0;
+  QTest::newRow("punjabi minus") << int(D::PunjabiMinus) << 0.0 << 10.0 << 20.0;
+  QTest::newRow("punjabi plus") << int(D::PunjabiPlus) << 0.0 << 40.0 << 50.0;
+  QTest::newRow("roman minus") << int(D::RomanMinus) << 0.0 << 10.0 << 19.0;
+  QTest::newRow("roman plus") << int(D::RomanPlus) << 0.0 << 44.0 << 53.0;
+  QTest::newRow("gurbani plus from the slider's top")
+      << int(D::GurbaniPlus) << 35.0 << 68.0 << 71.0;
+  QTest::newRow("translation minus stopped by the single display's floor")
+      << int(D::TranslationMinus) << 32.0 << 25.0 << 15.0;
+  QTest::newRow("roman minus from the slider's bottom")
+      << int(D::RomanMinus) << 13.0 << 10.0 << 23.0;
+  QTest::newRow("translation plus above its ceiling")
+      << int(D::TranslationPlus) << 52.0 << 52.0 << 22.0;
+  QTest::newRow("gurbani minus from above its ceiling")
+      << int(D::GurbaniMinus) << 80.0 << 54.0 << 12.0;
+}
+
+void DeskActionsTest::quickToolBounds() {
+  QFETCH(int, button);
+  QFETCH(double, slideStart);
+  QFETCH(double, slideSize);
+  QFETCH(double, quickSize);
+  slide->setLineNo(5);
+  if (slideStart > 0) setSlideSize(*slide, button, slideStart);
+  const double before = rowSizes(*slide, button).first;
+  QSignalSpy spy(slide, &page2viewModel::changed);
+  for (int press = 0; press < 200; ++press) desk->pressQuickTool(button);
+  QCOMPARE(rowSizes(*slide, button), qMakePair(slideSize, quickSize));
+  QCOMPARE(spy.count(), int(std::abs(slideSize - before)));
+  QVERIFY(!desk->quickToolActs(button));
 }
 
 void DeskActionsTest::quickToolsHeights_data() {

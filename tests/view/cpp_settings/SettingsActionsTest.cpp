@@ -187,6 +187,39 @@ class SettingsActionsTest : public QObject {
     QCOMPARE(copy.readAll(), original.readAll());
   }
 
+  // A file that cannot be shown is refused with a message and nothing is copied; a camera-sized
+  // photo, past the image allocation limit at full size, is added.
+  void addKeepsOnlyWhatCanBeShown_data() {
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("text") << QByteArray("text") << false;
+    QTest::newRow("empty file") << QByteArray("empty") << false;
+    QTest::newRow("png signature, then garbage") << QByteArray("broken") << false;
+    QTest::newRow("8000 x 6000 jpeg") << QByteArray("large") << true;
+  }
+
+  void addKeepsOnlyWhatCanBeShown() {
+    QFETCH(QByteArray, kind);
+    QFETCH(bool, added);
+    const QString picked = outside_->filePath("picked.jpg");
+    if (kind == "large") {
+      QImage photo(8000, 6000, QImage::Format_RGB888);
+      photo.fill(Qt::darkCyan);
+      QVERIFY(photo.save(picked, "JPEG"));
+    } else {
+      QFile file(picked);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      if (kind == "text") file.write("not a picture\n");
+      if (kind == "broken") file.write(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(64, 'x'));
+    }
+    QSignalSpy spy(books_.get(), &CustombooksModel::changed);
+    actions_->addImage(QUrl::fromLocalFile(picked));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(fileNames(books_->fileList()).size(), added ? 1 : 0);
+    QCOMPARE(books_->imageMessage().isEmpty(), added);
+    QVERIFY(added || books_->imageMessage().contains("picked.jpg"));
+  }
+
   void cancelledDialogChangesNothing() {
     actions_->addImage(QUrl());
     QVERIFY(books_->fileList().isNull());
@@ -211,7 +244,8 @@ class SettingsActionsTest : public QObject {
     const QString climbing =
         documents_->path() + "/../" + QDir(outside_->path()).dirName() + "/keep.png";
     const QString path = target == "inside" ? inside : target == "outside" ? outside : climbing;
-    actions_->deleteImage(path);
+    books_->requestDelete(path);
+    books_->confirmDelete();
     QTRY_VERIFY(!books_->fileList().isNull());
     QCOMPARE(!QFile::exists(path), deleted);
     QCOMPARE(fileNames(books_->fileList()),
