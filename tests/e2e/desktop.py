@@ -78,6 +78,9 @@ class Desktop:
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if self.window_manager:
             self.spawn("openbox", ["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # A window mapped before the window manager runs is never managed: its size limits
+            # would not hold.
+            wait_until(self.window_manager_running, 20, "openbox to manage the display")
         time.sleep(0.5)
         # This process reads the accessibility tree: it talks to the same buses as the app.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
@@ -85,6 +88,11 @@ class Desktop:
         log = open(self.log_path, "w")
         self.app = subprocess.Popen([self.binary], env=app_env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(("tarvik", self.app.pid))
+
+    def window_manager_running(self):
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                             capture_output=True, text=True, timeout=10).stdout
+        return "window id" in out
 
     def start_session_bus(self):
         out = subprocess.run(
