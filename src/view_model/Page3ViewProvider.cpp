@@ -53,6 +53,10 @@ void Page3ViewProvider::setSelectedAngData(const AngDataRef& line) {
   emit changed();
 }
 
+void Page3ViewProvider::continueSelectedAngData(const AngDataRef& line) {
+  if (line.valid()) selectedAngData_.append(QVariant::fromValue(line));
+}
+
 void Page3ViewProvider::function(const AngDataRef& line) {
   selectedAngData_.clear();
   selectedAngData_.append(QVariant::fromValue(line));

@@ -45,6 +45,9 @@ class Page3ViewProvider : public QObject {
   // Marks line as shown. The marks belong to one ang, or to the open composition: a line of
   // another ang, outside a composition, starts them over.
   Q_INVOKABLE void setSelectedAngData(const AngDataRef& line);
+  // Marks line as shown, keeping the marks already made (a shabad followed onto the next ang).
+  // Does not notify.
+  void continueSelectedAngData(const AngDataRef& line);
   // Starts the selection over with line. Does not notify.
   Q_INVOKABLE void function(const AngDataRef& line);
 

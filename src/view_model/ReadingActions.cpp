@@ -216,7 +216,7 @@ void ReadingActions::runStep(int delta, bool bani) {
   const QVariant selected = position_->selectedIndex();
   if (selected.isNull() || !selected.isValid()) return finish();
   const int target = selected.toInt() + delta;
-  if (target < 0 || target >= shown.size()) return finish();
+  if (target < 0 || target >= shown.size()) return bani ? finish() : crossAng(shown, delta);
   animateTo(target, kStepScrollMs, Easing::Linear,
             [this, shown, target, bani] { finishStep(shown, target, bani); });
 }
@@ -231,6 +231,43 @@ void ReadingActions::finishStep(const QVariantList& shown, int target, bool bani
     if (!linesStill(shown)) return finish();
     selectLine(next, bani);
     position_->setSelectedIndex(target);
+    finish();
+  });
+}
+
+// The first line of the next ang (delta 1) or the last line of the previous one (delta -1); at
+// the scripture's first and last angs there is none, and nothing moves.
+void ReadingActions::crossAng(const QVariantList& shown, int delta) {
+  const int ang = position_->selectedAng() + delta;
+  if (ang < 1) return finish();
+  QPointer<ReadingActions> self(this);
+  data_->getAllShabad(
+      QString::number(ang),
+      [self, shown, delta](const AngList& found) {
+        if (!self) return;
+        if (found.empty() || !self->linesStill(shown)) return self->finish();
+        const QVariantList angLines = toVariantList(found);
+        self->finishCross(angLines, delta > 0 ? 0 : static_cast<int>(angLines.size()) - 1);
+      },
+      [self](const QString&) {
+        if (self) self->finish();
+      });
+}
+
+// The neighbouring ang becomes the pane's list; the lines already shown keep their marks, since
+// the shabad goes on.
+void ReadingActions::finishCross(const QVariantList& angLines, int index) {
+  const AngDataRef line = lineAt(angLines, index);
+  const QVariantList before = lines();
+  position_->setIsScrollable(false);
+  slide_->setAnnouncementText(QString());
+  slide_->setLineNo(number(line.id()));
+  fetchSlideLines(line, [this, before, angLines, index, line] {
+    if (!linesStill(before)) return finish();
+    position_->setShabadLines(angLines);
+    position_->setSelectedIndex(index);
+    position_->continueSelectedAngData(line);
+    position_->setAng(number(line.ang()), number(line.id()));
     finish();
   });
 }

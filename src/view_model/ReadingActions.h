@@ -26,6 +26,8 @@ class QQmlEngine;
 // selected line: a click waits for the handler in flight; an arrow pressed while a handler is in
 // flight is queued, and one queued arrow is enough (further arrows are dropped until it runs).
 // A handler whose lines were replaced while it waited (another ang or bani opened) stops there.
+// In ang mode a step past the ang's first or last line goes on to the neighbouring ang, so that a
+// shabad that runs onto the next ang is followed with the arrows alone.
 class ReadingActions : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -78,6 +80,8 @@ class ReadingActions : public QObject {
   void queueStep(int delta, bool bani);
   void runStep(int delta, bool bani);
   void finishStep(const QVariantList& lines, int target, bool bani);
+  void crossAng(const QVariantList& lines, int delta);
+  void finishCross(const QVariantList& angLines, int index);
   void runHit(const AngDataRef& hit);
   void loadAng(const AngDataRef& hit);
   void runAngClick(const QVariantList& lines, int index);

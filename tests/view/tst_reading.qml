@@ -161,6 +161,23 @@ Item {
             compare(page2viewModel.lineNo, 8)
         }
 
+        function test_arrows_follow_the_shabad_across_angs() {
+            search("sk")
+            openHit(0)
+            compare(Page3ViewProvider.selectedId, 4)
+            keyClick(Qt.Key_Down)
+            tryCompare(Page3ViewProvider, "selectedAng", 2, 5000)
+            tryCompare(page2viewModel, "lineNo", 5, 5000)
+            waitForRendering(panes)
+            const shown = rows(lineList())
+            compare(shown.map(row => row.line.id), ["5", "6", "7"])
+            verify(shown[0].selected && shown[0].ticked)
+            keyClick(Qt.Key_Up)
+            tryCompare(Page3ViewProvider, "selectedAng", 1, 5000)
+            tryCompare(page2viewModel, "lineNo", 4, 5000)
+            compare(Page3ViewProvider.selectedIndex, 3)
+        }
+
         function test_click_on_a_line_in_ang_mode() {
             search("sk")
             openHit(1)

@@ -21,6 +21,7 @@ class ReadingHandlersTest : public QObject {
   void paneGoneDuringAScrollLeavesNoStepWaiting();
   void arrowsStopAtTheEnds_data();
   void arrowsStopAtTheEnds();
+  void arrowsFollowTheShabadOntoTheNeighbouringAng();
   void assetUrls_data();
   void assetUrls();
 
@@ -142,25 +143,57 @@ void ReadingHandlersTest::paneGoneDuringAScrollLeavesNoStepWaiting() {
 }
 
 void ReadingHandlersTest::arrowsStopAtTheEnds_data() {
+  QTest::addColumn<QString>("angNumber");
   QTest::addColumn<int>("hit");
   QTest::addColumn<bool>("down");
-  QTest::newRow("down on the last line") << 3 << true;
-  QTest::newRow("up on the first line") << 0 << false;
+  QTest::newRow("down on the last line of the last ang") << "2" << 2 << true;
+  QTest::newRow("up on the first line of ang 1") << "1" << 0 << false;
 }
 
 void ReadingHandlersTest::arrowsStopAtTheEnds() {
+  QFETCH(QString, angNumber);
   QFETCH(int, hit);
   QFETCH(bool, down);
-  const AngList lines = ang(QStringLiteral("1"));
+  const AngList lines = ang(angNumber);
   openHitAndSettle(AngDataRef(lines[static_cast<size_t>(hit)]));
   QSignalSpy slideChanges(slide_, &page2viewModel::changed);
   if (down)
     actions_->addFunction();
   else
     actions_->subFunction();
-  QVERIFY(!actions_->busy());
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
   QCOMPARE(slideChanges.size(), 0);
   QCOMPARE(position_->selectedIndex().toInt(), hit);
+  QCOMPARE(position_->selectedAng(), angNumber.toInt());
+}
+
+// Down on an ang's last line goes on to the first line of the next ang, and Up on its first line
+// back to the last line of the previous one; the lines shown on the way keep their marks.
+void ReadingHandlersTest::arrowsFollowTheShabadOntoTheNeighbouringAng() {
+  const auto ids = [](const QVariant& list) {
+    QStringList found;
+    for (const QVariant& item : list.toList()) found << item.value<AngDataRef>().id().toString();
+    return found;
+  };
+  openHitAndSettle(AngDataRef(ang(QStringLiteral("1"))[3]));
+  actions_->addFunction();
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+  QCOMPARE(position_->selectedAng(), 2);
+  QCOMPARE(position_->selectedId(), 5);
+  QCOMPARE(position_->selectedIndex().toInt(), 0);
+  QCOMPARE(ids(position_->shabadLines()), (QStringList{"5", "6", "7"}));
+  QCOMPARE(slide_->lineNo(), 5);
+  QCOMPARE(ids(slide_->slideLines()), (QStringList{"5", "6"}));
+  QCOMPARE(ids(position_->selectedAngData()), (QStringList{"4", "5"}));
+
+  actions_->subFunction();
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+  QCOMPARE(position_->selectedAng(), 1);
+  QCOMPARE(position_->selectedId(), 4);
+  QCOMPARE(position_->selectedIndex().toInt(), 3);
+  QCOMPARE(ids(position_->shabadLines()), (QStringList{"1", "2", "3", "4"}));
+  QCOMPARE(slide_->lineNo(), 4);
+  QCOMPARE(ids(position_->selectedAngData()), (QStringList{"4", "5", "4"}));
 }
 
 void ReadingHandlersTest::assetUrls_data() {
