@@ -54,5 +54,6 @@ class LineKeys : public QQuickItem {
   QPointer<QQuickWindow> window_;
   QMetaObject::Connection focusWatch_;
   bool overlayOpen_ = false;
-  Place lastPlace_ = ShabadPane;
+  // The app starts with the focus in the search field, so typing searches at once.
+  Place lastPlace_ = SearchField;
 };

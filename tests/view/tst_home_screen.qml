@@ -270,6 +270,15 @@ Item {
             return found
         }
 
+        function test_search_field_has_the_focus_at_start() {
+            const home = createTemporaryObject(homeComponent, root)
+            tryVerify(() => findChild(home, "searchField").activeFocus, 2000)
+            TestHelper.sendText(root.Window.window, "sk")
+            compare(PageViewModel.searchText, "ਸਕ")
+            PageViewModel.setTextController("")
+            PageViewModel.Search("")
+        }
+
         function test_escape_without_an_overlay_changes_nothing() {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
