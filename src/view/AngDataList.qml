@@ -9,6 +9,25 @@ Item {
 
     // A tap on the "results:" text (the search pane hands the focus to the shabad pane).
     signal resultsTextTapped()
+    // Up on the first hit or Escape in the list: the keyboard goes back to the search field.
+    signal leftList()
+
+    // Down in the search field: the keyboard moves into the hits, the first one highlighted.
+    function enterList() {
+        if (!hits || hits.length === 0)
+            return
+        hitList.currentIndex = 0
+        hitList.forceActiveFocus()
+    }
+
+    // Enter in the search field opens the first hit, as a click on it does; false when there
+    // is none.
+    function openFirst() {
+        if (!hits || hits.length === 0)
+            return false
+        ReadingActions.openHit(hits[0])
+        return true
+    }
 
     readonly property real windowHeight: Window.height
     readonly property real listHeight: windowHeight < 700 ? windowHeight / 3.45
@@ -55,6 +74,21 @@ Item {
         clip: true
         // Few hits leave the list's empty space to the pane's tap.
         interactive: contentHeight > height
+        // Up and Down move the highlight here rather than step the slide's line.
+        readonly property bool keepsArrowKeys: true
+        keyNavigationEnabled: true
+        currentIndex: -1
+        highlightMoveDuration: 0
+        onCountChanged: currentIndex = -1
+        Keys.onReturnPressed: if (currentIndex >= 0) ReadingActions.openHit(angDataList.hits[currentIndex])
+        Keys.onEnterPressed: if (currentIndex >= 0) ReadingActions.openHit(angDataList.hits[currentIndex])
+        Keys.onEscapePressed: angDataList.leftList()
+        Keys.onUpPressed: event => {
+            if (currentIndex <= 0)
+                angDataList.leftList()
+            else
+                event.accepted = false
+        }
         boundsBehavior: Flickable.StopAtBounds
         model: angDataList.hits === null ? 0 : angDataList.hits.length
         ScrollBar.vertical: ScrollBar {}
@@ -107,6 +141,7 @@ Item {
 
             required property int index
             readonly property var hit: angDataList.hits[index]
+            readonly property bool highlighted: ListView.isCurrentItem && hitList.activeFocus
             readonly property string angText: "Ang " + (hit.ang ?? "") + " "
             readonly property string idText: (hit.id ?? "") + "."
             readonly property string nameText: hit.name ?? ""
@@ -116,6 +151,13 @@ Item {
             Accessible.role: Accessible.ListItem
             Accessible.name: angText + idText + " " + nameText
             Accessible.onPressAction: ReadingActions.openHit(hit)
+            Accessible.focused: highlighted
+
+            Rectangle {
+                anchors.fill: parent
+                visible: hitRow.highlighted
+                color: "#FFE1DC"
+            }
 
             Rectangle {
                 id: bar

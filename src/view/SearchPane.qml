@@ -21,6 +21,14 @@ Item {
         Page3ViewProvider.focusNode.requestFocus()
     }
 
+    function clearSearch() {
+        searchField.clear()
+        if (english)
+            SearchActions.typeEnglish("")
+        else
+            SearchActions.typeGurmukhi("")
+    }
+
     function chooseLanguage(language) {
         if (inTab)
             SearchActions.chooseLanguageInTab(language)
@@ -253,7 +261,10 @@ Item {
                         text = mapped
                     cursorPosition = length
                 }
-                onAccepted: pane.focusShabadPane()
+                // Enter opens the first hit; with none, the keyboard goes to the shabad pane.
+                onAccepted: if (!results.openFirst()) pane.focusShabadPane()
+                Keys.onDownPressed: results.enterList()
+                Keys.onEscapePressed: pane.clearSearch()
 
                 MouseArea {
                     id: suffixArea
@@ -308,6 +319,7 @@ Item {
                         width: parent.width
                         height: implicitHeight
                         onResultsTextTapped: if (!pane.inTab) pane.focusShabadPane()
+                        onLeftList: searchField.forceActiveFocus()
                     }
                 }
             }

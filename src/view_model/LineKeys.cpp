@@ -75,7 +75,7 @@ bool LineKeys::handleKey(int key, Qt::KeyboardModifiers modifiers) {
     emit closeOverlayRequested();
     return true;
   }
-  if ((key == Qt::Key_Up || key == Qt::Key_Down) && !editingText()) {
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && !focusKeepsArrows()) {
     emit stepRequested(key == Qt::Key_Down);
     return true;
   }
@@ -87,6 +87,15 @@ bool LineKeys::editingText() const {
   if (!focused) return false;
   const bool textItem = focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit");
   return textItem && !focused->property("readOnly").toBool();
+}
+
+// A text field being edited, or a list that moves its own highlight (it declares the property
+// keepsArrowKeys), takes Up and Down itself.
+bool LineKeys::focusKeepsArrows() const {
+  if (editingText()) return true;
+  for (const QQuickItem* item = window_->activeFocusItem(); item; item = item->parentItem())
+    if (item->property("keepsArrowKeys").toBool()) return true;
+  return false;
 }
 
 // Popups live in the window's overlay layer while they are open; the popup handles its own keys.

@@ -8,11 +8,12 @@ class QQuickWindow;
 
 // The operator's keys that work wherever the focus is in the window that holds this item.
 //
-// A bare Up or Down steps the selected line unless an editable text field has the focus or a
-// popup is open, so no control that takes the focus (a slider, a tab, an overlay that is gone)
-// can strand the arrows. Escape asks to close the open overlay. The item also remembers whether
-// the operator last worked in a search field or in the shabad pane, and handBackFocus() returns
-// the focus there after an overlay closes or a workspace or panel tab is made anew.
+// A bare Up or Down steps the selected line unless a text field being edited or a list with its
+// own highlight (the search results) has the focus, or a popup is open, so no control that takes
+// the focus (a slider, a tab, an overlay that is gone) can strand the arrows. Escape asks to
+// close the open overlay. The item also remembers whether the operator last worked in a search
+// field or in the shabad pane, and handBackFocus() returns the focus there after an overlay
+// closes or a workspace or panel tab is made anew.
 class LineKeys : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -47,6 +48,7 @@ class LineKeys : public QQuickItem {
   void noteFocus();
   bool handleKey(int key, Qt::KeyboardModifiers modifiers);
   bool editingText() const;
+  bool focusKeepsArrows() const;
   bool focusInPlace() const;
   bool popupOpen() const;
   QQuickItem* shownItem(const char* objectName) const;

@@ -161,6 +161,33 @@ Item {
             compare(page2viewModel.lineNo, 8)
         }
 
+        // The search field and the results from the keyboard alone.
+        function test_keyboard_path_through_the_results() {
+            search("sk")
+            const field = findChild(panes.search, "searchField")
+            keyClick(Qt.Key_Down)
+            tryVerify(() => hitRows()[0].highlighted, 2000, "Down moves into the hits")
+            keyClick(Qt.Key_Down)
+            verify(hitRows()[1].highlighted && !hitRows()[0].highlighted)
+            compare(page2viewModel.lineNo, 0, "Down in the hits does not step the slide")
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            verify(field.activeFocus, "Up on the first hit goes back to the field")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(page2viewModel, "lineNo", 8, 5000)
+            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
+            mouseClick(field)
+            keyClick(Qt.Key_Return)
+            tryCompare(page2viewModel, "lineNo", 4, 5000)
+            tryVerify(() => findChild(panes.shabad, "shabadKeys").activeFocus, 5000)
+            mouseClick(field)
+            keyClick(Qt.Key_Escape)
+            compare(field.text, "")
+            compare(PageViewModel.searchText, "")
+        }
+
         function test_arrows_follow_the_shabad_across_angs() {
             search("sk")
             openHit(0)
