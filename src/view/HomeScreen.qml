@@ -20,6 +20,9 @@ Item {
         overlayOpen: CustombooksModel.expanded || NewbooksModel.themeOpen
                      || CustombooksModel.settingsOpen
         onStepRequested: down => ReadingActions.step(down)
+        onHomeLineRequested: ReadingActions.smartSpace()
+        onEdgeRequested: last => ReadingActions.selectEdge(last)
+        onLetterTyped: key => ReadingActions.jumpToLetter(key)
         onCloseOverlayRequested: DeskActions.closeOverlays()
     }
 

@@ -64,22 +64,41 @@ void LineKeys::noteFocus() {
 bool LineKeys::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    return handleKey(key->key(), key->modifiers());
+    return handleKey(key->key(), key->modifiers(), key->text());
   }
   return QQuickItem::eventFilter(watched, event);
 }
 
-bool LineKeys::handleKey(int key, Qt::KeyboardModifiers modifiers) {
-  if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier || popupOpen()) return false;
+bool LineKeys::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  // Shift only changes a letter's case, which the letter mapping ignores.
+  if ((modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier || popupOpen())
+    return false;
   if (key == Qt::Key_Escape && overlayOpen_) {
     emit closeOverlayRequested();
     return true;
   }
-  if ((key == Qt::Key_Up || key == Qt::Key_Down) && !focusKeepsArrows()) {
-    emit stepRequested(key == Qt::Key_Down);
-    return true;
+  return !focusKeepsArrows() && handleReadingKey(key, text);
+}
+
+bool LineKeys::handleReadingKey(int key, const QString& text) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      emit stepRequested(key == Qt::Key_Down);
+      return true;
+    case Qt::Key_Space:
+      emit homeLineRequested();
+      return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      emit edgeRequested(key == Qt::Key_End);
+      return true;
+    default:
+      break;
   }
-  return false;
+  const bool latinLetter = text.size() == 1 && text[0].isLetter() && text[0].unicode() < 0x80;
+  if (latinLetter) emit letterTyped(text);
+  return latinLetter;
 }
 
 bool LineKeys::editingText() const {

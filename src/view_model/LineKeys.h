@@ -11,7 +11,8 @@ class QQuickWindow;
 // A bare Up or Down steps the selected line unless a text field being edited or a list with its
 // own highlight (the search results) has the focus, or a popup is open, so no control that takes
 // the focus (a slider, a tab, an overlay that is gone) can strand the arrows. Escape asks to
-// close the open overlay. The item also remembers whether the operator last worked in a search
+// close the open overlay. Space, Home, End and the Latin letter keys ask for the reading jumps
+// under the same rule. The item also remembers whether the operator last worked in a search
 // field or in the shabad pane, and handBackFocus() returns the focus there after an overlay
 // closes or a workspace or panel tab is made anew.
 class LineKeys : public QQuickItem {
@@ -36,6 +37,9 @@ class LineKeys : public QQuickItem {
 
  signals:
   void stepRequested(bool down);
+  void homeLineRequested();
+  void edgeRequested(bool last);
+  void letterTyped(const QString& key);
   void closeOverlayRequested();
   void overlayOpenChanged();
 
@@ -46,7 +50,8 @@ class LineKeys : public QQuickItem {
  private:
   void watch(QQuickWindow* window);
   void noteFocus();
-  bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+  bool handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+  bool handleReadingKey(int key, const QString& text);
   bool editingText() const;
   bool focusKeepsArrows() const;
   bool focusInPlace() const;

@@ -5,7 +5,9 @@
 #include <QQmlEngine>
 #include <utility>
 
+#include "data/localData/SearchText.h"
 #include "platform/Logging.h"
+#include "utilis/KeywordsData.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ void ReadingActions::openHit(const AngDataRef& hit) {
 }
 
 void ReadingActions::runHit(const AngDataRef& hit) {
+  resumeLine_ = AngDataRef();
   position_->setIsScrollable(true);
   slide_->setAnnouncementText(QString());
   slide_->setLineNo(number(hit.id()));
@@ -247,16 +250,16 @@ void ReadingActions::crossAng(const QVariantList& shown, int delta) {
         if (!self) return;
         if (found.empty() || !self->linesStill(shown)) return self->finish();
         const QVariantList angLines = toVariantList(found);
-        self->finishCross(angLines, delta > 0 ? 0 : static_cast<int>(angLines.size()) - 1);
+        self->selectInAng(angLines, delta > 0 ? 0 : static_cast<int>(angLines.size()) - 1);
       },
       [self](const QString&) {
         if (self) self->finish();
       });
 }
 
-// The neighbouring ang becomes the pane's list; the lines already shown keep their marks, since
-// the shabad goes on.
-void ReadingActions::finishCross(const QVariantList& angLines, int index) {
+// Another ang becomes the pane's list with the line at index selected; the lines already shown
+// keep their marks, since the shabad goes on.
+void ReadingActions::selectInAng(const QVariantList& angLines, int index) {
   const AngDataRef line = lineAt(angLines, index);
   const QVariantList before = lines();
   position_->setIsScrollable(false);
@@ -270,6 +273,93 @@ void ReadingActions::finishCross(const QVariantList& angLines, int index) {
     position_->setAng(number(line.ang()), number(line.id()));
     finish();
   });
+}
+
+// Selects the line at the index that pick finds in the shown lines when the job runs, as a click
+// on it would; nothing when it finds none.
+void ReadingActions::jumpTo(std::function<int(const QVariantList&)> pick) {
+  if (!position_ || position_->shabadLines().isNull()) return;
+  if (position_->selectedAng() == 0 && !baniMode()) return;
+  enqueue(
+      [this, pick = std::move(pick)] {
+        const QVariantList shown = lines();
+        const int index = pick(shown);
+        if (index < 0 || index >= shown.size()) return finish();
+        if (baniMode())
+          runBaniClick(shown, index);
+        else
+          runAngClick(shown, index);
+      },
+      false);
+}
+
+void ReadingActions::selectEdge(bool last) {
+  jumpTo(
+      [last](const QVariantList& shown) { return last ? static_cast<int>(shown.size()) - 1 : 0; });
+}
+
+void ReadingActions::jumpToLetter(const QString& key) {
+  const std::string letter = KeywordsData::textSelect(key.toUpper().toStdString());
+  jumpTo([this, letter](const QVariantList& shown) {
+    const QVariant selected = position_->selectedIndex();
+    const int from = selected.isNull() ? -1 : selected.toInt();
+    const int size = static_cast<int>(shown.size());
+    for (int step = 1; step <= size; ++step) {
+      const int index = (from + step + size) % size;
+      const std::string name = lineAt(shown, index).name().toString().toStdString();
+      if (SearchText::startsWithLetter(name, letter)) return index;
+    }
+    return -1;
+  });
+}
+
+void ReadingActions::smartSpace() {
+  if (!position_ || position_->selectedAng() == 0) return;
+  const auto home = position_->selectedAngData().value(0).value<AngDataRef>();
+  if (!home.valid()) return;
+  if (number(home.id()) != position_->selectedId()) {
+    resumeLine_ = lineAfterTheSlide();
+    goToLine(home);
+  } else if (resumeLine_.valid()) {
+    goToLine(std::exchange(resumeLine_, AngDataRef()));
+  }
+}
+
+// The line after the one on the slide (on the next ang when the slide's line ends its ang); the
+// line itself at the end of the scripture.
+AngDataRef ReadingActions::lineAfterTheSlide() const {
+  const QVariantList shown = slide_->slideLines().toList();
+  const auto current = shown.value(0).value<AngDataRef>();
+  if (!current.valid() || number(current.id()) != position_->selectedId()) return AngDataRef();
+  const auto next = shown.value(1).value<AngDataRef>();
+  return next.valid() ? next : current;
+}
+
+// A line of the shown ang is selected in place; a line of another ang brings its ang back.
+void ReadingActions::goToLine(const AngDataRef& line) {
+  const QString id = line.id().toString();
+  if (indexOfId(lines(), id) >= 0) {
+    jumpTo([id](const QVariantList& shown) { return indexOfId(shown, id); });
+    return;
+  }
+  enqueue(
+      [this, line, id] {
+        const QVariantList before = lines();
+        QPointer<ReadingActions> self(this);
+        data_->getAllShabad(
+            line.ang().toString(),
+            [self, before, id](const AngList& found) {
+              if (!self) return;
+              const QVariantList angLines = toVariantList(found);
+              const int index = indexOfId(angLines, id);
+              if (index < 0 || !self->linesStill(before)) return self->finish();
+              self->selectInAng(angLines, index);
+            },
+            [self](const QString&) {
+              if (self) self->finish();
+            });
+      },
+      false);
 }
 
 void ReadingActions::scrollToSelected() {

@@ -53,6 +53,13 @@ class ReadingActions : public QObject {
   // The Up (false) or Down (true) key: the step of the open ang or bani; nothing while neither
   // is open.
   Q_INVOKABLE void step(bool down);
+  // The keyboard's jumps in the shown lines. Space (ang mode): to the home line, and from the
+  // home line back to the line after the last one shown before. A letter key (Latin, mapped as
+  // the search field maps it): the next line below the selected one whose first word starts
+  // with that letter, wrapping at the end. Home and End: the first and the last line.
+  Q_INVOKABLE void smartSpace();
+  Q_INVOKABLE void jumpToLetter(const QString& key);
+  Q_INVOKABLE void selectEdge(bool last);
   // Brings the selected line to the top of the pane after a rebuild that asked for it.
   Q_INVOKABLE void scrollToSelected();
   // The pane reports that the scroll animation of scrollRequested(token, ...) has ended.
@@ -81,7 +88,10 @@ class ReadingActions : public QObject {
   void runStep(int delta, bool bani);
   void finishStep(const QVariantList& lines, int target, bool bani);
   void crossAng(const QVariantList& lines, int delta);
-  void finishCross(const QVariantList& angLines, int index);
+  void selectInAng(const QVariantList& angLines, int index);
+  void jumpTo(std::function<int(const QVariantList&)> pick);
+  void goToLine(const AngDataRef& line);
+  AngDataRef lineAfterTheSlide() const;
   void runHit(const AngDataRef& hit);
   void loadAng(const AngDataRef& hit);
   void runAngClick(const QVariantList& lines, int index);
@@ -103,4 +113,6 @@ class ReadingActions : public QObject {
   int scrollToken_ = 0;
   int panes_ = 0;
   std::function<void()> afterScroll_;
+  // Where the second Space goes back to: the line after the one shown before the first Space.
+  AngDataRef resumeLine_;
 };

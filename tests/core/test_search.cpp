@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "CoreFixtures.h"
+#include "data/localData/SearchText.h"
 
 namespace {
 
@@ -166,3 +167,14 @@ TEST(RouteSearch, FirstCharacterAndLanguagePickTheSearch) {
 }
 
 }  // namespace
+
+TEST(SearchText, StartsWithLetterComparesTheFoldedFirstLetter) {
+  const std::vector<std::tuple<std::string, std::string, bool>> cases{
+      {"ਸਕਲ ਕਲਾ ਕਰਿ", "ਸ", true}, {"ਸਕਲ ਕਲਾ ਕਰਿ", "ਕ", false},  // only the first word counts
+      {"ਏਕੋ ਨਾਮੁ", "ੲ", true},                            // an independent vowel folds to its bearer
+      {"ਏਕੋ ਨਾਮੁ", "ਇ", true},      {"ਜ਼ਾਹਰ", "ਜ", true},  // a nukta letter folds to its base
+      {"", "ਸ", false},           {"ਸਕਲ", "", false},
+  };
+  for (const auto& [line, letter, expected] : cases)
+    EXPECT_EQ(SearchText::startsWithLetter(line, letter), expected) << line << " " << letter;
+}

@@ -19,7 +19,12 @@ Item {
             width: root.width
             height: root.height
 
-            LineKeys { onStepRequested: down => ReadingActions.step(down) }
+            LineKeys {
+                onStepRequested: down => ReadingActions.step(down)
+                onHomeLineRequested: ReadingActions.smartSpace()
+                onEdgeRequested: last => ReadingActions.selectEdge(last)
+                onLetterTyped: key => ReadingActions.jumpToLetter(key)
+            }
 
             Item {
                 width: parent.width
@@ -186,6 +191,41 @@ Item {
             keyClick(Qt.Key_Escape)
             compare(field.text, "")
             compare(PageViewModel.searchText, "")
+        }
+
+        // Letters, Home and End, and Space there and back, from the shabad pane.
+        function test_keyboard_jumps_in_the_shabad() {
+            search("sk")
+            openHit(1)
+            const window = root.Window.window
+            const steps = [[() => TestHelper.sendText(window, "s"), 10, "s: the next line that starts with ਸ"],
+                           [() => TestHelper.sendText(window, "S"), 8, "S: wraps to the first such line"],
+                           [() => TestHelper.sendText(window, "k"), 9, "k: the next line that starts with ਕ"],
+                           [() => TestHelper.sendText(window, "x"), 9, "a letter no line starts with"],
+                           [() => keyClick(Qt.Key_End), 10, "End"],
+                           [() => keyClick(Qt.Key_Home), 8, "Home"],
+                           [() => TestHelper.sendText(window, "k"), 9, "k"],
+                           [() => keyClick(Qt.Key_Space), 8, "Space: the home line"],
+                           [() => keyClick(Qt.Key_Space), 10, "Space again: the line after 9"]]
+            for (const [press, id, what] of steps) {
+                press()
+                tryCompare(Page3ViewProvider, "selectedId", id, 5000, what)
+                tryCompare(page2viewModel, "lineNo", id, 5000, what)
+            }
+        }
+
+        function test_home_line_by_space_across_angs_and_back() {
+            search("sk")
+            openHit(0)
+            keyClick(Qt.Key_Down)
+            tryCompare(Page3ViewProvider, "selectedAng", 2, 5000)
+            keyClick(Qt.Key_Space)
+            tryCompare(Page3ViewProvider, "selectedId", 4, 5000)
+            compare(Page3ViewProvider.selectedAng, 1)
+            keyClick(Qt.Key_Space)
+            tryCompare(Page3ViewProvider, "selectedId", 6, 5000)
+            compare(Page3ViewProvider.selectedAng, 2)
+            compare(page2viewModel.lineNo, 6)
         }
 
         function test_arrows_follow_the_shabad_across_angs() {

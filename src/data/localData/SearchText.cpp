@@ -171,4 +171,9 @@ std::string compactForm(std::string_view text) {
   return out;
 }
 
+bool startsWithLetter(std::string_view line, std::string_view letter) {
+  const std::string folded = foldLetters(letter);
+  return !folded.empty() && foldLetters(firstLetters(line)).starts_with(folded);
+}
+
 }  // namespace SearchText
