@@ -23,6 +23,7 @@ Item {
         onHomeLineRequested: ReadingActions.smartSpace()
         onEdgeRequested: last => ReadingActions.selectEdge(last)
         onLetterTyped: key => ReadingActions.jumpToLetter(key)
+        onFixedSlideRequested: text => DeskActions.showFixedSlide(text)
         onCloseOverlayRequested: DeskActions.closeOverlays()
     }
 
@@ -86,6 +87,19 @@ Item {
         }
 
         DeskIconButton {
+            objectName: "keysButton"
+            anchors.bottom: gearButton.top
+            anchors.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: "⌨"
+            symbolSize: 30
+            Accessible.name: "Keyboard shortcuts"
+            onClicked: lineKeys.helpOpen = !lineKeys.helpOpen
+        }
+
+        DeskIconButton {
+            id: gearButton
+
             objectName: "gearButton"
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
@@ -175,6 +189,15 @@ Item {
             active: NewbooksModel.themeOpen
             sourceComponent: CeremoniesOverlay {}
             onActiveChanged: if (!active) lineKeys.handBackFocus()
+        }
+
+        Loader {
+            objectName: "keyboardHelpOverlay"
+            active: lineKeys.helpOpen
+            sourceComponent: KeyboardHelp {
+                rows: lineKeys.shortcuts
+                onCloseRequested: lineKeys.helpOpen = false
+            }
         }
 
         Loader {

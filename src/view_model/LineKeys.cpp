@@ -1,6 +1,7 @@
 #include "view_model/LineKeys.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QQuickWindow>
 
 namespace {
@@ -24,6 +25,42 @@ QQuickItem* findShown(QQuickItem* item, const char* objectName) {
   for (QQuickItem* child : item->childItems())
     if (QQuickItem* found = findShown(child, objectName)) return found;
   return nullptr;
+}
+
+// Every key the window handles, in the order the help lists them. One table serves the key
+// handling and the help, so the help shows exactly the keys that work. Ctrl reads Cmd on macOS.
+const QList<LineKeys::KeyBinding>& keyBindings() {
+  using K = LineKeys;
+  const auto native = [](int key, Qt::KeyboardModifiers modifiers) {
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)))
+        .toString(QKeySequence::NativeText);
+  };
+  static const QList<K::KeyBinding> bindings{
+      {Qt::Key_Up, Qt::NoModifier, "↑", "Previous line", K::StepUp, K::Reading},
+      {Qt::Key_Down, Qt::NoModifier, "↓", "Next line, on to the next ang", K::StepDown, K::Reading},
+      {Qt::Key_Space, Qt::NoModifier, "Space",
+       "Home line; again: back to the line after the last one shown", K::HomeLine, K::Reading},
+      {Qt::Key_Home, Qt::NoModifier, "Home", "First line", K::FirstLine, K::Reading},
+      {Qt::Key_End, Qt::NoModifier, "End", "Last line", K::LastLine, K::Reading},
+      {K::kAnyLetter, Qt::NoModifier, "A–Z", "Next line that starts with that letter", K::Letter,
+       K::Reading},
+      {Qt::Key_1, Qt::ControlModifier, native(Qt::Key_1, Qt::ControlModifier), "ਵਾਹਿਗੁਰੂ slide",
+       K::FixedSlide, K::Anywhere, "ਵਾਹਿਗੁਰੂ"},
+      {Qt::Key_2, Qt::ControlModifier, native(Qt::Key_2, Qt::ControlModifier), "Mool Mantr slide",
+       K::FixedSlide, K::Anywhere, "Mool Mantr"},
+      {Qt::Key_3, Qt::ControlModifier, native(Qt::Key_3, Qt::ControlModifier), "Blank slide",
+       K::FixedSlide, K::Anywhere, "Blank"},
+      {Qt::Key_4, Qt::ControlModifier, native(Qt::Key_4, Qt::ControlModifier), "Anand Sahib (Bhog)",
+       K::FixedSlide, K::Anywhere, "Anand Sahib (Bhog)"},
+      {Qt::Key_F, Qt::ControlModifier, native(Qt::Key_F, Qt::ControlModifier),
+       "Search field, its text selected", K::FocusSearch, K::Anywhere},
+      {Qt::Key_Slash, Qt::NoModifier, "/", "Search field, its text selected", K::FocusSearch,
+       K::Reading},
+      {Qt::Key_F1, Qt::NoModifier, "F1", "This list of keys", K::ShowHelp, K::Anywhere},
+      {Qt::Key_Escape, Qt::NoModifier, "Esc",
+       "Close the open overlay; in the search field, empty it", K::CloseOverlay, K::Anywhere},
+  };
+  return bindings;
 }
 
 }  // namespace
@@ -70,35 +107,81 @@ bool LineKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool LineKeys::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (popupOpen()) return false;
   // Shift only changes a letter's case, which the letter mapping ignores.
-  if ((modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier || popupOpen())
-    return false;
-  if (key == Qt::Key_Escape && overlayOpen_) {
-    emit closeOverlayRequested();
-    return true;
+  const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const bool letter =
+      held == Qt::NoModifier && text.size() == 1 && text[0].isLetter() && text[0].unicode() < 0x80;
+  for (const KeyBinding& binding : keyBindings()) {
+    const bool matches =
+        binding.key == kAnyLetter ? letter : binding.key == key && binding.modifiers == held;
+    if (matches && run(binding, text)) return true;
   }
-  return !focusKeepsArrows() && handleReadingKey(key, text);
+  return false;
 }
 
-bool LineKeys::handleReadingKey(int key, const QString& text) {
-  switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-      emit stepRequested(key == Qt::Key_Down);
+// Runs a binding's action; false when it does not apply now, and the key goes on to the focus.
+bool LineKeys::run(const KeyBinding& binding, const QString& text) {
+  if (binding.where == Reading && focusKeepsArrows()) return false;
+  switch (binding.action) {
+    case StepUp:
+    case StepDown:
+      emit stepRequested(binding.action == StepDown);
       return true;
-    case Qt::Key_Space:
+    case HomeLine:
       emit homeLineRequested();
       return true;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      emit edgeRequested(key == Qt::Key_End);
+    case FirstLine:
+    case LastLine:
+      emit edgeRequested(binding.action == LastLine);
       return true;
-    default:
-      break;
+    case Letter:
+      emit letterTyped(text);
+      return true;
+    case FixedSlide:
+      emit fixedSlideRequested(binding.argument);
+      return true;
+    case FocusSearch:
+      return focusSearchField();
+    case ShowHelp:
+      setHelpOpen(!helpOpen_);
+      return true;
+    case CloseOverlay:
+      return closeOverlay();
   }
-  const bool latinLetter = text.size() == 1 && text[0].isLetter() && text[0].unicode() < 0x80;
-  if (latinLetter) emit letterTyped(text);
-  return latinLetter;
+  return false;
+}
+
+bool LineKeys::closeOverlay() {
+  if (helpOpen_) {
+    setHelpOpen(false);
+    return true;
+  }
+  if (!overlayOpen_) return false;
+  emit closeOverlayRequested();
+  return true;
+}
+
+bool LineKeys::focusSearchField() {
+  QQuickItem* field = shownItem(kSearchFieldName);
+  if (!field) return false;
+  field->forceActiveFocus(Qt::ShortcutFocusReason);
+  QMetaObject::invokeMethod(field, "selectAll");
+  return true;
+}
+
+void LineKeys::setHelpOpen(bool open) {
+  if (open == helpOpen_) return;
+  helpOpen_ = open;
+  emit helpOpenChanged();
+  if (!open) handBackFocus();
+}
+
+QVariantList LineKeys::shortcuts() const {
+  QVariantList rows;
+  for (const KeyBinding& binding : keyBindings())
+    rows << QVariantMap{{"keys", binding.label}, {"does", binding.description}};
+  return rows;
 }
 
 bool LineKeys::editingText() const {

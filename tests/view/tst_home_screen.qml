@@ -279,6 +279,58 @@ Item {
             PageViewModel.Search("")
         }
 
+        // Each global shortcut from the shabad pane and from the search field; the help lists the
+        // keys of the one key table.
+        function test_global_shortcuts_data() {
+            const fixed = (key, check) => ({ "tag": "Ctrl+" + key, "press": () => keyClick(key, Qt.ControlModifier),
+                                             "check": check })
+            return [fixed("1", () => page2viewModel.announcementText === "ਵਾਹਿਗੁਰੂ"),
+                    fixed("2", () => page2viewModel.announcementText.startsWith("ੴ")),
+                    fixed("3", () => page2viewModel.announcementText === "" && page2viewModel.lineNo === 0),
+                    fixed("4", () => Page3ViewProvider.banisName === "anand" && page2viewModel.lineNo === 1)]
+        }
+
+        function test_global_shortcuts(data) {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            for (const start of ["shabadKeys", "searchField"]) {
+                DeskActions.showFixedSlide("Blank")
+                openJapji(home)
+                mouseClick(findChild(home, start === "shabadKeys" ? "shabadLines" : "searchField"))
+                data.press()
+                tryVerify(data.check, 5000, data.tag + " from " + start)
+            }
+            page2viewModel.setAnnouncementText("")
+        }
+
+        function test_search_field_shortcuts_and_the_help() {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            const field = findChild(home, "searchField")
+            field.text = "ਸਕ"
+            for (const press of [() => keyClick(Qt.Key_F, Qt.ControlModifier), () => keyClick(Qt.Key_Slash)]) {
+                mouseClick(findChild(home, "shabadLines").itemAtIndex(0))
+                tryVerify(() => findChild(home, "shabadKeys").activeFocus)
+                press()
+                verify(field.activeFocus)
+                compare(field.selectedText, "ਸਕ")
+            }
+            field.text = ""
+            const keys = findChild(home, "lineKeys")
+            compare(keys.shortcuts.map(row => row.keys),
+                    ["↑", "↓", "Space", "Home", "End", "A–Z", "Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4",
+                     "Ctrl+F", "/", "F1", "Esc"])
+            keyClick(Qt.Key_F1)
+            tryVerify(() => findChild(home, "shortcutList") !== null)
+            compare(findChild(home, "shortcutList").count, keys.shortcuts.length)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(home, "keyboardHelp") === null)
+            mouseClick(findChild(home, "keysButton"))
+            verify(keys.helpOpen)
+            mouseClick(findChild(home, "closeKeyboardHelp"))
+            verify(!keys.helpOpen)
+        }
+
         function test_escape_without_an_overlay_changes_nothing() {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
