@@ -244,7 +244,8 @@ Item {
 
                 objectName: "searchField"
                 width: Math.min(pane.windowWidth, parent.width)
-                rightPadding: pane.english ? padding : keyboardIcon.width + 8
+                rightPadding: (pane.english ? padding : keyboardIcon.width + 8)
+                              + (clearButton.visible ? clearButton.width : 0)
                 placeholderText: pane.english ? "Enter search term [Translations Only] or ang number"
                                               : "Enter ang number or search title"
                 font.family: pane.english ? Qt.application.font.family : "Noto Sans Gurmukhi"
@@ -265,6 +266,24 @@ Item {
                 onAccepted: if (!results.openFirst()) pane.focusShabadPane()
                 Keys.onDownPressed: results.enterList()
                 Keys.onEscapePressed: pane.clearSearch()
+
+                ToolButton {
+                    id: clearButton
+
+                    objectName: "clearSearch"
+                    visible: searchField.length > 0
+                    anchors.right: pane.english ? parent.right : suffixArea.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\u2715"
+                    font.pixelSize: 14
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: "Clear search"
+                    Accessible.onPressAction: clicked()
+                    onClicked: {
+                        pane.clearSearch()
+                        searchField.forceActiveFocus()
+                    }
+                }
 
                 MouseArea {
                     id: suffixArea

@@ -191,6 +191,14 @@ Item {
             keyClick(Qt.Key_Escape)
             compare(field.text, "")
             compare(PageViewModel.searchText, "")
+            const clear = findChild(panes.search, "clearSearch")
+            verify(!clear.visible)
+            TestHelper.sendText(root.Window.window, "sk")
+            verify(clear.visible)
+            mouseClick(clear)
+            compare(field.text, "")
+            compare(PageViewModel.searchText, "")
+            verify(field.activeFocus)
         }
 
         // Letters, Home and End, and Space there and back, from the shabad pane.
