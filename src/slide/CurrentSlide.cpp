@@ -71,14 +71,15 @@ CurrentSlide* CurrentSlide::create(QQmlEngine* engine, QJSEngine*) {
 
 void CurrentSlide::update() {
   shownLines_ = linesToShow();
-  if (SlideSnapshot next = build(shownLines_); next != snapshot_) {
-    snapshot_ = std::move(next);
-    emit snapshotChanged();
-  }
-  if (SlideSnapshot next = buildSample(); next != sample_) {
-    sample_ = std::move(next);
-    emit sampleChanged();
-  }
+  publish(snapshot_, build(shownLines_), &CurrentSlide::snapshotChanged);
+  publish(sample_, buildSample(), &CurrentSlide::sampleChanged);
+}
+
+void CurrentSlide::publish(SlideSnapshot& held, SlideSnapshot next,
+                           void (CurrentSlide::*changed)()) {
+  if (next == held) return;
+  held = std::move(next);
+  emit(this->*changed)();
 }
 
 QVariantList CurrentSlide::linesToShow() const {

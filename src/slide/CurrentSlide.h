@@ -46,6 +46,8 @@ class CurrentSlide : public QObject {
 
  private:
   void update();
+  // Keeps next in held and emits changed, unless it equals what held has.
+  void publish(SlideSnapshot& held, SlideSnapshot next, void (CurrentSlide::*changed)());
   // The lines to show: those assigned when they name lineNo, else the ones shown so far.
   QVariantList linesToShow() const;
   SlideSnapshot build(const QVariantList& lines) const;
