@@ -9,6 +9,8 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.h
@@ -46,7 +48,8 @@ qt_add_qml_module(App
 
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   # The generated type registrations include the headers by their file names.
-  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes
+  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/slide
+  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async)
 target_link_libraries(App
   PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent

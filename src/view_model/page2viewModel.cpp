@@ -4,6 +4,7 @@
 
 void page2viewModel::setSlideLines(const QVariant& lines) {
   slideLines_ = lines.isValid() ? lines : QVariant::fromValue(nullptr);
+  emit slideLinesAssigned();
 }
 
 void page2viewModel::setQuickTools(bool expanded, double height) {

@@ -6,7 +6,7 @@
 
 // What the slide shows (its line, the next line, or an announcement), which rows are visible,
 // and the font size of each row on the slide and in the quick tools. slideLines is assigned
-// directly by the screens and does not notify.
+// directly by the handlers and does not notify its listeners: it emits slideLinesAssigned.
 class page2viewModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(int lineNo READ lineNo NOTIFY changed)
@@ -54,7 +54,7 @@ class page2viewModel : public QObject {
   bool punjabiVisible() const { return punjabiVisible_; }
   bool romanVisible() const { return romanVisible_; }
 
-  // Direct assignment: stores the list without notifying.
+  // Direct assignment: stores the list, emits slideLinesAssigned but not changed.
   void setSlideLines(const QVariant& lines);
 
   // Whether moving both sizes of row by delta keeps each within its bounds (see the .cpp); a
@@ -94,6 +94,7 @@ class page2viewModel : public QObject {
 
  signals:
   void changed();
+  void slideLinesAssigned();
 
  private:
   struct Bounds {

@@ -61,6 +61,7 @@ Item {
             page2viewModel.setAnnouncementText("")
             page2viewModel.clearLineNo()
             DropdownModel.doselectedlang("English")
+            MyModel.doTextalign(false)
             slide = createTemporaryObject(slideComponent, root)
         }
 
@@ -127,6 +128,32 @@ Item {
             DropdownModel.doselectedlang(data.lang)
             compare(row("translationRow").text, data.text)
             tryCompare(findChild(single, "quickTranslation"), "text", data.text)
+        }
+
+        // The single display's own look: its sizes, rows centred whatever the alignment, never
+        // the next line, and announcements at one size whatever the width.
+        function test_single_display_data() {
+            return [
+                { tag: "1000", width: 1000, gurbani: 12, translation: 15 },
+                { tag: "1001", width: 1001, gurbani: 38, translation: 22 },
+            ]
+        }
+
+        function test_single_display(data) {
+            root.Window.window.width = data.width
+            show("3")
+            MyModel.doTextalign(true)
+            const single = createTemporaryObject(singleDisplayComponent, root)
+            const gurbani = findChild(single, "quickGurbani")
+            compare(gurbani.text, "ਸੋਚੈ ਸੋਚਿ ਨ ਹੋਵਈ ਜੇ ਸੋਚੀ ਲਖ ਵਾਰ ॥")
+            compare(gurbani.font.pixelSize, data.gurbani)
+            compare(gurbani.horizontalAlignment, Text.AlignHCenter)
+            compare(findChild(single, "quickTranslation").font.pixelSize, data.translation)
+            verify(row("nextLineRow").visible)
+            verify(!findChild(single, "quickNextLine").visible)
+            page2viewModel.setAnnouncementText("Langar is served")
+            verify(!findChild(single, "quickLines").visible)
+            compare(findChild(single, "quickAnnouncement").font.pixelSize, 25)
         }
 
         function test_hidden_rows_keep_the_gaps() {

@@ -9,7 +9,9 @@ std::unique_ptr<QObject> makeSearchStateTest();
 std::unique_ptr<QObject> makeReadingPositionTest();
 std::unique_ptr<QObject> makeSlideSettingsTest();
 std::unique_ptr<QObject> makePanelStateTest();
+std::unique_ptr<QObject> makeCurrentSlideTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
-  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest};
+  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
+          makeCurrentSlideTest};
 }

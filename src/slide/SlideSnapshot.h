@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QString>
+
+// What the slide shows at one moment, as one value: the kind of slide, its texts (the translation
+// already in the chosen language), which rows show, the size of each row on the slide and on the
+// single display, the alignment, the colours and the background. Views only draw it.
+struct SlideSnapshot {
+  Q_GADGET
+  QML_VALUE_TYPE(slideSnapshot)
+  Q_PROPERTY(bool blank READ blank)
+  Q_PROPERTY(bool announcing READ announcing)
+  Q_PROPERTY(bool showingLine READ showingLine)
+  Q_PROPERTY(QString announcement MEMBER announcement)
+  Q_PROPERTY(QString gurbani MEMBER gurbani)
+  Q_PROPERTY(QString translation MEMBER translation)
+  Q_PROPERTY(QString punjabi MEMBER punjabi)
+  Q_PROPERTY(QString roman MEMBER roman)
+  Q_PROPERTY(QString nextLine MEMBER nextLine)
+  Q_PROPERTY(bool translationVisible MEMBER translationVisible)
+  Q_PROPERTY(bool punjabiVisible MEMBER punjabiVisible)
+  Q_PROPERTY(bool romanVisible MEMBER romanVisible)
+  Q_PROPERTY(bool nextLineVisible MEMBER nextLineVisible)
+  Q_PROPERTY(double announcementSize MEMBER announcementSize)
+  Q_PROPERTY(double gurbaniSize MEMBER gurbaniSize)
+  Q_PROPERTY(double translationSize MEMBER translationSize)
+  Q_PROPERTY(double punjabiSize MEMBER punjabiSize)
+  Q_PROPERTY(double romanSize MEMBER romanSize)
+  Q_PROPERTY(double quickGurbaniSize MEMBER quickGurbaniSize)
+  Q_PROPERTY(double quickTranslationSize MEMBER quickTranslationSize)
+  Q_PROPERTY(double quickPunjabiSize MEMBER quickPunjabiSize)
+  Q_PROPERTY(double quickRomanSize MEMBER quickRomanSize)
+  Q_PROPERTY(bool alignLeft MEMBER alignLeft)
+  Q_PROPERTY(QColor gurbaniColour MEMBER gurbaniColour)
+  Q_PROPERTY(QColor nextLineColour MEMBER nextLineColour)
+  Q_PROPERTY(QColor textColour MEMBER textColour)
+  Q_PROPERTY(QString background MEMBER background)
+
+ public:
+  enum class Kind { Blank, Announcement, Line };
+
+  bool blank() const { return kind == Kind::Blank; }
+  bool announcing() const { return kind == Kind::Announcement; }
+  bool showingLine() const { return kind == Kind::Line; }
+
+  bool operator==(const SlideSnapshot&) const = default;
+
+  Kind kind = Kind::Blank;
+  QString announcement;
+  QString gurbani;
+  QString translation;
+  QString punjabi;
+  QString roman;
+  QString nextLine;
+  bool translationVisible = false;
+  bool punjabiVisible = false;
+  bool romanVisible = false;
+  bool nextLineVisible = false;
+  double announcementSize = 0;
+  double gurbaniSize = 0;
+  double translationSize = 0;
+  double punjabiSize = 0;
+  double romanSize = 0;
+  double quickGurbaniSize = 0;
+  double quickTranslationSize = 0;
+  double quickPunjabiSize = 0;
+  double quickRomanSize = 0;
+  bool alignLeft = false;
+  QColor gurbaniColour;
+  QColor nextLineColour;
+  QColor textColour;
+  QString background;
+};

@@ -1,0 +1,235 @@
+#include "ModelTestSupport.h"
+#include "slide/CurrentSlide.h"
+#include "tests.h"
+#include "view_model/DropdownModel.h"
+#include "view_model/MyModel.h"
+#include "view_model/page2viewModel.h"
+
+namespace {
+
+// The models the current slide watches, and the slide itself.
+struct Desk {
+  page2viewModel slide;
+  MyModel look;
+  DropdownModel dropdown;
+  CurrentSlide current{{&slide, &look, &dropdown}};
+};
+
+using Step = std::function<void(Desk&)>;
+
+// A small scripture: lines 8 to 10, line 10 the last; only line 8 has a Spanish translation.
+AngDataRef fixtureLine(int id) {
+  AngData line;
+  const std::string n = std::to_string(id);
+  line.id = n;
+  line.name = "ਪੰਗਤੀ " + n;
+  line.english = "English " + n;
+  if (id == 8) line.spanish = "Español " + n;
+  line.punjabi = "ਟੀਕਾ " + n;
+  line.roman = "pangati " + n;
+  return AngDataRef(std::make_shared<const AngData>(std::move(line)));
+}
+
+// What a handler assigns for line id: that line and the one after it (itself when it is the last).
+QVariantList slideLinesOf(int id) {
+  return {QVariant::fromValue(fixtureLine(id)),
+          QVariant::fromValue(fixtureLine(std::min(id + 1, 10)))};
+}
+
+// A line opened as the handlers do: lineNo first, the looked-up lines after.
+void open(Desk& desk, int id) {
+  desk.slide.setLineNo(id);
+  desk.slide.setSlideLines(slideLinesOf(id));
+}
+
+void checkSnapshot(const SlideSnapshot& snapshot, const QVariantMap& expected) {
+  for (auto field = expected.cbegin(); field != expected.cend(); ++field) {
+    const QMetaObject& meta = SlideSnapshot::staticMetaObject;
+    const QMetaProperty property = meta.property(meta.indexOfProperty(field.key().toUtf8()));
+    QVERIFY2(property.isValid(), qPrintable(field.key()));
+    QCOMPARE(property.readOnGadget(&snapshot), field.value());
+  }
+}
+
+const QVariantMap kBlank{{"blank", true}, {"announcing", false}, {"showingLine", false}};
+
+QVariantMap lineShown(int id) {
+  const QString n = QString::number(id);
+  return {{"showingLine", true},
+          {"gurbani", "ਪੰਗਤੀ " + n},
+          {"translation", "English " + n},
+          {"punjabi", "ਟੀਕਾ " + n},
+          {"roman", "pangati " + n}};
+}
+
+QVariantMap with(QVariantMap fields, const QVariantMap& more) {
+  fields.insert(more);
+  return fields;
+}
+
+}  // namespace
+
+class CurrentSlideTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Each row: the state made before listening, the operation, the snapshot's fields after it
+  // and how many times the slide told its listeners.
+  void snapshot_data() {
+    QTest::addColumn<Step>("before");
+    QTest::addColumn<Step>("operation");
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::addColumn<int>("notifications");
+    const Step nothing = [](Desk&) {};
+    const Step on8 = [](Desk& d) { open(d, 8); };
+
+    QTest::newRow("blank at start")
+        << nothing << nothing
+        << with(kBlank, {{"gurbani", ""}, {"background", "assets/images/white.jpg"}}) << 0;
+    QTest::newRow("announcement") << on8 << Step([](Desk& d) {
+      d.slide.setAnnouncementText("Langar is served");
+    }) << QVariantMap{{"announcing", true}, {"announcement", "Langar is served"}, {"gurbani", ""}}
+                                  << 1;
+    QTest::newRow("announcement cleared: the line again") << on8 << Step([](Desk& d) {
+      d.slide.setAnnouncementText("Langar is served");
+      d.slide.setAnnouncementText("");
+    }) << lineShown(8) << 2;
+    QTest::newRow("a line") << nothing << Step([](Desk& d) { open(d, 8); })
+                            << with(lineShown(8), {{"translationVisible", true},
+                                                   {"punjabiVisible", true},
+                                                   {"romanVisible", true},
+                                                   {"nextLine", "ਪੰਗਤੀ 9"},
+                                                   {"nextLineVisible", false}})
+                            << 1;
+    QTest::newRow("a step down") << on8 << Step([](Desk& d) { open(d, 9); }) << lineShown(9) << 1;
+    QTest::newRow("lineNo ahead of its line: the shown line stays")
+        << on8 << Step([](Desk& d) { d.slide.setLineNo(9); }) << lineShown(8) << 0;
+    QTest::newRow("a stale line is not taken from blank") << nothing << Step([](Desk& d) {
+      d.slide.setLineNo(9);
+      d.slide.setSlideLines(slideLinesOf(8));
+    }) << kBlank << 0;
+    QTest::newRow("cleared lineNo: blank, and the old line is not taken back")
+        << on8 << Step([](Desk& d) {
+             d.slide.clearLineNo();
+             d.slide.setLineNo(9);
+           })
+        << kBlank << 1;
+    QTest::newRow("language switch")
+        << on8 << Step([](Desk& d) { d.dropdown.doselectedlang("Spanish"); })
+        << QVariantMap{{"translation", "Español 8"}, {"translationVisible", true}} << 1;
+    QTest::newRow("a language without text: no translation row") << on8 << Step([](Desk& d) {
+      d.dropdown.doselectedlang("Spanish");
+      open(d, 9);
+    }) << QVariantMap{{"translation", ""}, {"translationVisible", false}}
+                                                                 << 2;
+    QTest::newRow("an unknown language: English")
+        << on8 << Step([](Desk& d) { d.dropdown.doselectedlang("Klingon"); })
+        << QVariantMap{{"translation", "English 8"}} << 0;
+    QTest::newRow("rows hidden") << on8 << Step([](Desk& d) {
+      d.slide.setpunjabiVisible(false);
+      d.slide.setromanVisible(false);
+    })
+                                 << QVariantMap{{"translationVisible", true},
+                                                {"punjabiVisible", false},
+                                                {"romanVisible", false}}
+                                 << 2;
+    QTest::newRow("next line") << on8 << Step([](Desk& d) { d.slide.setNextLineVisible(true); })
+                               << QVariantMap{{"nextLine", "ਪੰਗਤੀ 9"}, {"nextLineVisible", true}}
+                               << 1;
+    QTest::newRow("the last line has no next line")
+        << Step([](Desk& d) { d.slide.setNextLineVisible(true); })
+        << Step([](Desk& d) { open(d, 10); })
+        << QVariantMap{{"nextLine", "ਪੰਗਤੀ 10"}, {"nextLineVisible", false}} << 1;
+    QTest::newRow("sizes, alignment and background")
+        << on8 << Step([](Desk& d) {
+             d.slide.gurbanincrement();
+             d.look.doTextalign(true);
+             d.look.doSomething("assets/images/5.jpg");
+           })
+        << QVariantMap{{"gurbaniSize", 25.0},
+                       {"quickGurbaniSize", 39.0},
+                       {"alignLeft", true},
+                       {"background", "assets/images/5.jpg"}}
+        << 3;
+    QTest::newRow("colours") << on8 << nothing
+                             << QVariantMap{{"gurbaniColour", QColor(0x22, 0x53, 0x98)},
+                                            {"nextLineColour", QColor(0x22, 0x53, 0x98, 153)},
+                                            {"textColour", QColor(Qt::black)}}
+                             << 0;
+    QTest::newRow("nothing the slide shows changed") << on8 << Step([](Desk& d) {
+      d.slide.setQuickTools(true, 800);
+      d.slide.setSlideLines(slideLinesOf(8));
+      d.look.dovalue1(3);
+      d.look.doTools(true);
+      d.dropdown.doautoswitch(true);
+      d.dropdown.doselectedlang("English");
+    }) << lineShown(8) << 0;
+  }
+
+  void snapshot() {
+    QFETCH(Step, before);
+    QFETCH(Step, operation);
+    QFETCH(QVariantMap, expected);
+    QFETCH(int, notifications);
+    Desk desk;
+    before(desk);
+    QSignalSpy spy(&desk.current, &CurrentSlide::snapshotChanged);
+    operation(desk);
+    QCOMPARE(spy.count(), notifications);
+    checkSnapshot(desk.current.snapshot(), expected);
+  }
+
+  // The settings preview's sample line follows the look and the language, not the line shown
+  // nor the rows the operator hid.
+  void sample_data() {
+    QTest::addColumn<Step>("operation");
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::addColumn<int>("notifications");
+    const QString english =
+        "Whatever devotees asks from their Master, He blesses them with that very thing.";
+    QTest::newRow("at start") << Step([](Desk&) {})
+                              << QVariantMap{{"showingLine", true},
+                                             {"gurbani", "ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥"},
+                                             {"translation", english},
+                                             {"roman",
+                                              "jo maageh thaakur apunay tay so-ee so-ee dayvai."},
+                                             {"nextLineVisible", false}}
+                              << 0;
+    QTest::newRow("Spanish") << Step([](Desk& d) { d.dropdown.doselectedlang("Spanish"); })
+                             << QVariantMap{{"translation",
+                                             "Cualquier cosa que los devotos le pidan a su "
+                                             "Maestro, Él los bendice con eso mismo."}}
+                             << 1;
+    QTest::newRow("an unknown language: English")
+        << Step([](Desk& d) { d.dropdown.doselectedlang("Klingon"); })
+        << QVariantMap{{"translation", english}} << 0;
+    QTest::newRow("rows hidden and a line shown: the sample keeps every row") << Step([](Desk& d) {
+      d.slide.setTranslationVisible(false);
+      open(d, 8);
+    }) << QVariantMap{{"translationVisible", true}, {"gurbani", "ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥"}}
+                                                                              << 0;
+    QTest::newRow("next line, size and alignment") << Step([](Desk& d) {
+      d.slide.setNextLineVisible(true);
+      d.slide.incrementBaniFont(12);
+      d.look.doTextalign(true);
+    }) << QVariantMap{{"nextLineVisible", true}, {"gurbaniSize", 27.0}, {"alignLeft", true}}
+                                                   << 3;
+  }
+
+  void sample() {
+    QFETCH(Step, operation);
+    QFETCH(QVariantMap, expected);
+    QFETCH(int, notifications);
+    Desk desk;
+    QSignalSpy spy(&desk.current, &CurrentSlide::sampleChanged);
+    operation(desk);
+    QCOMPARE(spy.count(), notifications);
+    checkSnapshot(desk.current.sample(), expected);
+  }
+};
+
+std::unique_ptr<QObject> makeCurrentSlideTest() {
+  return std::make_unique<CurrentSlideTest>();
+}
+
+#include "CurrentSlideTest.moc"
