@@ -104,7 +104,9 @@ SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
   slide.roman = textOf(line, QStringLiteral("roman"));
   slide.nextLine =
       textOf(lines.value(1, lines.first()).value<AngDataRef>(), QStringLiteral("name"));
+  slide.english = textOf(line, QStringLiteral("english"));
   slide.translationVisible = m_.slide->translationVisible() && !slide.translation.isEmpty();
+  slide.englishVisible = m_.slide->translationVisible() && !slide.english.isEmpty();
   slide.punjabiVisible = m_.slide->punjabiVisible();
   slide.romanVisible = m_.slide->romanVisible();
   slide.nextLineVisible = m_.slide->nextLineVisible() && slide.nextLine != slide.gurbani;

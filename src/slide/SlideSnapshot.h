@@ -16,10 +16,12 @@ struct SlideSnapshot {
   Q_PROPERTY(QString announcement MEMBER announcement)
   Q_PROPERTY(QString gurbani MEMBER gurbani)
   Q_PROPERTY(QString translation MEMBER translation)
+  Q_PROPERTY(QString english MEMBER english)
   Q_PROPERTY(QString punjabi MEMBER punjabi)
   Q_PROPERTY(QString roman MEMBER roman)
   Q_PROPERTY(QString nextLine MEMBER nextLine)
   Q_PROPERTY(bool translationVisible MEMBER translationVisible)
+  Q_PROPERTY(bool englishVisible MEMBER englishVisible)
   Q_PROPERTY(bool punjabiVisible MEMBER punjabiVisible)
   Q_PROPERTY(bool romanVisible MEMBER romanVisible)
   Q_PROPERTY(bool nextLineVisible MEMBER nextLineVisible)
@@ -51,10 +53,13 @@ struct SlideSnapshot {
   QString announcement;
   QString gurbani;
   QString translation;
+  // The English translation whatever the chosen language: the single display shows it.
+  QString english;
   QString punjabi;
   QString roman;
   QString nextLine;
   bool translationVisible = false;
+  bool englishVisible = false;
   bool punjabiVisible = false;
   bool romanVisible = false;
   bool nextLineVisible = false;

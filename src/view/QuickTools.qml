@@ -2,8 +2,8 @@ import QtQuick
 import Tarvik
 
 // The single display's full-window slide: the current slide centred, at the single display's own
-// sizes and spacing, never left-aligned and without the next line, with the quick tools in its
-// top-left corner.
+// sizes and spacing, never left-aligned, in English whatever the chosen language and without the
+// next line, with the quick tools in its top-left corner.
 Item {
     id: quickTools
 
@@ -19,6 +19,7 @@ Item {
         topGap: wide ? 80 : 50
         gap: wide ? 60 : 30
         showsNextLine: false
+        englishTranslation: true
         horizontalMargin: 20
         verticalMargin: 0
         centred: true

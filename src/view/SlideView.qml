@@ -21,6 +21,8 @@ Item {
     property real gap: wide ? 40 : 20
     property real nextLineGap: wide ? 35 : 25
     property bool showsNextLine: true
+    // The English translation whatever language is chosen (the single display).
+    property bool englishTranslation: false
     property real horizontalMargin: 15
     property real verticalMargin: 15
     // The rows sit in the middle of the height instead of from the top.
@@ -112,8 +114,9 @@ Item {
 
             RowText {
                 objectName: view.names.translation
-                visible: view.snapshot.translationVisible
-                text: view.snapshot.translation
+                visible: view.englishTranslation ? view.snapshot.englishVisible
+                                                 : view.snapshot.translationVisible
+                text: view.englishTranslation ? view.snapshot.english : view.snapshot.translation
                 font.family: view.latinFamily
                 font.pixelSize: view.rowSize(view.snapshot.translationSize,
                                              view.snapshot.quickTranslationSize)

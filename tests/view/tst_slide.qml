@@ -122,12 +122,15 @@ Item {
             ]
         }
 
+        // The slide pane follows the language; the single display always shows English.
         function test_translation_language(data) {
             show("3")
             const single = createTemporaryObject(singleDisplayComponent, root)
             DropdownModel.doselectedlang(data.lang)
             compare(row("translationRow").text, data.text)
-            tryCompare(findChild(single, "quickTranslation"), "text", data.text)
+            tryCompare(findChild(single, "quickTranslation"), "text",
+                       "By thinking, He cannot be reduced to thought.")
+            DropdownModel.doselectedlang("English")
         }
 
         // The single display's own look: its sizes, rows centred whatever the alignment, never
