@@ -341,7 +341,7 @@ Item {
         }
 
         // Each tap on a part of the search pane that no control takes hands the focus over.
-        function test_tap_beside_the_controls_focuses_the_shabad_pane_data() {
+        function test_click_beside_the_controls_focuses_the_shabad_pane_data() {
             return [{ "tag": "header background", "at": () => {
                           const header = findChild(panes.search, "searchHeader")
                           return [header, header.width / 2, header.height / 2] } },
@@ -349,7 +349,7 @@ Item {
                                                                 panes.search.height - 5] }]
         }
 
-        function test_tap_beside_the_controls_focuses_the_shabad_pane(data) {
+        function test_click_beside_the_controls_focuses_the_shabad_pane(data) {
             const field = findChild(panes.search, "searchField")
             mouseClick(field)
             verify(field.activeFocus)
