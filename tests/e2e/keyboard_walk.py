@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""The operator's keyboard alone on the real tarvik (Xvfb, openbox, xdotool): no mouse at all.
+
+Usage: keyboard_walk.py <tarvik> <artifacts folder> <jsons folder>
+Types a query into the search field that has the focus at start, opens the first hit with Enter,
+follows the shabad across the end of its ang with Down only, goes to the home line and back with
+Space, jumps by a letter, and puts the blank slide and Anand Sahib up with Ctrl+3 and Ctrl+4. The
+expected lines come from the data files themselves.
+"""
+
+import json
+import os
+import sys
+
+import desktop as session
+from desktop import Failure, wait_until
+from walkthrough import Walk
+
+HIT_ID = 418  # the first hit of "sk": ang 9
+
+
+class Lines:
+    def __init__(self, jsons):
+        with open(os.path.join(jsons, "varsel.json"), encoding="utf-8") as f:
+            self.data = json.load(f)["data"]
+        with open(os.path.join(jsons, "banis", "anand.json"), encoding="utf-8") as f:
+            self.anand = json.load(f)["data"]
+
+    def line(self, number):
+        return self.data[number - 1]
+
+    def last_of_ang(self, ang):
+        return max(int(r["id"]) for r in self.data if r["ang"] == str(ang))
+
+
+def keyboard_walk(desk, jsons):
+    lines = Lines(jsons)
+    steps = Walk(desk)
+    steps.screen.find(steps.app, role=steps.roles.ROLE_TEXT, name="Gurmukhi search")
+    steps.desk.xdotool("windowfocus", "--sync", steps.window)
+
+    def expect(number, step, seconds=10):
+        name = lines.line(number)["name"]
+        wait_until(lambda: steps.slide() == name, seconds, "line %d on the slide after %s" % (number, step))
+        steps.shot(step)
+
+    steps.desk.xdotool("type", "--delay", "120", "sk")
+    steps.screen.find(steps.app, role=steps.roles.ROLE_LIST_ITEM, prefix="Ang 9 ", seconds=30)
+    steps.key("Return")
+    expect(HIT_ID, "enter-opens-the-first-hit")
+
+    last = lines.last_of_ang(lines.line(HIT_ID)["ang"])
+    for number in range(HIT_ID + 1, last + 2):
+        steps.key("Down")
+        wait_until(lambda: steps.slide() == lines.line(number)["name"], 10, "Down to line %d" % number)
+    expect(last + 1, "down-onto-the-next-ang")
+
+    steps.key("space")
+    expect(HIT_ID, "space-home-line")
+    steps.key("space")
+    expect(last + 2, "space-back")
+
+    letter_line = next(n for n in range(last + 3, last + 40)
+                       if lines.line(n)["name"].startswith("ਸ")
+                       and lines.line(n)["ang"] == lines.line(last + 2)["ang"])
+    steps.key("s")
+    expect(letter_line, "letter-s")
+
+    steps.key("ctrl+3")
+    wait_until(lambda: steps.slide() == "", 10, "the blank slide after Ctrl+3")
+    steps.shot("ctrl-3-blank")
+    steps.key("ctrl+4")
+    wait_until(lambda: steps.slide() == lines.anand[0]["name"], 10, "Anand Sahib after Ctrl+4")
+    steps.shot("ctrl-4-anand")
+
+
+if __name__ == "__main__":
+    sys.exit(session.run(lambda desk: keyboard_walk(desk, sys.argv[3]), window_manager=True))
