@@ -147,9 +147,10 @@ Item {
             readonly property string nameText: hit.name ?? ""
 
             width: hitList.width
-            height: Math.max(30, nameLabel.implicitHeight + 10)
+            height: Math.max(30, nameLabel.implicitHeight + englishLabel.height + 10)
             Accessible.role: Accessible.ListItem
             Accessible.name: angText + idText + " " + nameText
+                             + (SearchActions.englishHits ? " " + (hit.english ?? "") : "")
             Accessible.onPressAction: ReadingActions.openHit(hit)
             Accessible.focused: highlighted
 
@@ -191,20 +192,43 @@ Item {
                 Accessible.ignored: true
             }
 
-            Text {
-                id: nameLabel
-
+            // The line, and under it for an English query its translation, with what matched
+            // the query marked.
+            Column {
                 anchors.left: idLabel.right
                 anchors.leftMargin: 6
                 anchors.right: parent.right
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                text: hitRow.nameText
-                wrapMode: Text.Wrap
-                font.family: "Noto Sans Gurmukhi"
-                font.pixelSize: 15
-                color: "#225398"
-                Accessible.ignored: true
+
+                Text {
+                    id: nameLabel
+
+                    objectName: "hitName"
+                    width: parent.width
+                    text: SearchActions.markedName(hitRow.hit)
+                    textFormat: Text.StyledText
+                    wrapMode: Text.Wrap
+                    font.family: "Noto Sans Gurmukhi"
+                    font.pixelSize: 15
+                    color: "#225398"
+                    Accessible.ignored: true
+                }
+
+                Text {
+                    id: englishLabel
+
+                    objectName: "hitEnglish"
+                    visible: SearchActions.englishHits
+                    width: parent.width
+                    height: visible ? implicitHeight : 0
+                    text: visible ? SearchActions.markedEnglish(hitRow.hit) : ""
+                    textFormat: Text.StyledText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 13
+                    color: "#333333"
+                    Accessible.ignored: true
+                }
             }
 
             TapHandler {

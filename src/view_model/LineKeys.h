@@ -26,8 +26,6 @@ class LineKeys : public QQuickItem {
   Q_PROPERTY(QVariantList shortcuts READ shortcuts CONSTANT)
 
  public:
-  enum Place { ShabadPane, SearchField };
-  Q_ENUM(Place)
   enum Action {
     StepUp,
     StepDown,
@@ -58,7 +56,6 @@ class LineKeys : public QQuickItem {
 
   bool overlayOpen() const { return overlayOpen_; }
   void setOverlayOpen(bool open);
-  Place lastPlace() const { return lastPlace_; }
   bool helpOpen() const { return helpOpen_; }
   void setHelpOpen(bool open);
   QVariantList shortcuts() const;
@@ -94,6 +91,8 @@ class LineKeys : public QQuickItem {
   bool focusInPlace() const;
   bool popupOpen() const;
   QQuickItem* shownItem(const char* objectName) const;
+
+  enum Place { ShabadPane, SearchField };
 
   QPointer<QQuickWindow> window_;
   QMetaObject::Connection focusWatch_;

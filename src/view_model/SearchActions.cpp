@@ -43,11 +43,39 @@ SearchActions* SearchActions::create(QQmlEngine* engine, QJSEngine*) {
                            contextModel<VarselHandlerAsync>(engine, "VarselHandler"));
 }
 
-void SearchActions::setHits(const QVariant& hits, const QString& query, const QString& failure) {
+namespace {
+
+// How the hits of a route matched their query: in the line, or in its translation.
+std::pair<HitMarks::Match, HitMarks::Match> matchOf(const SearchRoute& route) {
+  using HitMarks::Match;
+  if (route.kind == SearchKind::Punjabi) {
+    const Match name = route.mode == 1   ? Match::FirstWords
+                       : route.mode == 2 ? Match::Start
+                                         : Match::Anywhere;
+    return {name, Match::None};
+  }
+  if (route.kind == SearchKind::English)
+    return {Match::None, route.mode == 2 ? Match::Start : Match::Anywhere};
+  return {Match::None, Match::None};
+}
+
+}  // namespace
+
+void SearchActions::setHits(const QVariant& hits, const QString& query, const SearchRoute& route,
+                            const QString& failure) {
   hits_ = hits;
   hitsQuery_ = query;
   failure_ = failure;
+  std::tie(nameMatch_, englishMatch_) = matchOf(route);
   emit hitsChanged();
+}
+
+QString SearchActions::markedName(const AngDataRef& hit) const {
+  return HitMarks::marked(hit.name().toString(), hitsQuery_, nameMatch_);
+}
+
+QString SearchActions::markedEnglish(const AngDataRef& hit) const {
+  return HitMarks::marked(hit.english().toString(), hitsQuery_, englishMatch_);
 }
 
 QString SearchActions::failureMessage(const QString& error) const {
@@ -64,7 +92,7 @@ void SearchActions::searchIfChanged() {
   if (query == lastQuery_) return;
   lastQuery_ = query;
   if (query.text.isEmpty()) {
-    setHits(QVariant::fromValue(nullptr), query.text);
+    setHits(QVariant::fromValue(nullptr), query.text, {});
     return;
   }
   const auto language = english() ? keyboardLanguage::English : keyboardLanguage::Punjabi;
@@ -73,13 +101,14 @@ void SearchActions::searchIfChanged() {
   QPointer<SearchActions> self(this);
   data_->search(
       route, query.text,
-      [self, text = query.text](const std::optional<AngList>& found) {
+      [self, text = query.text, route](const std::optional<AngList>& found) {
         if (self)
           self->setHits(found ? QVariant(toVariantList(*found)) : QVariant::fromValue(nullptr),
-                        text);
+                        text, route);
       },
-      [self, text = query.text](const QString& error) {
-        if (self) self->setHits(QVariant::fromValue(nullptr), text, self->failureMessage(error));
+      [self, text = query.text, route](const QString& error) {
+        if (self)
+          self->setHits(QVariant::fromValue(nullptr), text, route, self->failureMessage(error));
       });
 }
 

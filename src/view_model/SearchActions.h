@@ -2,9 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include "view_model/HitMarks.h"
 
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "view_model/CustomKeyboardModel.h"
@@ -27,6 +29,8 @@ class SearchActions : public QObject {
   Q_PROPERTY(QString hitsQuery READ hitsQuery NOTIFY hitsChanged)
   // Why the search of hitsQuery gave no hits, for the operator; empty unless it failed.
   Q_PROPERTY(QString failure READ failure NOTIFY hitsChanged)
+  // The hits answer an English query: each shows its translation with the matched words marked.
+  Q_PROPERTY(bool englishHits READ englishHits NOTIFY hitsChanged)
 
  public:
   SearchActions(PageViewModel* search, CustomKeyboardModel* keyboard, VarselHandlerAsync* data,
@@ -36,6 +40,10 @@ class SearchActions : public QObject {
   QVariant hits() const { return hits_; }
   QString hitsQuery() const { return hitsQuery_; }
   QString failure() const { return failure_; }
+  bool englishHits() const { return englishMatch_ != HitMarks::Match::None; }
+  // A hit's line and its translation as styled text, with what matched the query marked.
+  Q_INVOKABLE QString markedName(const AngDataRef& hit) const;
+  Q_INVOKABLE QString markedEnglish(const AngDataRef& hit) const;
 
   // An edit of the Gurmukhi field: its text upper-cased and mapped to Gurmukhi becomes the field's
   // text and the query. Returns the mapped text.
@@ -71,7 +79,8 @@ class SearchActions : public QObject {
   };
 
   void searchIfChanged();
-  void setHits(const QVariant& hits, const QString& query, const QString& failure = {});
+  void setHits(const QVariant& hits, const QString& query, const SearchRoute& route,
+               const QString& failure = {});
   QString failureMessage(const QString& error) const;
   QVariantList currentModes() const;
   bool english() const;
@@ -81,6 +90,8 @@ class SearchActions : public QObject {
   QPointer<PageViewModel> search_;
   QPointer<CustomKeyboardModel> keyboard_;
   QPointer<VarselHandlerAsync> data_;
+  HitMarks::Match nameMatch_ = HitMarks::Match::None;
+  HitMarks::Match englishMatch_ = HitMarks::Match::None;
   Query lastQuery_;
   QVariant hits_ = QVariant::fromValue(nullptr);
   QString hitsQuery_;

@@ -236,6 +236,23 @@ Item {
             compare(page2viewModel.lineNo, 6)
         }
 
+        function test_english_hits_show_the_matched_words() {
+            PageViewModel.setKeyboardLang(KeyboardLanguage.English)
+            PageViewModel.setTextController("thinking")
+            PageViewModel.Search("thinking")
+            tryVerify(() => SearchActions.hitsQuery === "thinking" && hitRows().length > 0, 5000)
+            const english = findChild(hitRows()[0], "hitEnglish")
+            verify(english.visible)
+            compare(english.text, "By <b><font color=\"#FE3E26\">thinking</font></b>, He cannot be reduced to thought.")
+            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
+            PageViewModel.setTextController("")
+            PageViewModel.Search("")
+            search("sk")
+            verify(!findChild(hitRows()[1], "hitEnglish").visible)
+            compare(findChild(hitRows()[1], "hitName").text,
+                    "<b><font color=\"#FE3E26\">ਸਕਲ</font></b> <b><font color=\"#FE3E26\">ਕਲਾ</font></b> ਕਰਿ ਥਾਪਿਆ ॥")
+        }
+
         function test_arrows_follow_the_shabad_across_angs() {
             search("sk")
             openHit(0)

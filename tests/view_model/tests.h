@@ -10,8 +10,9 @@ std::unique_ptr<QObject> makeReadingPositionTest();
 std::unique_ptr<QObject> makeSlideSettingsTest();
 std::unique_ptr<QObject> makePanelStateTest();
 std::unique_ptr<QObject> makeCurrentSlideTest();
+std::unique_ptr<QObject> makeHitMarksTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
-  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
-          makeCurrentSlideTest};
+  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest,
+          makePanelStateTest,  makeCurrentSlideTest,    makeHitMarksTest};
 }
