@@ -36,8 +36,10 @@ class Lines:
 def keyboard_walk(desk, jsons):
     lines = Lines(jsons)
     steps = Walk(desk)
-    steps.screen.find(steps.app, role=steps.roles.ROLE_TEXT, name="Gurmukhi search")
+    field = steps.screen.find(steps.app, role=steps.roles.ROLE_TEXT, name="Gurmukhi search")
     steps.desk.xdotool("windowfocus", "--sync", steps.window)
+    focused = steps.roles.STATE_FOCUSED
+    wait_until(lambda: field.getState().contains(focused), 20, "the search field to have the focus")
 
     def expect(number, step, seconds=10):
         name = lines.line(number)["name"]
