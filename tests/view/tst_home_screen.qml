@@ -171,6 +171,12 @@ Item {
                     tryVerify(() => findChild(home, "shabadKeys").activeFocus, 2000,
                               "the shabad pane takes the focus when shown")
                 } },
+                { "tag": "single display, the panel hidden", "act": home => {
+                    mouseClick(findChild(home, "workspaceTabs").itemAt(1))
+                    tryVerify(() => findChild(home, "displayToggle") !== null)
+                    mouseClick(findChild(home, "displayToggle"))
+                    verify(!ViewSingleModel.display)
+                } },
                 { "tag": "single display, history, insert and others tabs", "act": home => {
                     mouseClick(findChild(home, "workspaceTabs").itemAt(1))
                     tryVerify(() => findChild(home, "floatingPanel") !== null)
@@ -190,6 +196,8 @@ Item {
             wait(50)
             downSteps(data.tag)
             MyModel.doSomething("assets/images/white.jpg")
+            if (!ViewSingleModel.display)
+                DeskActions.toggleDisplay()
         }
 
         function test_focus_returns_to_the_search_field_it_left() {
