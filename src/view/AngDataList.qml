@@ -76,12 +76,18 @@ Item {
         interactive: contentHeight > height
         // Up and Down move the highlight here rather than step the slide's line.
         readonly property bool keepsArrowKeys: true
+
+        function openHighlighted() {
+            if (currentIndex >= 0)
+                ReadingActions.openHit(angDataList.hits[currentIndex])
+        }
+
         keyNavigationEnabled: true
         currentIndex: -1
         highlightMoveDuration: 0
         onCountChanged: currentIndex = -1
-        Keys.onReturnPressed: if (currentIndex >= 0) ReadingActions.openHit(angDataList.hits[currentIndex])
-        Keys.onEnterPressed: if (currentIndex >= 0) ReadingActions.openHit(angDataList.hits[currentIndex])
+        Keys.onReturnPressed: openHighlighted()
+        Keys.onEnterPressed: openHighlighted()
         Keys.onEscapePressed: angDataList.leftList()
         Keys.onUpPressed: event => {
             if (currentIndex <= 0)

@@ -243,14 +243,25 @@ void ReadingActions::finishStep(const QVariantList& shown, int target, bool bani
 void ReadingActions::crossAng(const QVariantList& shown, int delta) {
   const int ang = position_->selectedAng() + delta;
   if (ang < 1) return finish();
+  openAng(ang, shown, [delta](const QVariantList& angLines) {
+    return delta > 0 ? 0 : static_cast<int>(angLines.size()) - 1;
+  });
+}
+
+// Looks up ang and selects the line that pick finds in it, unless the pane's lines changed from
+// before meanwhile; nothing moves when the ang has no such line.
+void ReadingActions::openAng(int ang, const QVariantList& before,
+                             std::function<int(const QVariantList&)> pick) {
   QPointer<ReadingActions> self(this);
   data_->getAllShabad(
       QString::number(ang),
-      [self, shown, delta](const AngList& found) {
+      [self, before, pick = std::move(pick)](const AngList& found) {
         if (!self) return;
-        if (found.empty() || !self->linesStill(shown)) return self->finish();
         const QVariantList angLines = toVariantList(found);
-        self->selectInAng(angLines, delta > 0 ? 0 : static_cast<int>(angLines.size()) - 1);
+        const int index = pick(angLines);
+        if (index < 0 || index >= angLines.size() || !self->linesStill(before))
+          return self->finish();
+        self->selectInAng(angLines, index);
       },
       [self](const QString&) {
         if (self) self->finish();
@@ -343,21 +354,9 @@ void ReadingActions::goToLine(const AngDataRef& line) {
     return;
   }
   enqueue(
-      [this, line, id] {
-        const QVariantList before = lines();
-        QPointer<ReadingActions> self(this);
-        data_->getAllShabad(
-            line.ang().toString(),
-            [self, before, id](const AngList& found) {
-              if (!self) return;
-              const QVariantList angLines = toVariantList(found);
-              const int index = indexOfId(angLines, id);
-              if (index < 0 || !self->linesStill(before)) return self->finish();
-              self->selectInAng(angLines, index);
-            },
-            [self](const QString&) {
-              if (self) self->finish();
-            });
+      [this, ang = number(line.ang()), id] {
+        openAng(ang, lines(),
+                [id](const QVariantList& angLines) { return indexOfId(angLines, id); });
       },
       false);
 }

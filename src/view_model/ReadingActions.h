@@ -88,6 +88,7 @@ class ReadingActions : public QObject {
   void runStep(int delta, bool bani);
   void finishStep(const QVariantList& lines, int target, bool bani);
   void crossAng(const QVariantList& lines, int delta);
+  void openAng(int ang, const QVariantList& before, std::function<int(const QVariantList&)> pick);
   void selectInAng(const QVariantList& angLines, int index);
   void jumpTo(std::function<int(const QVariantList&)> pick);
   void goToLine(const AngDataRef& line);
