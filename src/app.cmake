@@ -11,6 +11,8 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/output/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/output/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.h
@@ -49,6 +51,7 @@ qt_add_qml_module(App
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   # The generated type registrations include the headers by their file names.
   PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/slide
+  ${CMAKE_CURRENT_SOURCE_DIR}/output
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async)
 target_link_libraries(App

@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -10,6 +11,7 @@
 
 #include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/VarselHandlerAsync.h"
+#include "output/SlideOutput.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
 #include "view_model/CustomKeyboardModel.h"
@@ -119,6 +121,18 @@ CustombooksModel::DocumentsDirectory MyApp::documentsDirectory() const {
   return [paths] { return paths->documentsDirectory(); };
 }
 
+void MyApp::attachOutput(QQmlEngine& engine, QQuickWindow* window) {
+  auto* output = engine.singletonInstance<SlideOutput*>(qmlTypeId("Tarvik", 1, 0, "SlideOutput"));
+  if (!output) {
+    qCWarning(lcApp) << "no congregation output";
+    return;
+  }
+  output->attachOperatorWindow(window);
+  // The output window would keep the app running: closing the operator's window quits.
+  connect(output, &SlideOutput::operatorWindowClosed, qApp, &QCoreApplication::quit,
+          Qt::QueuedConnection);
+}
+
 QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
   App::installModels(engine.rootContext(), this, documentsDirectory());
   data_ = new VarselHandlerAsync(this);
@@ -135,6 +149,7 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
     return nullptr;
   }
   plugins_.attachWindow(window);
+  attachOutput(engine, window);
   logFirstFrame(window);
   return window;
 }

@@ -10,6 +10,7 @@
 class PluginRegistry;
 class QQmlApplicationEngine;
 class QQmlContext;
+class QQmlEngine;
 class QQuickWindow;
 
 namespace App {
@@ -52,6 +53,7 @@ class MyApp : public QObject {
 
  private:
   CustombooksModel::DocumentsDirectory documentsDirectory() const;
+  void attachOutput(QQmlEngine& engine, QQuickWindow* window);
 
   PluginRegistry& plugins_;
   QPointer<VarselHandlerAsync> data_;

@@ -1,7 +1,8 @@
 import QtQuick
 import Tarvik
 
-// The app settings section: five switches, two of which act elsewhere.
+// The app settings section: the congregation output's display, and five switches, two of which
+// act elsewhere.
 Column {
     id: appSettings
 
@@ -9,6 +10,30 @@ Column {
     Accessible.name: "App Settings"
 
     SettingHeading { text: "APP SETTINGS" }
+
+    SettingDropdown {
+        readonly property var choices: SlideOutput.choices
+
+        objectName: "outputDisplay"
+        width: appSettings.width
+        label: "Output display"
+        options: choices.map(choice => choice.key)
+        titles: choices.map(choice => choice.label)
+        current: SlideOutput.choice
+        currentTitle: titles[options.indexOf(SlideOutput.choice)] ?? SlideOutput.choice
+        onChosen: option => SlideOutput.choice = option
+    }
+
+    Text {
+        objectName: "outputState"
+        width: appSettings.width
+        text: SlideOutput.state
+        font.pixelSize: 12
+        color: "#666666"
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
     SettingSwitch {
         width: appSettings.width

@@ -87,6 +87,25 @@ Item {
         }
 
         DeskIconButton {
+            objectName: "outputButton"
+            anchors.bottom: keysButton.top
+            anchors.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            symbol: "⧉"
+            symbolSize: 28
+            symbolColor: SlideOutput.live ? "#7CFC8A" : "white"
+            crossedOut: SlideOutput.choice === "off"
+            Accessible.name: SlideOutput.state
+            Accessible.description: "Turns the congregation output off or on (Ctrl+O)"
+            onClicked: SlideOutput.toggle()
+
+            ToolTip.visible: hovered
+            ToolTip.text: SlideOutput.state + " (Ctrl+O)"
+        }
+
+        DeskIconButton {
+            id: keysButton
+
             objectName: "keysButton"
             anchors.bottom: gearButton.top
             anchors.bottomMargin: 12

@@ -11,6 +11,8 @@ Item {
     property var options: []
     property var titles: options
     property var current: null
+    // What the closed drop-down shows for the chosen option.
+    property string currentTitle: current === null ? "" : current
     property string hint
     signal chosen(string option)
 
@@ -37,7 +39,7 @@ Item {
         width: Math.min(190, line.width / 2)
         model: line.titles
         currentIndex: line.current === null ? -1 : line.options.indexOf(line.current)
-        displayText: line.current === null ? line.hint : line.current
+        displayText: line.current === null ? line.hint : line.currentTitle
         onActivated: index => line.chosen(line.options[index])
         Accessible.name: line.label + ": " + displayText
     }

@@ -130,7 +130,10 @@ Item {
             moveSlider(sliderOf("Bani"), 9)
             compare(page2viewModel.gurbaniFontSize, 24)
             compare(page2viewModel.quickGurbaniFontSize, quick)
-            compare(findByName(overlay, "previewGurbani").font.pixelSize, 24)
+            // The preview draws the slide's size, scaled only as far as its rows need to fit.
+            const preview = findByName(overlay, "previewRows").parent
+            compare(findByName(overlay, "previewGurbani").font.pixelSize,
+                    Math.round(24 * preview.fitFactor))
         }
 
         function test_section_tabs() {

@@ -160,17 +160,17 @@ Item {
         }
 
         function test_hidden_rows_keep_the_gaps() {
+            const top = name => row(name).mapToItem(slide, 0, 0).y
             show("3")
             waitForRendering(slide)
-            const before = row("nextLineRow").y
+            const before = top("nextLineRow")
             page2viewModel.setTranslationVisible(false)
             page2viewModel.setpunjabiVisible(false)
             page2viewModel.setromanVisible(false)
             waitForRendering(slide)
             verify(!row("translationRow").visible)
-            compare(row("nextLineRow").y - row("gurbaniRow").y,
-                    row("gurbaniRow").height + 3 * 40 + 35)
-            verify(row("nextLineRow").y < before)
+            compare(top("nextLineRow") - top("gurbaniRow"), row("gurbaniRow").height + 3 * 40 + 35)
+            verify(top("nextLineRow") < before)
             page2viewModel.setTranslationVisible(true)
             page2viewModel.setpunjabiVisible(true)
             page2viewModel.setromanVisible(true)

@@ -1,0 +1,83 @@
+#pragma once
+
+// The congregation's output: a full-screen window with the current slide on a display other
+// than the operator's. This folder owns that window, the choice of its display and following the
+// displays as they are connected, removed or changed while the app runs.
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantList>
+#include <functional>
+
+#include "output/OutputDisplays.h"
+
+class QJSEngine;
+class QQmlEngine;
+class QScreen;
+class QWindow;
+
+class SlideOutput : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  // kOutputAutomatic, kOutputOff or the name of a display.
+  Q_PROPERTY(QString choice READ choice WRITE setChoice NOTIFY choiceChanged)
+  Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
+  Q_PROPERTY(bool live READ live NOTIFY stateChanged)
+  // What the operator reads about the output: where it is live, or why it is not.
+  Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+  // The output draws the slide's sizes multiplied by its height over this one.
+  Q_PROPERTY(double referenceHeight READ referenceHeight CONSTANT)
+
+ public:
+  // Makes the output window, hidden; null when it cannot be made.
+  using WindowFactory = std::function<QWindow*()>;
+
+  explicit SlideOutput(WindowFactory makeWindow, QObject* parent = nullptr);
+  ~SlideOutput() override;
+  static SlideOutput* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  // The output follows displays from now on and never covers this window. When it closes the
+  // output closes too and operatorWindowClosed is emitted.
+  void attachOperatorWindow(QWindow* window);
+
+  QString choice() const { return choice_; }
+  void setChoice(const QString& choice);
+  QVariantList choices() const;
+  bool live() const { return live_; }
+  QString state() const { return state_; }
+  static double referenceHeight() { return 400; }
+  // The output window once made, else null.
+  QWindow* window() const { return output_; }
+
+  // Turns the output off, or back on to the display choice it had before.
+  Q_INVOKABLE void toggle();
+
+ signals:
+  void choiceChanged();
+  void choicesChanged();
+  void stateChanged();
+  void operatorWindowClosed();
+
+ private:
+  void watchScreen(QScreen* screen);
+  void screenRemoved(QScreen* screen);
+  void schedulePlacement();
+  void place();
+  void showOn(QScreen* screen);
+  void hideOutput();
+  void operatorVisibilityChanged(bool visible);
+  void setState(bool live, const QString& state);
+  QString reasonNotShown() const;
+
+  WindowFactory makeWindow_;
+  QPointer<QWindow> operator_;
+  QWindow* output_ = nullptr;
+  QTimer placement_;
+  QString choice_ = kOutputAutomatic;
+  QString choiceBeforeOff_ = kOutputAutomatic;
+  bool live_ = false;
+  QString state_;
+};
