@@ -11,6 +11,8 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/store/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/store/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.h

@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
@@ -12,6 +13,8 @@
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
+#include "store/KeptValues.h"
+#include "store/SettingsStore.h"
 #include "view_model/CustomKeyboardModel.h"
 #include "view_model/DropdownModel.h"
 #include "view_model/MyModel.h"
@@ -48,21 +51,34 @@ QStringList modelNames() {
           "MyModel",          "DropdownModel"};
 }
 
+AppModels createModels(QObject* owner, CustombooksModel::DocumentsDirectory documentsDirectory) {
+  return {new PageViewModel(owner),
+          new Page3ViewProvider(owner),
+          new CustomKeyboardModel(owner),
+          new ViewContainerModel(owner),
+          new CustombooksModel(std::move(documentsDirectory), owner),
+          new NewbooksModel(owner),
+          new page2viewModel(owner),
+          new ViewSingleModel(owner),
+          new MyModel(owner),
+          new DropdownModel(owner)};
+}
+
+void installModels(QQmlContext* context, const AppModels& models) {
+  const QList<QObject*> list = models.list();
+  const QStringList names = modelNames();
+  for (qsizetype i = 0; i < list.size(); ++i) context->setContextProperty(names[i], list[i]);
+}
+
 QList<QObject*> installModels(QQmlContext* context, QObject* owner,
                               CustombooksModel::DocumentsDirectory documentsDirectory) {
-  const QList<QObject*> models{new PageViewModel(owner),
-                               new Page3ViewProvider(owner),
-                               new CustomKeyboardModel(owner),
-                               new ViewContainerModel(owner),
-                               new CustombooksModel(std::move(documentsDirectory), owner),
-                               new NewbooksModel(owner),
-                               new page2viewModel(owner),
-                               new ViewSingleModel(owner),
-                               new MyModel(owner),
-                               new DropdownModel(owner)};
-  const QStringList names = modelNames();
-  for (qsizetype i = 0; i < models.size(); ++i) context->setContextProperty(names[i], models[i]);
-  return models;
+  const AppModels models = createModels(owner, std::move(documentsDirectory));
+  installModels(context, models);
+  return models.list();
+}
+
+void installSettingsStore(QQmlContext* context, SettingsStore* store) {
+  context->setContextProperty(QStringLiteral("SettingsStore"), store);
 }
 
 void installDataFacade(QQmlContext* context, VarselHandlerAsync* data) {
@@ -90,7 +106,19 @@ bool loadGurmukhiFont() {
   return loaded;
 }
 
-bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins) {
+Options parseOptions(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Tarvik, a reader and presenter of Gurbani."));
+  parser.addHelpOption();
+  const QCommandLineOption fresh(
+      QStringLiteral("fresh"),
+      QStringLiteral("Start with the default settings; read and write no settings file."));
+  parser.addOption(fresh);
+  parser.process(arguments);
+  return {parser.isSet(fresh)};
+}
+
+bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins, Options options) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   loadGurmukhiFont();
@@ -100,13 +128,14 @@ bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins) {
     qCCritical(lcApp) << "window management is not available; not starting";
     return false;
   }
-  auto* root = new MyApp(plugins, &engine);
+  auto* root = new MyApp(plugins, options, &engine);
   return root->build(engine) != nullptr;
 }
 
 }  // namespace App
 
-MyApp::MyApp(PluginRegistry& plugins, QObject* parent) : QObject(parent), plugins_(plugins) {}
+MyApp::MyApp(PluginRegistry& plugins, App::Options options, QObject* parent)
+    : QObject(parent), plugins_(plugins), options_(options) {}
 
 CustombooksModel::DocumentsDirectory MyApp::documentsDirectory() const {
   auto* paths = plugins_.find<PathProviderPlugin>();
@@ -120,7 +149,12 @@ CustombooksModel::DocumentsDirectory MyApp::documentsDirectory() const {
 }
 
 QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
-  App::installModels(engine.rootContext(), this, documentsDirectory());
+  const AppModels models = App::createModels(this, documentsDirectory());
+  store_ = new SettingsStore(Kept::keptValues(models),
+                             options_.fresh ? QString() : SettingsStore::standardFilePath(), this);
+  store_->restore();
+  App::installModels(engine.rootContext(), models);
+  App::installSettingsStore(engine.rootContext(), store_);
   data_ = new VarselHandlerAsync(this);
   App::installDataFacade(engine.rootContext(), data_);
   data_->globalFunction();
