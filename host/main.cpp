@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
   PluginRegistry plugins;
   registerDesktopPlugins(plugins);
 
+  const App::Options options = App::parseOptions(QCoreApplication::arguments());
   QQmlApplicationEngine engine;
-  if (!App::main(engine, plugins)) return 1;
+  if (!App::main(engine, plugins, options)) return 1;
   return QGuiApplication::exec();
 }

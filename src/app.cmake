@@ -13,6 +13,8 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/output/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/output/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/store/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/store/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.h

@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,6 +15,8 @@
 #include "output/SlideOutput.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
+#include "store/KeptValues.h"
+#include "store/SettingsStore.h"
 #include "view_model/CustomKeyboardModel.h"
 #include "view_model/DropdownModel.h"
 #include "view_model/MyModel.h"
@@ -50,21 +53,34 @@ QStringList modelNames() {
           "MyModel",          "DropdownModel"};
 }
 
+AppModels createModels(QObject* owner, CustombooksModel::DocumentsDirectory documentsDirectory) {
+  return {new PageViewModel(owner),
+          new Page3ViewProvider(owner),
+          new CustomKeyboardModel(owner),
+          new ViewContainerModel(owner),
+          new CustombooksModel(std::move(documentsDirectory), owner),
+          new NewbooksModel(owner),
+          new page2viewModel(owner),
+          new ViewSingleModel(owner),
+          new MyModel(owner),
+          new DropdownModel(owner)};
+}
+
+void installModels(QQmlContext* context, const AppModels& models) {
+  const QList<QObject*> list = models.list();
+  const QStringList names = modelNames();
+  for (qsizetype i = 0; i < list.size(); ++i) context->setContextProperty(names[i], list[i]);
+}
+
 QList<QObject*> installModels(QQmlContext* context, QObject* owner,
                               CustombooksModel::DocumentsDirectory documentsDirectory) {
-  const QList<QObject*> models{new PageViewModel(owner),
-                               new Page3ViewProvider(owner),
-                               new CustomKeyboardModel(owner),
-                               new ViewContainerModel(owner),
-                               new CustombooksModel(std::move(documentsDirectory), owner),
-                               new NewbooksModel(owner),
-                               new page2viewModel(owner),
-                               new ViewSingleModel(owner),
-                               new MyModel(owner),
-                               new DropdownModel(owner)};
-  const QStringList names = modelNames();
-  for (qsizetype i = 0; i < models.size(); ++i) context->setContextProperty(names[i], models[i]);
-  return models;
+  const AppModels models = createModels(owner, std::move(documentsDirectory));
+  installModels(context, models);
+  return models.list();
+}
+
+void installSettingsStore(QQmlContext* context, SettingsStore* store) {
+  context->setContextProperty(QStringLiteral("SettingsStore"), store);
 }
 
 void installDataFacade(QQmlContext* context, VarselHandlerAsync* data) {
@@ -92,7 +108,23 @@ bool loadGurmukhiFont() {
   return loaded;
 }
 
-bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins) {
+Options parseOptions(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Tarvik, a reader and presenter of Gurbani."));
+  parser.addHelpOption();
+  const QCommandLineOption fresh(
+      QStringLiteral("fresh"),
+      QStringLiteral("Start with the default settings; read and write no settings file."));
+  parser.addOption(fresh);
+  // Read by the data folder lookup itself; named here so that it is accepted and listed.
+  parser.addOption(QCommandLineOption(QStringLiteral("data"),
+                                      QStringLiteral("Read the scripture data from <folder>."),
+                                      QStringLiteral("folder")));
+  parser.process(arguments);
+  return {parser.isSet(fresh)};
+}
+
+bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins, Options options) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   loadGurmukhiFont();
@@ -102,13 +134,14 @@ bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins) {
     qCCritical(lcApp) << "window management is not available; not starting";
     return false;
   }
-  auto* root = new MyApp(plugins, &engine);
+  auto* root = new MyApp(plugins, options, &engine);
   return root->build(engine) != nullptr;
 }
 
 }  // namespace App
 
-MyApp::MyApp(PluginRegistry& plugins, QObject* parent) : QObject(parent), plugins_(plugins) {}
+MyApp::MyApp(PluginRegistry& plugins, App::Options options, QObject* parent)
+    : QObject(parent), plugins_(plugins), options_(options) {}
 
 CustombooksModel::DocumentsDirectory MyApp::documentsDirectory() const {
   auto* paths = plugins_.find<PathProviderPlugin>();
@@ -121,12 +154,7 @@ CustombooksModel::DocumentsDirectory MyApp::documentsDirectory() const {
   return [paths] { return paths->documentsDirectory(); };
 }
 
-void MyApp::attachOutput(QQmlEngine& engine, QQuickWindow* window) {
-  auto* output = engine.singletonInstance<SlideOutput*>(qmlTypeId("Tarvik", 1, 0, "SlideOutput"));
-  if (!output) {
-    qCWarning(lcApp) << "no congregation output";
-    return;
-  }
+void MyApp::attachOutput(SlideOutput* output, QQuickWindow* window) {
   output->attachOperatorWindow(window);
   // The output window would keep the app running: closing the operator's window quits.
   connect(output, &SlideOutput::operatorWindowClosed, qApp, &QCoreApplication::quit,
@@ -134,12 +162,18 @@ void MyApp::attachOutput(QQmlEngine& engine, QQuickWindow* window) {
 }
 
 QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
-  App::installModels(engine.rootContext(), this, documentsDirectory());
+  engine.addImportPath(QString::fromLatin1(App::kImportPath));
+  AppModels models = App::createModels(this, documentsDirectory());
+  models.output = SlideOutput::makeFor(&engine, this);
+  store_ = new SettingsStore(Kept::keptValues(models),
+                             options_.fresh ? QString() : SettingsStore::standardFilePath(), this);
+  store_->restore();
+  App::installModels(engine.rootContext(), models);
+  App::installSettingsStore(engine.rootContext(), store_);
   data_ = new VarselHandlerAsync(this);
   App::installDataFacade(engine.rootContext(), data_);
   data_->globalFunction();
 
-  engine.addImportPath(QString::fromLatin1(App::kImportPath));
   engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tarvik/Main.qml")));
   auto* window = engine.rootObjects().isEmpty()
                      ? nullptr
@@ -149,7 +183,7 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
     return nullptr;
   }
   plugins_.attachWindow(window);
-  attachOutput(engine, window);
+  attachOutput(models.output, window);
   logFirstFrame(window);
   return window;
 }

@@ -14,6 +14,9 @@ namespace {
 // the output is placed once the burst is over, well within a second.
 constexpr int kPlacementDelayMs = 150;
 
+// The engine property holding the output made for that engine.
+const char* const kEngineProperty = "tarvikSlideOutput";
+
 const QUrl kOutputWindowUrl(QStringLiteral("qrc:/qt/qml/Tarvik/OutputWindow.qml"));
 
 QList<DisplayInfo> connectedDisplays() {
@@ -56,7 +59,17 @@ SlideOutput::~SlideOutput() {
   delete output_;
 }
 
+SlideOutput* SlideOutput::makeFor(QQmlEngine* engine, QObject* parent) {
+  auto* output = new SlideOutput([engine] { return makeOutputWindow(engine); }, parent);
+  engine->setProperty(kEngineProperty, QVariant::fromValue(output));
+  return output;
+}
+
 SlideOutput* SlideOutput::create(QQmlEngine* engine, QJSEngine*) {
+  if (auto* made = engine->property(kEngineProperty).value<SlideOutput*>()) {
+    QJSEngine::setObjectOwnership(made, QJSEngine::CppOwnership);
+    return made;
+  }
   return new SlideOutput([engine] { return makeOutputWindow(engine); });
 }
 

@@ -37,6 +37,10 @@ class SlideOutput : public QObject {
 
   explicit SlideOutput(WindowFactory makeWindow, QObject* parent = nullptr);
   ~SlideOutput() override;
+  // The output of the screens loaded into engine, made before they load so that its choice can
+  // be restored with the other settings; the screens reach it as the singleton SlideOutput.
+  static SlideOutput* makeFor(QQmlEngine* engine, QObject* parent);
+  // The singleton: the one made for engine, or else a new one.
   static SlideOutput* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   // The output follows displays from now on and never covers this window. When it closes the

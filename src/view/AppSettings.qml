@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Tarvik
 
-// The app settings section: the congregation output's display, and five switches, two of which
-// act elsewhere.
+// The app settings section: the congregation output's display, five switches, two of which act
+// elsewhere, and the reset of every kept setting, asked for again before it is done.
 Column {
     id: appSettings
 
@@ -71,5 +73,87 @@ Column {
         label: "Collect Statistics"
         checked: DropdownModel.collectSwitch
         onToggled: on => DropdownModel.docollect(on)
+    }
+
+    SettingHeading { text: "SAVED SETTINGS" }
+
+    Item {
+        width: appSettings.width
+        height: 50
+
+        Text {
+            anchors.left: parent.left
+            anchors.right: resetButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Every setting and the history"
+            wrapMode: Text.WordWrap
+            font.pixelSize: 15
+            color: "#222222"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Button {
+            id: resetButton
+
+            objectName: "resetSettings"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Reset to defaults"
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: resetConfirm.open()
+        }
+    }
+
+    // Asks before every kept setting goes back to its default and the history is emptied.
+    Popup {
+        id: resetConfirm
+
+        objectName: "resetConfirm"
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        padding: 16
+
+        Column {
+            spacing: 12
+            Accessible.role: Accessible.Dialog
+            Accessible.name: "Reset to defaults"
+
+            Text {
+                text: "Reset every setting to its default and clear the history?"
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Row {
+                spacing: 8
+
+                Button {
+                    objectName: "confirmReset"
+                    text: "Reset"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: clicked()
+                    onClicked: {
+                        resetConfirm.close()
+                        SettingsStore.resetToDefaults()
+                    }
+                }
+
+                Button {
+                    objectName: "cancelReset"
+                    text: "Cancel"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.onPressAction: clicked()
+                    onClicked: resetConfirm.close()
+                }
+            }
+        }
     }
 }

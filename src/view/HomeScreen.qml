@@ -148,6 +148,11 @@ Item {
             background: Rectangle { color: "white" }
             Accessible.name: "Workspaces"
 
+            // A click moves the tab bar itself; the model stays the one source of the tab shown.
+            Binding on currentIndex {
+                value: NewbooksModel.workspaceTab
+            }
+
             Repeater {
                 model: ["Presentation", "Single Display"]
 
@@ -164,7 +169,7 @@ Item {
                     Accessible.role: Accessible.PageTab
                     Accessible.name: modelData
                     Accessible.onPressAction: clicked()
-                    onClicked: NewbooksModel.setTabIndexValue(index)
+                    onClicked: NewbooksModel.setWorkspaceTab(index)
                     background: Rectangle {
                         gradient: workspaceTab.checked ? selectedGradient : null
                         color: "white"
@@ -189,7 +194,7 @@ Item {
             y: homeScreen.sideBarShown ? 50 : 0
             width: parent.width
             height: homeScreen.sideBarShown ? homeScreen.windowHeight - 50 : homeScreen.windowHeight
-            sourceComponent: workspaceTabs.currentIndex === 0 ? presentation : singleDisplay
+            sourceComponent: NewbooksModel.workspaceTab === 0 ? presentation : singleDisplay
             onLoaded: Qt.callLater(lineKeys.handBackFocus)
         }
 

@@ -107,6 +107,13 @@ void DropdownModel::navTextSelect(int index) {
   emit changed();
 }
 
+void DropdownModel::clearChoice(Choice choice) {
+  QVariant* const fields[] = {&selectedLiteration_, &selectedItem_, &visOption_, &visSource_,
+                              &selectedLang_};
+  *fields[int(choice)] = QVariant::fromValue(nullptr);
+  emit changed();
+}
+
 void DropdownModel::store(bool& field, bool value) {
   field = value;
   emit changed();

@@ -42,6 +42,9 @@ class DropdownModel : public QObject {
   Q_PROPERTY(QString translationField READ translationField NOTIFY changed)
 
  public:
+  // The five drop-down choices, each a text of its list or none.
+  enum class Choice { Literation, BaniLength, VishraamOption, VishraamSource, Language };
+
   explicit DropdownModel(QObject* parent = nullptr);
 
   double autoValue() const { return autoValue_; }
@@ -95,6 +98,8 @@ class DropdownModel : public QObject {
   // the listeners are told, so that the drop-down shows it again.
   Q_INVOKABLE void doselectedlang(const QString& value);
   Q_INVOKABLE void navTextSelect(int index);
+  // Takes a choice back to none, as at start, and notifies.
+  void clearChoice(Choice choice);
 
  signals:
   void changed();

@@ -168,6 +168,7 @@ void PageViewModel::setBaniHistoryLine(const QString& token, const QString& line
     AngData updated = *record;
     updated.line = lineId.toStdString();
     item = QVariant::fromValue(AngDataRef(std::make_shared<const AngData>(std::move(updated))));
+    emit historyLineChanged();
     return;
   }
 }

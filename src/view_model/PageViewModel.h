@@ -56,11 +56,14 @@ class PageViewModel : public QObject {
   Q_INVOKABLE AngDataRef makeBaniEntry(int catalogueId, const QString& name,
                                        const QString& token) const;
   // Records lineId as the last line shown in the first bani entry whose "english" is token. The
-  // entry is replaced by a new record (records are shared and never changed). Does not notify.
+  // entry is replaced by a new record (records are shared and never changed). Does not notify
+  // the screens (changed); emits historyLineChanged when an entry took the line.
   Q_INVOKABLE void setBaniHistoryLine(const QString& token, const QString& lineId);
 
  signals:
   void changed();
+  // A bani entry of the history took a new remembered line.
+  void historyLineChanged();
 
  private:
   // Both the query and the field's text, then notify.

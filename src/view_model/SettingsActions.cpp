@@ -37,8 +37,6 @@ constexpr std::array<SliderRow, 5> kSliders{{
      &page2viewModel::incrementAnnouncementFont, &MyModel::dovalue5},
 }};
 
-constexpr double kVishraamOpenHeight = 170;
-constexpr double kCollapsedHeight = 50;
 constexpr double kTrayOpenHeight = 400;
 
 }  // namespace
@@ -84,7 +82,7 @@ void SettingsActions::setAutoPlay(bool on, double windowHeight) {
   if (models_.dropdown->autoPlayPanelOpen())
     models_.dropdown->setQuickTools1(false, kCollapsedHeight);
   else
-    models_.dropdown->setQuickTools1(true, windowHeight / 6);
+    models_.dropdown->setQuickTools1(true, autoPlayOpenHeight(windowHeight));
   models_.dropdown->doautoswitch(on);
 }
 

@@ -26,6 +26,12 @@ class SettingsActions : public QObject {
   enum FontSlider { Bani, Translation, Transliteration, PunjabiTeeka, Announcements };
   Q_ENUM(FontSlider)
 
+  // The heights of the vishraam and auto play blocks: closed, and open. The auto play block
+  // opens at a sixth of the window's height.
+  static constexpr double kCollapsedHeight = 50;
+  static constexpr double kVishraamOpenHeight = 170;
+  static constexpr double autoPlayOpenHeight(double windowHeight) { return windowHeight / 6; }
+
   struct Models {
     page2viewModel* slide;
     MyModel* look;

@@ -1,5 +1,6 @@
 #include "view_model/page2viewModel.h"
 
+#include <algorithm>
 #include <array>
 
 void page2viewModel::setSlideLines(const QVariant& lines) {
@@ -45,4 +46,14 @@ void page2viewModel::step(QuickRow row, double delta) {
   this->*sizes.slide += delta;
   this->*sizes.quick += delta;
   emit changed();
+}
+
+void page2viewModel::setSlideSize(QuickRow row, double size) {
+  const RowSizes& sizes = sizesOf(row);
+  store(this->*sizes.slide, std::clamp(size, sizes.slideBounds.low, sizes.slideBounds.high));
+}
+
+void page2viewModel::setQuickSize(QuickRow row, double size) {
+  const RowSizes& sizes = sizesOf(row);
+  store(this->*sizes.quick, std::clamp(size, sizes.quickBounds.low, sizes.quickBounds.high));
 }

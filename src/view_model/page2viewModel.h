@@ -63,6 +63,17 @@ class page2viewModel : public QObject {
   // Moves both sizes of row by delta and notifies; does nothing when canStep is false.
   void step(QuickRow row, double delta);
 
+  // The sizes a row may take on the slide and on the single display.
+  struct Bounds {
+    double low;
+    double high;
+  };
+  static Bounds slideBounds(QuickRow row) { return sizesOf(row).slideBounds; }
+  static Bounds quickBounds(QuickRow row) { return sizesOf(row).quickBounds; }
+  // Sets one size of row outright, within its bounds, and notifies (restoring a kept size).
+  void setSlideSize(QuickRow row, double size);
+  void setQuickSize(QuickRow row, double size);
+
   Q_INVOKABLE void gurbanincrement() { step(QuickRow::Gurbani, 1); }
   Q_INVOKABLE void gurbanidecrement() { step(QuickRow::Gurbani, -1); }
   Q_INVOKABLE void engIncrement() { step(QuickRow::Translation, 1); }
@@ -97,10 +108,6 @@ class page2viewModel : public QObject {
   void slideLinesAssigned();
 
  private:
-  struct Bounds {
-    double low;
-    double high;
-  };
   // A row's size on the slide (and the settings preview) and on the single display, each with
   // its bounds.
   struct RowSizes {

@@ -46,7 +46,7 @@ class AppTest : public QObject {
              (QStringList{"WindowFramePlugin", "PathProviderPlugin", "ScreenInfoPlugin",
                           "SharedPreferencesPlugin", "WindowManagerPlugin"}));
     QQmlApplicationEngine engine;
-    QVERIFY(App::main(engine, plugins));
+    QVERIFY(App::main(engine, plugins, {.fresh = true}));
 
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QVERIFY(window);

@@ -155,7 +155,7 @@ class FaultsTest : public QObject {
     PluginRegistry plugins;
     registerDesktopPlugins(plugins);
     QQmlApplicationEngine engine;
-    QVERIFY(App::main(engine, plugins));
+    QVERIFY(App::main(engine, plugins, {.fresh = true}));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QVERIFY(window);
     auto* data =

@@ -14,6 +14,8 @@
 
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "main.h"
+#include "store/KeptValues.h"
+#include "store/SettingsStore.h"
 
 extern void qml_register_types_Tarvik();
 
@@ -84,8 +86,13 @@ class Setup : public QObject {
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QString::fromLatin1(App::kImportPath));
     const QString documents = documents_.path();
-    App::installModels(engine->rootContext(), engine,
-                       [documents]() -> std::optional<QString> { return documents; });
+    const AppModels models =
+        App::createModels(engine, [documents]() -> std::optional<QString> { return documents; });
+    App::installModels(engine->rootContext(), models);
+    // Fresh: the screens' reset works on the models, and no test reads or writes a file.
+    auto* store = new SettingsStore(Kept::keptValues(models), QString(), engine);
+    store->restore();
+    App::installSettingsStore(engine->rootContext(), store);
     auto* data = new VarselHandlerAsync(engine);
     data->setJsonsDir(QStringLiteral(TARVIK_VIEW_FIXTURE_DIR));
     data->globalFunction();

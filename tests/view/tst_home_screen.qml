@@ -19,6 +19,7 @@ Item {
         function init() {
             CustombooksModel.setExpanded(false)
             NewbooksModel.setThemeOpen(false)
+            NewbooksModel.setWorkspaceTab(0)
             CustombooksModel.settingExpanded(false)
             PageViewModel.clearHistory()
             Page3ViewProvider.setBanisName("")

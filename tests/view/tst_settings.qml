@@ -276,6 +276,44 @@ Item {
             showSection("Slide Layout")
         }
 
+        // "Reset to defaults" asks first: "Cancel" keeps everything, "Reset" brings every kept
+        // setting back to its default and empties the history.
+        function test_reset_waits_for_confirmation() {
+            showSection("App Settings")
+            DropdownModel.doselectedItem("Long")
+            page2viewModel.setNextLineVisible(true)
+            PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"))
+            const popup = findChild(overlay, "resetConfirm")
+            const answer = name => {
+                const reset = findByName(overlay, "resetSettings")
+                // The last line of the last section: scroll the sections list down to it.
+                for (let list = reset.parent; list; list = list.parent) {
+                    if (list.contentY === undefined)
+                        continue
+                    const below = reset.mapToItem(list, 0, 0).y + reset.height - list.height
+                    if (below > 0)
+                        list.contentY += below + 20
+                    break
+                }
+                click(reset)
+                tryVerify(() => popup.opened, 2000)
+                const button = findAll(popup.contentItem, item => item.Accessible.name === name
+                                       && item.visible, [])[0]
+                verify(button, name)
+                wait(Qt.styleHints.mouseDoubleClickInterval + 1)
+                mouseClick(button)
+                tryVerify(() => !popup.visible, 2000)
+            }
+            answer("Cancel")
+            compare(DropdownModel.selectedItem, "Long")
+            compare(PageViewModel.historyList.length, 1)
+            answer("Reset")
+            compare(DropdownModel.selectedItem, null)
+            verify(!page2viewModel.nextLineVisible)
+            compare(PageViewModel.historyList.length, 0)
+            showSection("Slide Layout")
+        }
+
         function test_close_button() {
             CustombooksModel.settingExpanded(true)
             click(findByName(overlay, "closeSettings"))

@@ -1,0 +1,414 @@
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+#include "main.h"
+#include "store/KeptValues.h"
+#include "store/SettingsStore.h"
+#include "view_model/CustombooksModel.h"
+#include "view_model/DropdownModel.h"
+#include "view_model/MyModel.h"
+#include "view_model/NewbooksModel.h"
+#include "view_model/PageViewModel.h"
+#include "view_model/SettingsActions.h"
+#include "view_model/ViewSingleModel.h"
+#include "view_model/page2viewModel.h"
+
+namespace {
+
+QStringList storeWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void recordStoreWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && QByteArray(context.category) == "tarvik.store")
+    storeWarnings.append(text);
+  previousHandler(type, context, text);
+}
+
+// The models of one run of the app with its store on path (empty: fresh), user images in
+// documents.
+struct Run {
+  explicit Run(const QString& path, const QString& documents = {})
+      : models(App::createModels(&owner,
+                                 [documents]() -> std::optional<QString> {
+                                   if (documents.isEmpty()) return std::nullopt;
+                                   return documents;
+                                 })),
+        store(Kept::keptValues(models), path) {
+    store.restore();
+  }
+
+  // Every kept value as the file writes it.
+  QJsonObject values() const {
+    QJsonObject all;
+    for (const Kept::Value& value : Kept::keptValues(models)) all.insert(value.key, value.read());
+    return all;
+  }
+
+  SettingsActions actions() const {
+    return SettingsActions(
+        {models.slide, models.look, models.dropdown, models.single, models.books, models.newbooks});
+  }
+
+  QObject owner;
+  AppModels models;
+  SettingsStore store;
+};
+
+QJsonObject defaults() {
+  return Run(QString()).values();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray json(const QJsonObject& object) {
+  return QJsonDocument(object).toJson();
+}
+
+// Changes every kept value through the operations the screens use.
+void changeEverything(Run& run, const QString& image) {
+  AppModels& m = run.models;
+  SettingsActions actions = run.actions();
+  const double positions[] = {12, 3, 7.5, 0, 20};
+  for (int slider = 0; slider < 5; ++slider) actions.moveSlider(slider, positions[slider]);
+  m.slide->gurbanincrement();
+  m.slide->engIncrement();
+  m.slide->punjDecrement();
+  m.slide->romanIncrement();
+  m.slide->setTranslationVisible(false);
+  m.slide->setpunjabiVisible(false);
+  m.slide->setromanVisible(false);
+  m.slide->setNextLineVisible(true);
+  actions.setLeftAlign(true);
+  actions.chooseBackground(image);
+  m.dropdown->doselectedItem("Long");
+  m.dropdown->doselectedlang("French");
+  m.dropdown->doselectliteration("Devnagari");
+  actions.setShowVishraams(true);
+  m.dropdown->dovisOptions("Gradient BackGround");
+  m.dropdown->dovisSource("iGurbani");
+  actions.setAutoPlay(true, 800);
+  m.dropdown->autovalue(12.7);
+  actions.setQuickTools(true);
+  actions.setShortcutTray(true);
+  m.dropdown->doliveswitch(true);
+  m.dropdown->dolimits(true);
+  m.dropdown->docollect(true);
+  m.newbooks->setWorkspaceTab(1);
+  m.newbooks->setSideBarVisible(false);
+  m.single->displayListSelect(2);
+  m.page->setKeyboardLang(PageViewModel::English);
+  m.page->CheckBoxSelect(true, 2);
+  m.page->engCheckboxSelect(true, 1);
+  AngData line;
+  line.id = "2";
+  line.ang = "1";
+  line.name = "ਸੋਚੈ ਸੋਚਿ ਨ ਹੋਵਈ";
+  line.english = "By thinking, He cannot be reduced to thought";
+  m.page->setHistoryAng(AngDataRef(std::make_shared<const AngData>(line)));
+  m.page->setHistoryAng(m.page->makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand"));
+  m.page->setBaniHistoryLine("anand", "12");
+}
+
+// History entries with the ids first to last.
+QJsonArray historyOf(int first, int last) {
+  QJsonArray history;
+  for (int i = first; i <= last; ++i)
+    history.append(QJsonObject{{"id", QString::number(i)}, {"name", "ਵਾਹਿਗੁਰੂ"}});
+  return history;
+}
+
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { previousHandler = qInstallMessageHandler(recordStoreWarnings); }
+  void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+  void init() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("config-%1/settings.json").arg(++runs_));
+    documents_ = dir_.filePath(QStringLiteral("documents"));
+    QDir().mkpath(documents_);
+    storeWarnings.clear();
+  }
+
+  void everyKeptValueSurvivesARestart() {
+    const QString image = QDir(documents_).filePath("mine.png");
+    QImage(4, 4, QImage::Format_RGB32).save(image);
+    const QJsonObject start = defaults();
+    QJsonObject changed;
+    {
+      Run before(path_, documents_);
+      changeEverything(before, image);
+      changed = before.values();
+      before.store.flush();
+    }
+    for (const QString& key : start.keys())
+      QVERIFY2(changed.value(key) != start.value(key), qPrintable(key + " was not changed"));
+
+    Run after(path_, documents_);
+    QCOMPARE(after.values(), changed);
+    QCOMPARE(storeWarnings, QStringList());
+    QCOMPARE(after.models.look->backgroundImage(), image);
+    QCOMPARE(after.models.slide->announcementFontSize(), 38.0);
+    QVERIFY(after.models.dropdown->vishraamPanelOpen());
+    QVERIFY(after.models.look->toolsHidden());
+    const QVariantList history = after.models.page->historyList();
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history[1].value<AngDataRef>().line().toString(), QString("12"));
+    QCOMPARE(history[0].value<AngDataRef>().english().toString(),
+             QString("By thinking, He cannot be reduced to thought"));
+  }
+
+  // Saved from the notifications alone, the history's remembered line included, without flush.
+  void savesSoonAfterAChange() {
+    Run run(path_);
+    run.models.page->setHistoryAng(run.models.page->makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"));
+    QTRY_VERIFY(readFile(path_).contains("japji"));
+    run.models.page->setBaniHistoryLine("japji", "7");
+    QTRY_VERIFY(readFile(path_).contains("\"line\": \"7\""));
+  }
+
+  void badValues_data() {
+    QTest::addColumn<QJsonObject>("file");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QJsonObject>("restored");
+    QTest::newRow("unknown key") << QJsonObject{{"slide.nextLine", true}, {"slide.colour", "red"}}
+                                 << QStringList{"slide.colour"}
+                                 << QJsonObject{{"slide.nextLine", true}};
+    QTest::newRow("wrong types") << QJsonObject{{"slide.nextLine", "yes"},
+                                                {"sliders.bani", "12"},
+                                                {"history", QJsonObject()},
+                                                {"settings.baniLength", 2},
+                                                {"autoPlay.delay", 12.5}}
+                                 << QStringList{"slide.nextLine", "sliders.bani", "history",
+                                                "settings.baniLength"}
+                                 << QJsonObject{{"autoPlay.delay", 12.5}};
+    QTest::newRow("out of range") << QJsonObject{{"sliders.bani", 45},
+                                                 {"quick.gurbaniSize", -3},
+                                                 {"workspace.tab", 7},
+                                                 {"search.gurmukhiMode", 0},
+                                                 {"slide.romanSize", 30}}
+                                  << QStringList{"sliders.bani", "quick.gurbaniSize",
+                                                 "workspace.tab", "search.gurmukhiMode"}
+                                  << QJsonObject{{"sliders.bani", 20},
+                                                 {"quick.gurbaniSize", 12},
+                                                 {"workspace.tab", 1},
+                                                 {"search.gurmukhiMode", 1},
+                                                 {"slide.romanSize", 30}};
+    QTest::newRow("not a choice") << QJsonObject{{"settings.translationLanguage", "Klingon"},
+                                                 {"vishraam.source", "iGurbani"}}
+                                  << QStringList{"settings.translationLanguage"}
+                                  << QJsonObject{{"vishraam.source", "iGurbani"}};
+    QTest::newRow("not whole") << QJsonObject{{"workspace.panelTab", 2.5}, {"search.language", 0}}
+                               << QStringList{"workspace.panelTab"}
+                               << QJsonObject{{"search.language", 0}};
+    QTest::newRow("background outside the folders")
+        << QJsonObject{{"slide.background", "../../etc/passwd"}, {"app.limitChangelog", true}}
+        << QStringList{"slide.background"} << QJsonObject{{"app.limitChangelog", true}};
+    QTest::newRow("built-in background that is not there")
+        << QJsonObject{{"slide.background", "assets/images/none.jpg"}}
+        << QStringList{"slide.background"} << QJsonObject{};
+    QJsonArray history = historyOf(1, 600);
+    history.append(QJsonObject{{"name", "no id"}});
+    history.append(QJsonObject{{"id", "601"}, {"colour", "red"}});
+    history.append(QJsonObject{{"id", "602"}, {"name", 3}});
+    QTest::newRow("history too long, three entries bad")
+        << QJsonObject{{"history", history}} << QStringList{"history"}
+        << QJsonObject{{"history", historyOf(104, 600)}};
+  }
+  // Exactly the bad values start at their defaults (out of range: clamped), the rest is
+  // restored, one warning names them, the file is kept as .bad, and the next save is clean.
+  void badValues() {
+    QFETCH(QJsonObject, file);
+    QFETCH(QStringList, named);
+    QFETCH(QJsonObject, restored);
+    writeFile(path_, json(file));
+    QJsonObject expected = defaults();
+    for (const QString& key : restored.keys()) expected.insert(key, restored.value(key));
+    {
+      Run run(path_, documents_);
+      QCOMPARE(run.values(), expected);
+      QCOMPARE(storeWarnings.size(), 1);
+      for (const QString& key : named)
+        QVERIFY2(storeWarnings[0].contains(key), qPrintable(storeWarnings[0]));
+      QCOMPARE(readFile(path_ + ".bad"), json(file));
+      run.store.flush();
+    }
+    storeWarnings.clear();
+    Run again(path_, documents_);
+    QCOMPARE(again.values(), expected);
+    QCOMPARE(storeWarnings, QStringList());
+  }
+
+  void unusableFiles_data() {
+    QTest::addColumn<std::function<void(const QString&)>>("make");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not JSON") << std::function<void(const QString&)>([](const QString& path) {
+      writeFile(path, "{\"slide.nextLine\": tr");
+    }) << "not valid JSON";
+    QTest::newRow("empty") << std::function<void(const QString&)>([](const QString& path) {
+      writeFile(path, "");
+    }) << "not valid JSON";
+    QTest::newRow("not an object") << std::function<void(const QString&)>([](const QString& path) {
+      writeFile(path, "[true]");
+    }) << "no object";
+    QTest::newRow("a folder") << std::function<void(const QString&)>([](const QString& path) {
+      QDir().mkpath(path + "/inside");
+    }) << "folder";
+    QTest::newRow("a link to nothing")
+        << std::function<void(const QString&)>([](const QString& path) {
+             QDir().mkpath(QFileInfo(path).absolutePath());
+             QFile::link(path + ".gone", path);
+           })
+        << "cannot be read";
+    QTest::newRow("unreadable") << std::function<void(const QString&)>([](const QString& path) {
+      writeFile(path, json({{"slide.nextLine", true}}));
+      QFile(path).setPermissions({});
+    }) << "cannot be read";
+  }
+  // Every value at its default, one warning, the file moved to .bad; the next save writes a
+  // whole file again.
+  void unusableFiles() {
+    QFETCH(std::function<void(const QString&)>, make);
+    QFETCH(QString, reason);
+    if (QByteArray(QTest::currentDataTag()) == "unreadable" && geteuid() == 0)
+      QSKIP("permissions do not bind the superuser");
+    make(path_);
+    {
+      Run run(path_);
+      QCOMPARE(run.values(), defaults());
+      QCOMPARE(storeWarnings.size(), 1);
+      QVERIFY2(storeWarnings[0].contains(reason), qPrintable(storeWarnings[0]));
+      QVERIFY(QFileInfo(path_ + ".bad").exists() || QFileInfo(path_ + ".bad").isSymLink());
+      QVERIFY(!QFileInfo(path_).exists());
+      run.models.slide->setNextLineVisible(true);
+      run.store.flush();
+    }
+    Run again(path_);
+    QVERIFY(again.models.slide->nextLineVisible());
+  }
+
+  void unwritableFolder_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("a file where the folder should be") << false;
+  }
+  // The app runs on with the values in memory and warns once, however often it saves.
+  void unwritableFolder() {
+    QFETCH(bool, readOnlyFolder);
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (readOnlyFolder) {
+      if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
+      writeFile(path_, json({{"sliders.bani", 3}}));
+      QVERIFY(QFile(folder).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+      writeFile(folder, "a file");
+    }
+    Run run(path_);
+    QCOMPARE(run.models.look->value1(), readOnlyFolder ? 3.0 : 9.0);
+    run.models.look->dovalue1(5);
+    run.store.flush();
+    run.models.look->dovalue1(6);
+    run.store.flush();
+    QCOMPARE(storeWarnings.size(), 1);
+    QVERIFY2(storeWarnings[0].contains("cannot write"), qPrintable(storeWarnings[0]));
+    QCOMPARE(run.models.look->value1(), 6.0);
+    QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  void missingUserBackgroundFallsBackToTheDefault() {
+    writeFile(path_, json({{"slide.background", "gone.png"}, {"slide.nextLine", true}}));
+    Run run(path_, documents_);
+    QCOMPARE(run.models.look->backgroundImage(), QString("assets/images/white.jpg"));
+    QVERIFY(run.models.slide->nextLineVisible());
+    QCOMPARE(storeWarnings.size(), 1);
+    QVERIFY2(storeWarnings[0].contains("gone.png"), qPrintable(storeWarnings[0]));
+    QVERIFY(!QFile::exists(path_ + ".bad"));
+  }
+
+  void freshReadsAndWritesNothing() {
+    const QByteArray kept = json({{"slide.nextLine", true}});
+    writeFile(path_, kept);
+    Run run{QString()};
+    QVERIFY(!run.models.slide->nextLineVisible());
+    run.models.look->dovalue1(3);
+    run.store.flush();
+    QCOMPARE(readFile(path_), kept);
+    QCOMPARE(storeWarnings, QStringList());
+  }
+
+  void resetToDefaultsForgetsEverything() {
+    const QString image = QDir(documents_).filePath("mine.png");
+    QImage(4, 4, QImage::Format_RGB32).save(image);
+    {
+      Run run(path_, documents_);
+      changeEverything(run, image);
+      run.store.resetToDefaults();
+      QCOMPARE(run.values(), defaults());
+      QVERIFY(run.models.page->historyList().isEmpty());
+      QVERIFY(run.models.dropdown->selectedLang().isNull());
+      QVERIFY(!run.models.dropdown->vishraamPanelOpen());
+      QVERIFY(run.models.single->display());
+      run.store.flush();
+    }
+    Run again(path_, documents_);
+    QCOMPARE(again.values(), defaults());
+  }
+
+  // Killed at random moments while it writes as fast as it can, the store leaves a whole file
+  // every time: each start reads it without a complaint.
+  void survivesBeingKilled() {
+    QRandomGenerator random(15);
+    for (int run = 0; run < 50; ++run) {
+      QProcess driver;
+      driver.start(STORE_CRASH_DRIVER, {path_});
+      QVERIFY(driver.waitForStarted());
+      while (!driver.canReadLine() && driver.waitForReadyRead(10000)) {
+      }
+      QCOMPARE(driver.readLine(), QByteArray("restored\n"));
+      QThread::msleep(random.bounded(5, 80));
+      driver.kill();
+      QVERIFY(driver.waitForFinished());
+      QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
+      const QByteArray complaints = driver.readAllStandardError();
+      QVERIFY2(complaints.isEmpty(), complaints.constData());
+    }
+    QJsonParseError error{};
+    QVERIFY(QJsonDocument::fromJson(readFile(path_), &error).isObject());
+    Run last(path_);
+    QCOMPARE(storeWarnings, QStringList());
+    QVERIFY(last.models.page->historyList().size() > 0);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString path_;
+  QString documents_;
+  int runs_ = 0;
+};
+
+QTEST_MAIN(SettingsStoreTest)
+#include "SettingsStoreTest.moc"
