@@ -342,7 +342,7 @@ void ReadingActions::stepShabad(bool next) {
 void ReadingActions::runShabadStep(bool next) {
   const QVariantList shown = lines();
   const QString id = QString::number(position_->selectedId());
-  if (indexOfId(shown, id) < 0) return finish();
+  if (position_->selectedAng() == 0 || indexOfId(shown, id) < 0) return finish();
   QPointer<ReadingActions> self(this);
   data_->neighbourShabad(
       id, next,
@@ -389,7 +389,12 @@ AngDataRef ReadingActions::lineAfterTheSlide() const {
 }
 
 void ReadingActions::goToLine(const AngDataRef& line) {
-  enqueue([this, line] { selectFound(lines(), line); }, false);
+  enqueue(
+      [this, line] {
+        if (position_->selectedAng() == 0) return finish();
+        selectFound(lines(), line);
+      },
+      false);
 }
 
 void ReadingActions::scrollToSelected() {
