@@ -9,7 +9,8 @@
 
 // One line of the scripture or of a composition. Every field is an optional text, one per key
 // of the data files, plus firstLetters, which only the first-letter search fills. An absent
-// field costs one pointer.
+// field costs one pointer. shabadId names the shabad the line belongs to (the source database's
+// id, three letters such as "D6Z"); lines of one shabad share one block of it.
 struct AngData {
   OptionalText id;
   OptionalText ang;
@@ -28,6 +29,7 @@ struct AngData {
   OptionalText gujarati;
   OptionalText line_punjabi;
   OptionalText spanish;
+  OptionalText shabadId;
 
   bool operator==(const AngData&) const = default;
 };
@@ -41,7 +43,7 @@ struct AngDataKey {
   std::string_view key;
   OptionalText AngData::*field;
 };
-inline constexpr std::array<AngDataKey, 16> kAngDataKeys{{
+inline constexpr std::array<AngDataKey, 17> kAngDataKeys{{
     {"id", &AngData::id},
     {"ang", &AngData::ang},
     {"name", &AngData::name},
@@ -58,4 +60,5 @@ inline constexpr std::array<AngDataKey, 16> kAngDataKeys{{
     {"gujarati", &AngData::gujarati},
     {"line_punjabi", &AngData::line_punjabi},
     {"spanish", &AngData::spanish},
+    {"shabadId", &AngData::shabadId},
 }};

@@ -23,7 +23,7 @@ constexpr std::uint32_t angDataKeySet(std::initializer_list<std::string_view> ke
 
 // The keys whose texts the composition files mostly repeat from the scripture.
 inline constexpr std::uint32_t kRepeatedKeys =
-    angDataKeySet({"name", "english", "punjabi", "roman", "ang", "ang_punjabi"});
+    angDataKeySet({"name", "english", "punjabi", "roman", "ang", "ang_punjabi", "shabadId"});
 
 // Which texts a load takes from a pool, so that equal texts share one block: those of the keys
 // in keys, when there is a pool. The records read the same either way.

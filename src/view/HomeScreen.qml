@@ -22,6 +22,7 @@ Item {
         onStepRequested: down => ReadingActions.step(down)
         onHomeLineRequested: ReadingActions.smartSpace()
         onEdgeRequested: last => ReadingActions.selectEdge(last)
+        onShabadStepRequested: next => ReadingActions.stepShabad(next)
         onLetterTyped: key => ReadingActions.jumpToLetter(key)
         onFixedSlideRequested: text => DeskActions.showFixedSlide(text)
         onCloseOverlayRequested: DeskActions.closeOverlays()

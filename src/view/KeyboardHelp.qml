@@ -56,6 +56,10 @@ Rectangle {
         width: Math.min(parent.width - 48, 760)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // A low window shows part of the list: the bar tells there is more.
+        ScrollBar.vertical: ScrollBar {
+            policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
         model: keyboardHelp.rows
         Accessible.role: Accessible.Table
         Accessible.name: "Shortcuts"

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Tarvik
 
 // The shabad pane: the lines of the selected ang or of the open bani, with the selected line and
-// the lines already shown marked. Clicks select another line; the Up and Down keys step it from
+// the lines already shown marked, and in ang mode the lines of the selected line's shabad tinted
+// with a bar beside them, so that where it begins and ends on the ang shows at a glance. Clicks select another line; the Up and Down keys step it from
 // anywhere in the window (LineKeys), and this pane is where the focus returns for them.
 Item {
     id: shabadPane
@@ -15,6 +16,8 @@ Item {
     property var lines: null
     property var selectedAngData: []
     property string selectedId: ""
+    // [first, last] index of the selected line's shabad on the shown ang; [] for none.
+    property var shabadSpan: []
     property int scrollToken: 0
     // Takes the keyboard focus when made (the single display's Shabad tab).
     property bool focusWhenShown: false
@@ -25,6 +28,7 @@ Item {
         lines = mode === 0 ? null : Page3ViewProvider.shabadLines
         selectedAngData = Page3ViewProvider.selectedAngData
         selectedId = String(Page3ViewProvider.selectedId)
+        shabadSpan = mode === angMode ? Page3ViewProvider.selectedShabadSpan() : []
         if (lines && lines.length > 0 && Page3ViewProvider.isScrollable)
             Qt.callLater(ReadingActions.scrollToSelected)
         else
@@ -158,6 +162,9 @@ Item {
                 readonly property bool selected: String(line.id) === shabadPane.selectedId
                 readonly property bool lit: selected || hovered
                 readonly property bool ticked: shabadPane.isTicked(line)
+                readonly property bool inShabad: shabadPane.shabadSpan.length === 2
+                                                 && index >= shabadPane.shabadSpan[0]
+                                                 && index <= shabadPane.shabadSpan[1]
                 readonly property bool home: shabadPane.mode === shabadPane.angMode
                                              && (hovered || shabadPane.isHome(line))
                 readonly property string lineText: (line.id ?? "") + ". " + (line.name ?? "")
@@ -167,11 +174,27 @@ Item {
                 Accessible.role: Accessible.ListItem
                 Accessible.name: lineText
                 Accessible.selected: selected
+                Accessible.description: inShabad ? "In the selected line's shabad" : ""
                 Accessible.onPressAction: ReadingActions.clickLine(index)
+
+                Rectangle {
+                    objectName: "shabadTint"
+                    anchors.fill: parent
+                    visible: row.inShabad
+                    color: "#EAF0FA"
+                }
 
                 Rectangle {
                     anchors.fill: parent
                     color: row.lit ? "#FE3E26" : "transparent"
+                }
+
+                Rectangle {
+                    objectName: "shabadBar"
+                    width: 3
+                    height: parent.height
+                    visible: row.inShabad
+                    color: "#225398"
                 }
 
                 Text {

@@ -42,6 +42,10 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
        "Home line; again: back to the line after the last one shown", K::HomeLine, K::Reading},
       {Qt::Key_Home, Qt::NoModifier, "Home", "First line", K::FirstLine, K::Reading},
       {Qt::Key_End, Qt::NoModifier, "End", "Last line", K::LastLine, K::Reading},
+      {Qt::Key_PageUp, Qt::NoModifier, "PgUp", "Previous shabad, from its first line",
+       K::PreviousShabad, K::Reading},
+      {Qt::Key_PageDown, Qt::NoModifier, "PgDn", "Next shabad, from its first line", K::NextShabad,
+       K::Reading},
       {K::kAnyLetter, Qt::NoModifier, "A–Z", "Next line that starts with that letter", K::Letter,
        K::Reading},
       {Qt::Key_1, Qt::ControlModifier, native(Qt::Key_1, Qt::ControlModifier), "ਵਾਹਿਗੁਰੂ slide",
@@ -134,6 +138,10 @@ bool LineKeys::run(const KeyBinding& binding, const QString& text) {
     case FirstLine:
     case LastLine:
       emit edgeRequested(binding.action == LastLine);
+      return true;
+    case PreviousShabad:
+    case NextShabad:
+      emit shabadStepRequested(binding.action == NextShabad);
       return true;
     case Letter:
       emit letterTyped(text);

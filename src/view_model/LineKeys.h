@@ -11,12 +11,12 @@ class QQuickWindow;
 //
 // A bare Up or Down steps the selected line unless a text field being edited or a list with its
 // own highlight (the search results) has the focus, or a popup is open, so no control that takes
-// the focus (a slider, a tab, an overlay that is gone) can strand the arrows. Space, Home, End
-// and the Latin letter keys ask for the reading jumps under the same rule; the Ctrl shortcuts,
-// F1 and Escape act anywhere. One table (keyBindings in the source) drives both the handling and
-// the keyboard help. The item also remembers whether the operator last worked in a search field
-// or in the shabad pane, and handBackFocus() returns the focus there after an overlay closes or
-// a workspace or panel tab is made anew.
+// the focus (a slider, a tab, an overlay that is gone) can strand the arrows. Space, Home, End,
+// PageUp, PageDown and the Latin letter keys ask for the reading jumps under the same rule; the
+// Ctrl shortcuts, F1 and Escape act anywhere. One table (keyBindings in the source) drives both the
+// handling and the keyboard help. The item also remembers whether the operator last worked in a
+// search field or in the shabad pane, and handBackFocus() returns the focus there after an overlay
+// closes or a workspace or panel tab is made anew.
 class LineKeys : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -32,6 +32,8 @@ class LineKeys : public QQuickItem {
     HomeLine,
     FirstLine,
     LastLine,
+    PreviousShabad,
+    NextShabad,
     Letter,
     FixedSlide,
     FocusSearch,
@@ -69,6 +71,7 @@ class LineKeys : public QQuickItem {
   void stepRequested(bool down);
   void homeLineRequested();
   void edgeRequested(bool last);
+  void shabadStepRequested(bool next);
   void letterTyped(const QString& key);
   void fixedSlideRequested(const QString& text);
   void helpOpenChanged();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Shabads.h"
 #include "platform/Logging.h"
 
 Page3ViewProvider::Page3ViewProvider(QObject* parent)
@@ -60,4 +61,16 @@ void Page3ViewProvider::continueSelectedAngData(const AngDataRef& line) {
 void Page3ViewProvider::function(const AngDataRef& line) {
   selectedAngData_.clear();
   selectedAngData_.append(QVariant::fromValue(line));
+}
+
+QVariantList Page3ViewProvider::selectedShabadSpan() const {
+  if (selectedAng_ == 0) return {};
+  const AngList lines = toAngList(shabadLines_.toList());
+  const std::string selected = std::to_string(selectedId_);
+  const auto line =
+      std::find_if(lines.cbegin(), lines.cend(),
+                   [&selected](const AngDataPtr& record) { return record->id == selected; });
+  const auto run = shabadRunAt(lines, static_cast<std::size_t>(line - lines.cbegin()));
+  if (!run) return {};
+  return {static_cast<int>(run->first), static_cast<int>(run->last)};
 }

@@ -50,6 +50,10 @@ class Page3ViewProvider : public QObject {
   void continueSelectedAngData(const AngDataRef& line);
   // Starts the selection over with line. Does not notify.
   Q_INVOKABLE void function(const AngDataRef& line);
+  // The first and last index in shabadLines of the selected line's shabad (its part on the shown
+  // ang), as [first, last], in ang mode; [] in bani mode, while the selected line is not among
+  // shabadLines, or when it carries no shabadId.
+  Q_INVOKABLE QVariantList selectedShabadSpan() const;
 
  signals:
   void changed();

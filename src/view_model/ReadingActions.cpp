@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/localData/SearchText.h"
+#include "model/Shabads.h"
 #include "platform/Logging.h"
 #include "utilis/KeywordsData.h"
 
@@ -324,6 +325,47 @@ void ReadingActions::jumpToLetter(const QString& key) {
   });
 }
 
+void ReadingActions::stepShabad(bool next) {
+  if (!position_ || position_->shabadLines().isNull()) return;
+  if (baniMode()) {
+    jumpTo([this, next](const QVariantList& shown) {
+      const QVariant selected = position_->selectedIndex();
+      if (selected.isNull() || !selected.isValid()) return -1;
+      const auto start = neighbourShabadStart(toAngList(shown), selected.toInt(), next);
+      return start ? static_cast<int>(*start) : -1;
+    });
+  } else if (position_->selectedAng() != 0) {
+    enqueue([this, next] { runShabadStep(next); }, true);
+  }
+}
+
+void ReadingActions::runShabadStep(bool next) {
+  const QVariantList shown = lines();
+  const QString id = QString::number(position_->selectedId());
+  if (position_->selectedAng() == 0 || indexOfId(shown, id) < 0) return finish();
+  QPointer<ReadingActions> self(this);
+  data_->neighbourShabad(
+      id, next,
+      [self, shown](const AngList& found) {
+        if (!self) return;
+        if (found.empty() || !self->linesStill(shown)) return self->finish();
+        self->selectFound(shown, AngDataRef(found.front()));
+      },
+      [self](const QString&) {
+        if (self) self->finish();
+      });
+}
+
+// Selects line (ang mode) as a click would when it stands among the shown lines; a line of
+// another ang brings its ang.
+void ReadingActions::selectFound(const QVariantList& shown, const AngDataRef& line) {
+  const QString id = line.id().toString();
+  const int index = indexOfId(shown, id);
+  if (index >= 0) return runAngClick(shown, index);
+  openAng(number(line.ang()), shown,
+          [id](const QVariantList& angLines) { return indexOfId(angLines, id); });
+}
+
 void ReadingActions::smartSpace() {
   if (!position_ || position_->selectedAng() == 0) return;
   const auto home = position_->selectedAngData().value(0).value<AngDataRef>();
@@ -346,17 +388,11 @@ AngDataRef ReadingActions::lineAfterTheSlide() const {
   return next.valid() ? next : current;
 }
 
-// A line of the shown ang is selected in place; a line of another ang brings its ang back.
 void ReadingActions::goToLine(const AngDataRef& line) {
-  const QString id = line.id().toString();
-  if (indexOfId(lines(), id) >= 0) {
-    jumpTo([id](const QVariantList& shown) { return indexOfId(shown, id); });
-    return;
-  }
   enqueue(
-      [this, ang = number(line.ang()), id] {
-        openAng(ang, lines(),
-                [id](const QVariantList& angLines) { return indexOfId(angLines, id); });
+      [this, line] {
+        if (position_->selectedAng() == 0) return finish();
+        selectFound(lines(), line);
       },
       false);
 }

@@ -60,6 +60,10 @@ class ReadingActions : public QObject {
   Q_INVOKABLE void smartSpace();
   Q_INVOKABLE void jumpToLetter(const QString& key);
   Q_INVOKABLE void selectEdge(bool last);
+  // PageDown (next) and PageUp: the first line of the next or previous shabad. In ang mode the
+  // scripture's shabads, on whatever ang that line stands; at the first and last shabad nothing
+  // moves. In bani mode the shabads of the open composition, within it.
+  Q_INVOKABLE void stepShabad(bool next);
   // Brings the selected line to the top of the pane after a rebuild that asked for it.
   Q_INVOKABLE void scrollToSelected();
   // The pane reports that the scroll animation of scrollRequested(token, ...) has ended.
@@ -92,6 +96,8 @@ class ReadingActions : public QObject {
   void selectInAng(const QVariantList& angLines, int index);
   void jumpTo(std::function<int(const QVariantList&)> pick);
   void goToLine(const AngDataRef& line);
+  void runShabadStep(bool next);
+  void selectFound(const QVariantList& shown, const AngDataRef& line);
   AngDataRef lineAfterTheSlide() const;
   void runHit(const AngDataRef& hit);
   void loadAng(const AngDataRef& hit);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/LocalVarsel.h"
+#include "model/TextPool.h"
 
 namespace {
 
@@ -78,13 +79,38 @@ TEST(LocalVarsel, KeepsEveryKnownKeyAndTheFileOrder) {
       R"({"data": [{"id": "1", "ang": "1", "name": "ਸ", "line": "l", "english": "e",
           "pageType": "p", "roman": "r", "punjabi": "pj", "ang_punjabi": "੧",
           "line_punjabi": "lp", "french": "f", "gujarati": "g", "arabic": "a", "odia": "o",
-          "telugu": "t", "spanish": "s"}, {"id": "2"}]})",
+          "telugu": "t", "spanish": "s", "shabadId": "D6Z"}, {"id": "2"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
   const AngData& line = *parsed->data->at(0);
   for (const auto& [key, field] : kAngDataKeys) EXPECT_TRUE((line.*field).has_value()) << key;
   EXPECT_EQ(line.ang_punjabi, "੧");
   EXPECT_EQ(parsed->data->at(1)->id, "2");
+}
+
+// A file without shabad ids (written before they were added) reads as before; with them, lines
+// of one shabad share one block of its id when the load pools them.
+TEST(LocalVarsel, ShabadIdIsReadWhereTheFileHasIt) {
+  const auto parsed = LocalVarsel::fromJson(
+      R"({"data": [{"id": "1", "name": "ਸ", "shabadId": "D6Z"}, {"id": "2", "shabadId": "D6Z"},
+                   {"id": "3", "shabadId": null}, {"id": "4", "name": "ਕ"}]})",
+      "f");
+  ASSERT_TRUE(parsed.ok());
+  const AngList& lines = *parsed->data;
+  EXPECT_EQ(lines[0]->shabadId, "D6Z");
+  EXPECT_EQ(lines[0]->name, "ਸ");
+  EXPECT_FALSE(lines[2]->shabadId.has_value());
+  AngData without;
+  without.id = "4";
+  without.name = "ਕ";
+  EXPECT_EQ(*lines[3], without);
+
+  TextPool pool;
+  const auto pooled = LocalVarsel::fromJson(
+      R"({"data": [{"id": "1", "shabadId": "D6Z"}, {"id": "2", "shabadId": "D6Z"}]})", "f",
+      {&pool, angDataKeySet({"shabadId"})});
+  ASSERT_TRUE(pooled.ok());
+  EXPECT_EQ((*pooled->data->at(0)->shabadId).data(), (*pooled->data->at(1)->shabadId).data());
 }
 
 TEST(LocalVarsel, MissingFileFailsNamingIt) {

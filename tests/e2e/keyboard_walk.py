@@ -4,8 +4,8 @@
 Usage: keyboard_walk.py <tarvik> <artifacts folder> <jsons folder>
 Types a query into the search field that has the focus at start, opens the first hit with Enter,
 follows the shabad across the end of its ang with Down only, goes to the home line and back with
-Space, jumps by a letter, and puts the blank slide and Anand Sahib up with Ctrl+3 and Ctrl+4. The
-expected lines come from the data files themselves.
+Space, jumps by a letter, goes on to the next shabad with PageDown, and puts the blank slide and
+Anand Sahib up with Ctrl+3 and Ctrl+4. The expected lines come from the data files themselves.
 """
 
 import json
@@ -67,6 +67,12 @@ def keyboard_walk(desk, jsons):
                        and lines.line(n)["ang"] == lines.line(last + 2)["ang"])
     steps.key("s")
     expect(letter_line, "letter-s")
+
+    shabad = lines.line(letter_line)["shabadId"]
+    next_shabad = next(n for n in range(letter_line + 1, len(lines.data) + 1)
+                       if lines.line(n)["shabadId"] != shabad)
+    steps.key("Page_Down")
+    expect(next_shabad, "pagedown-next-shabad")
 
     steps.key("ctrl+3")
     wait_until(lambda: steps.slide() == "", 10, "the blank slide after Ctrl+3")

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Three lines of Sri Guru Granth Sahib: the first with every translation, the second with a blank
-// Spanish translation, the third without one; bani 1 holds the first two.
+// Three lines of Sri Guru Granth Sahib, all of shabad S1: the first with every translation, the
+// second with a blank Spanish translation, the third without one; bani 1 holds the first two.
 constexpr const char* kDatabase = R"sql(
 CREATE TABLE shabads (id TEXT, source_id INTEGER);
 CREATE TABLE lines (id TEXT, shabad_id TEXT, gurmukhi TEXT, source_page INTEGER, order_id INTEGER);
@@ -96,6 +96,21 @@ TEST_F(BuildData, KeepsTheSpanishTranslation) {
     EXPECT_EQ(parsed->data->at(c.line)->spanish.value_or("<none>"), c.spanish)
         << c.file << " line " << c.line;
   }
+}
+
+// Every line taken from the database names its shabad; a fixed-text line has none.
+TEST_F(BuildData, WritesTheShabadOfEachLine) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"varsel.json", "S1"}, {"banis/japji.json", "S1"}, {"banis/gurmantar.json", "<none>"}};
+  for (const auto& [file, shabad] : cases) {
+    const auto parsed = LocalVarsel::fromFile(dir_ / "jsons" / file);
+    ASSERT_TRUE(parsed.ok()) << file;
+    for (const AngDataPtr& line : *parsed->data) {
+      EXPECT_EQ(line->shabadId.value_or("<none>"), shabad) << file;
+    }
+  }
+  EXPECT_NE(readText(dir_ / "jsons" / "varsel.json").find(R"("spanish":null,"shabadId":"S1"})"),
+            std::string::npos);
 }
 
 TEST_F(BuildData, ReportsTheLinesWithEachTranslation) {

@@ -2,6 +2,7 @@
 // facade on a small fixture data folder, and TestHelper for what QML tests cannot do alone.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -54,9 +55,11 @@ class TestHelper : public QObject {
     return path;
   }
 
-  // Writes text into the documents folder under name; returns its full path.
+  // Writes text into the documents folder under name (a path in it; its folders are made);
+  // returns its full path.
   Q_INVOKABLE QString writeText(const QString& name, const QString& text) const {
     const QString path = QDir(documentsDir_).filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
       qWarning() << "could not write" << path;
@@ -64,8 +67,10 @@ class TestHelper : public QObject {
   }
 
   // Reloads the facade from the real built data instead of the fixture.
-  Q_INVOKABLE void useRealData() {
-    data_->setJsonsDir(QStringLiteral(TARVIK_REAL_JSONS_DIR));
+  Q_INVOKABLE void useRealData() { useJsonsDir(QStringLiteral(TARVIK_REAL_JSONS_DIR)); }
+  // Reloads the facade from the data folder dir (one that a test wrote).
+  Q_INVOKABLE void useJsonsDir(const QString& dir) {
+    data_->setJsonsDir(dir);
     data_->globalFunction();
   }
 

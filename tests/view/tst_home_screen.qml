@@ -327,8 +327,8 @@ Item {
             field.text = ""
             const keys = findChild(home, "lineKeys")
             compare(keys.shortcuts.map(row => row.keys),
-                    ["↑", "↓", "Space", "Home", "End", "A–Z", "Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4",
-                     "Ctrl+F", "/", "F1", "Esc"])
+                    ["↑", "↓", "Space", "Home", "End", "PgUp", "PgDn", "A–Z", "Ctrl+1", "Ctrl+2", "Ctrl+3",
+                     "Ctrl+4", "Ctrl+F", "/", "F1", "Esc"])
             keyClick(Qt.Key_F1)
             tryVerify(() => findChild(home, "shortcutList") !== null)
             compare(findChild(home, "shortcutList").count, keys.shortcuts.length)

@@ -23,6 +23,7 @@ Item {
                 onStepRequested: down => ReadingActions.step(down)
                 onHomeLineRequested: ReadingActions.smartSpace()
                 onEdgeRequested: last => ReadingActions.selectEdge(last)
+                onShabadStepRequested: next => ReadingActions.stepShabad(next)
                 onLetterTyped: key => ReadingActions.jumpToLetter(key)
             }
 

@@ -82,6 +82,7 @@ void appendLine(std::string& out, int number, const DataLine& line) {
       {"gujarati", std::nullopt},
       {"line_punjabi", std::nullopt},
       {"spanish", line.spanish},
+      {"shabadId", line.shabadId},
   };
   out += '{';
   for (const Field& field : fields) {

@@ -14,7 +14,7 @@ constexpr const char* kSelectLines = R"sql(
 WITH picked(source_id, english_id, punjabi_id, spanish_id) AS
   (VALUES (1, 1, 6, 4), (2, 7, 8, NULL), (9, 9, NULL, NULL))
 SELECT l.id, l.gurmukhi, l.source_page, e.translation, p.translation, r.transliteration,
-  sp.translation
+  sp.translation, l.shabad_id
 FROM lines l
 JOIN shabads s ON s.id = l.shabad_id
 LEFT JOIN picked ON picked.source_id = s.source_id
@@ -52,7 +52,7 @@ std::optional<std::string> optionalText(sqlite3_stmt* statement, int column) {
 SourceLine readLine(sqlite3_stmt* statement) {
   return {text(statement, 0),         text(statement, 1),         sqlite3_column_int(statement, 2),
           optionalText(statement, 3), optionalText(statement, 4), optionalText(statement, 5),
-          optionalText(statement, 6)};
+          optionalText(statement, 6), text(statement, 7)};
 }
 
 std::string placeholders(std::size_t count) {

@@ -10,7 +10,7 @@
 struct sqlite3;
 
 // One line as the database holds it: Gurmukhi in the ASCII font encoding, its page in its own
-// source, and the translations chosen for that source.
+// source, the translations chosen for that source, and the id of its shabad (three letters).
 struct SourceLine {
   std::string id;
   std::string gurmukhi;
@@ -19,6 +19,7 @@ struct SourceLine {
   std::optional<std::string> punjabi;
   std::optional<std::string> roman;
   std::optional<std::string> spanish;
+  std::string shabadId;
 };
 
 // Read-only access to the Shabad OS database.

@@ -64,7 +64,8 @@ DataLine toDataLine(const SourceLine& source, UnmappedReport& report) {
   std::optional<std::string> roman;
   if (source.roman) roman = trimmed(stripVishraams(*source.roman));
   return {trimmed(converted.text),  source.page,     nonEmpty(source.english),
-          nonEmpty(source.punjabi), nonEmpty(roman), nonEmpty(source.spanish)};
+          nonEmpty(source.punjabi), nonEmpty(roman), nonEmpty(source.spanish),
+          nonEmpty(source.shabadId)};
 }
 
 std::vector<DataLine> toDataLines(const std::vector<SourceLine>& sources, UnmappedReport& report) {

@@ -7,6 +7,7 @@
 
 #include "data/localData/ScriptureIndex.h"
 #include "data/localData/SearchText.h"
+#include "model/Shabads.h"
 #include "utilis/CommonList.h"
 
 namespace {
@@ -115,8 +116,9 @@ SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int 
           selectedCheckBox};
 }
 
-// The scripture's angs, in both scripts, repeat on every line of an ang: one block each.
-constexpr std::uint32_t kScriptureSharedKeys = angDataKeySet({"ang", "ang_punjabi"});
+// The scripture's angs, in both scripts, repeat on every line of an ang, and its shabad ids on
+// every line of a shabad: one block each.
+constexpr std::uint32_t kScriptureSharedKeys = angDataKeySet({"ang", "ang_punjabi", "shabadId"});
 
 Status VarselHandler::loadScripture(const std::filesystem::path& file) {
   TextPool angs;
@@ -187,8 +189,8 @@ std::vector<std::string_view> VarselHandler::scriptureKeysWithText() const {
 TextPool VarselHandler::scriptureTexts() const {
   TextPool pool;
   if (!scripture_) return pool;
-  // The scripture's repeated texts are nearly all distinct, but for its angs; the composition
-  // files add a few more.
+  // The scripture's repeated texts are nearly all distinct, but for its angs and shabad ids; the
+  // composition files add a few more.
   pool.reserve(scripture_->lines.size() * 4 + scripture_->lines.size() / 8);
   for (const AngDataPtr& line : scripture_->lines) {
     for (const AngDataKey& key : kAngDataKeys) {
@@ -224,6 +226,16 @@ Result<AngList> VarselHandler::specificItem(std::string_view id, std::string_vie
   if (id == "1") return baniStart(lines, banisName);
   auto find = [&lines](const std::string& lineId) { return firstWithId(lines, lineId); };
   return lineAndNext(find(std::string(id)), id, find);
+}
+
+Result<AngList> VarselHandler::neighbourShabad(std::string_view id, bool next) const {
+  if (!scripture_) return Error{"the scripture is not loaded"};
+  const AngList& lines = scripture_->lines;
+  const AngDataPtr* line = scripture_->lineWithId(id);
+  if (line == nullptr) return Error{"no scripture line has the id \"" + std::string(id) + "\""};
+  const auto start =
+      neighbourShabadStart(lines, static_cast<std::size_t>(line - lines.data()), next);
+  return start ? AngList{lines[*start]} : AngList();
 }
 
 SearchResult VarselHandler::getPunjabiSearch(std::string_view query, int mode) const {

@@ -72,6 +72,10 @@ class VarselHandler {
   // The line numbered id and the line after it (the line itself again at the end), from the
   // scripture when banisName is "", else from that composition ("1" = its first two lines).
   Result<AngList> specificItem(std::string_view id, std::string_view banisName) const;
+  // The first line of the scripture's next (next) or previous (!next) shabad after or before
+  // the shabad of the scripture line numbered id, on whatever ang it stands; an empty list when
+  // there is none (the scripture's first or last shabad, a line without a shabadId).
+  Result<AngList> neighbourShabad(std::string_view id, bool next) const;
 
   SearchResult getPunjabiSearch(std::string_view query, int mode) const;
   SearchResult getEnglishSearch(std::string_view query, int mode) const;

@@ -31,6 +31,7 @@ class AngDataRef {
   Q_PROPERTY(QVariant gujarati READ gujarati CONSTANT)
   Q_PROPERTY(QVariant line_punjabi READ line_punjabi CONSTANT)
   Q_PROPERTY(QVariant spanish READ spanish CONSTANT)
+  Q_PROPERTY(QVariant shabadId READ shabadId CONSTANT)
 
  public:
   AngDataRef() = default;
@@ -56,6 +57,7 @@ class AngDataRef {
   QVariant gujarati() const { return field(&AngData::gujarati); }
   QVariant line_punjabi() const { return field(&AngData::line_punjabi); }
   QVariant spanish() const { return field(&AngData::spanish); }
+  QVariant shabadId() const { return field(&AngData::shabadId); }
 
   bool operator==(const AngDataRef& other) const { return record_ == other.record_; }
 

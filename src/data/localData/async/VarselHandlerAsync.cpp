@@ -210,6 +210,16 @@ void VarselHandlerAsync::specificItem(const QString& id, const QString& token,
               std::move(onError));
 }
 
+void VarselHandlerAsync::neighbourShabad(const QString& id, bool next, ListCallback onResult,
+                                         ErrorCallback onError) {
+  answerLater([id = id.toStdString(), next](
+                  const VarselHandler& data) { return asOptional(data.neighbourShabad(id, next)); },
+              [onResult = std::move(onResult)](const std::optional<AngList>& list) {
+                if (onResult) onResult(list.value_or(AngList{}));
+              },
+              std::move(onError));
+}
+
 void VarselHandlerAsync::search(const SearchRoute& route, const QString& query,
                                 OptionalListCallback onResult, ErrorCallback onError) {
   const quint64 request = ++latestSearch_;

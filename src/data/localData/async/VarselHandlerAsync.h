@@ -80,6 +80,9 @@ class VarselHandlerAsync : public QObject {
   void getAllBanis(const QString& token, OptionalListCallback onResult, ErrorCallback onError = {});
   void specificItem(const QString& id, const QString& token, ListCallback onResult,
                     ErrorCallback onError = {});
+  // VarselHandler::neighbourShabad: the first line of the next or previous shabad, or none.
+  void neighbourShabad(const QString& id, bool next, ListCallback onResult,
+                       ErrorCallback onError = {});
   void search(const SearchRoute& route, const QString& query, OptionalListCallback onResult,
               ErrorCallback onError = {});
 
