@@ -25,6 +25,7 @@ Item {
         onShabadStepRequested: next => ReadingActions.stepShabad(next)
         onLetterTyped: key => ReadingActions.jumpToLetter(key)
         onFixedSlideRequested: text => DeskActions.showFixedSlide(text)
+        onOutputToggleRequested: SlideOutput.toggle()
         onCloseOverlayRequested: DeskActions.closeOverlays()
     }
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Tarvik
 
-// The slide pane: the current slide, with the quick tools over its top-left corner and a red
-// frame around it.
+// The slide pane: the current slide, with the quick tools over its top-left corner, a mark in its
+// bottom-right corner while the rows are drawn smaller to fit, and a red frame around it.
 Item {
     id: slide
 
@@ -11,7 +11,25 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Slide"
 
-    SlideView { anchors.fill: parent }
+    SlideView {
+        id: slideView
+
+        anchors.fill: parent
+    }
+
+    Text {
+        objectName: "fitMark"
+        visible: slideView.fitFactor < 0.995 || slideView.rowsLeftOut
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 6
+        text: "fitted to " + Math.round(slideView.fitFactor * 100) + " %"
+              + (slideView.rowsLeftOut ? ", rows left out" : "")
+        font.pixelSize: 11
+        color: "#FE3E26"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
     QuickToolsPanel {
         objectName: "slideQuickTools"

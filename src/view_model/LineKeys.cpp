@@ -60,6 +60,8 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
        "Search field, its text selected", K::FocusSearch, K::Anywhere},
       {Qt::Key_Slash, Qt::NoModifier, "/", "Search field, its text selected", K::FocusSearch,
        K::Reading},
+      {Qt::Key_O, Qt::ControlModifier, native(Qt::Key_O, Qt::ControlModifier),
+       "Congregation output off / on", K::ToggleOutput, K::Anywhere},
       {Qt::Key_F1, Qt::NoModifier, "F1", "This list of keys", K::ShowHelp, K::Anywhere},
       {Qt::Key_Escape, Qt::NoModifier, "Esc",
        "Close the open overlay; in the search field, empty it", K::CloseOverlay, K::Anywhere},
@@ -151,6 +153,9 @@ bool LineKeys::run(const KeyBinding& binding, const QString& text) {
       return true;
     case FocusSearch:
       return focusSearchField();
+    case ToggleOutput:
+      emit outputToggleRequested();
+      return true;
     case ShowHelp:
       setHelpOpen(!helpOpen_);
       return true;

@@ -37,6 +37,7 @@ class LineKeys : public QQuickItem {
     Letter,
     FixedSlide,
     FocusSearch,
+    ToggleOutput,
     ShowHelp,
     CloseOverlay
   };
@@ -74,6 +75,7 @@ class LineKeys : public QQuickItem {
   void shabadStepRequested(bool next);
   void letterTyped(const QString& key);
   void fixedSlideRequested(const QString& text);
+  void outputToggleRequested();
   void helpOpenChanged();
   void closeOverlayRequested();
   void overlayOpenChanged();

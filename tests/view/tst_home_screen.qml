@@ -296,13 +296,15 @@ Item {
             return [fixed("1", () => page2viewModel.announcementText === "ਵਾਹਿਗੁਰੂ"),
                     fixed("2", () => page2viewModel.announcementText.startsWith("ੴ")),
                     fixed("3", () => page2viewModel.announcementText === "" && page2viewModel.lineNo === 0),
-                    fixed("4", () => Page3ViewProvider.banisName === "anand" && page2viewModel.lineNo === 1)]
+                    fixed("4", () => Page3ViewProvider.banisName === "anand" && page2viewModel.lineNo === 1),
+                    fixed("O", () => SlideOutput.choice === "off")]
         }
 
         function test_global_shortcuts(data) {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
             for (const start of ["shabadKeys", "searchField"]) {
+                SlideOutput.choice = "automatic"
                 DeskActions.showFixedSlide("Blank")
                 openJapji(home)
                 mouseClick(findChild(home, start === "shabadKeys" ? "shabadLines" : "searchField"))
@@ -310,6 +312,7 @@ Item {
                 tryVerify(data.check, 5000, data.tag + " from " + start)
             }
             page2viewModel.setAnnouncementText("")
+            SlideOutput.choice = "automatic"
         }
 
         function test_search_field_shortcuts_and_the_help() {
@@ -328,7 +331,7 @@ Item {
             const keys = findChild(home, "lineKeys")
             compare(keys.shortcuts.map(row => row.keys),
                     ["↑", "↓", "Space", "Home", "End", "PgUp", "PgDn", "A–Z", "Ctrl+1", "Ctrl+2", "Ctrl+3",
-                     "Ctrl+4", "Ctrl+F", "/", "F1", "Esc"])
+                     "Ctrl+4", "Ctrl+F", "/", "Ctrl+O", "F1", "Esc"])
             keyClick(Qt.Key_F1)
             tryVerify(() => findChild(home, "shortcutList") !== null)
             compare(findChild(home, "shortcutList").count, keys.shortcuts.length)
