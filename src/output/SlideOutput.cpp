@@ -131,7 +131,7 @@ void SlideOutput::place() {
 void SlideOutput::showOn(QScreen* screen) {
   if (!output_) {
     output_ = makeWindow_();
-    if (!output_) return setState(false, QStringLiteral("Output not available"));
+    if (!output_) return setState(QString(), QStringLiteral("Output not available"));
     output_->setCursor(Qt::BlankCursor);
   }
   const bool placed = output_->isVisible() && output_->screen() == screen &&
@@ -144,11 +144,10 @@ void SlideOutput::showOn(QScreen* screen) {
     // showFullScreen() without its activation request: the output never takes the focus.
     output_->setWindowStates(Qt::WindowFullScreen);
     output_->setVisible(true);
-    qCInfo(lcOutput).noquote() << "output on" << displayLabel({screen->name(), screen->geometry()});
   }
-  setState(
-      true,
-      QStringLiteral("Output live on %1").arg(displayLabel({screen->name(), screen->geometry()})));
+  const QString label = displayLabel({screen->name(), screen->geometry()});
+  if (!placed) qCInfo(lcOutput).noquote() << "output on" << label;
+  setState(screen->name(), QStringLiteral("Output live on %1").arg(label));
 }
 
 void SlideOutput::hideOutput() {
@@ -156,7 +155,7 @@ void SlideOutput::hideOutput() {
     output_->hide();
     qCInfo(lcOutput) << "output hidden";
   }
-  setState(false, reasonNotShown());
+  setState(QString(), reasonNotShown());
 }
 
 void SlideOutput::operatorVisibilityChanged(bool visible) {
@@ -165,9 +164,10 @@ void SlideOutput::operatorVisibilityChanged(bool visible) {
   emit operatorWindowClosed();
 }
 
-void SlideOutput::setState(bool live, const QString& state) {
-  if (live == live_ && state == state_) return;
-  live_ = live;
+void SlideOutput::setState(const QString& displayName, const QString& state) {
+  if (displayName == displayName_ && state == state_) return;
+  live_ = !displayName.isEmpty();
+  displayName_ = displayName;
   state_ = state;
   emit stateChanged();
 }

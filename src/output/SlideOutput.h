@@ -28,6 +28,8 @@ class SlideOutput : public QObject {
   Q_PROPERTY(bool live READ live NOTIFY stateChanged)
   // What the operator reads about the output: where it is live, or why it is not.
   Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+  // The name of the display the output is live on, "" while it is not.
+  Q_PROPERTY(QString displayName READ displayName NOTIFY stateChanged)
   // The output draws the slide's sizes multiplied by its height over this one.
   Q_PROPERTY(double referenceHeight READ referenceHeight CONSTANT)
 
@@ -52,6 +54,7 @@ class SlideOutput : public QObject {
   QVariantList choices() const;
   bool live() const { return live_; }
   QString state() const { return state_; }
+  QString displayName() const { return displayName_; }
   static double referenceHeight() { return 400; }
   // The output window once made, else null.
   QWindow* window() const { return output_; }
@@ -73,7 +76,7 @@ class SlideOutput : public QObject {
   void showOn(QScreen* screen);
   void hideOutput();
   void operatorVisibilityChanged(bool visible);
-  void setState(bool live, const QString& state);
+  void setState(const QString& displayName, const QString& state);
   QString reasonNotShown() const;
 
   WindowFactory makeWindow_;
@@ -83,5 +86,6 @@ class SlideOutput : public QObject {
   QString choice_ = kOutputAutomatic;
   QString choiceBeforeOff_ = kOutputAutomatic;
   bool live_ = false;
+  QString displayName_;
   QString state_;
 };

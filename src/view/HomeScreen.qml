@@ -89,9 +89,10 @@ Item {
         }
 
         DeskIconButton {
+            id: outputButton
+
             objectName: "outputButton"
-            anchors.bottom: keysButton.top
-            anchors.bottomMargin: 12
+            anchors.bottom: outputPlace.top
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "⧉"
             symbolSize: 28
@@ -103,6 +104,25 @@ Item {
 
             ToolTip.visible: hovered
             ToolTip.text: SlideOutput.state + " (Ctrl+O)"
+        }
+
+        // Where the output is live, or that it is off.
+        Text {
+            id: outputPlace
+
+            objectName: "outputPlace"
+            anchors.bottom: keysButton.top
+            anchors.bottomMargin: 8
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 8
+            text: SlideOutput.live ? SlideOutput.displayName
+                                   : SlideOutput.choice === "off" ? "off" : ""
+            color: "white"
+            font.pixelSize: 11
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: SlideOutput.state
         }
 
         DeskIconButton {

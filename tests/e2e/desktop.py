@@ -42,10 +42,13 @@ def free_display():
 
 
 class Desktop:
-    def __init__(self, binary, artifacts, window_manager):
+    def __init__(self, binary, artifacts, window_manager, screen="1280x800", monitors=()):
+        """monitors: (name, "WxH+X+Y") pairs that split the one X screen into RandR monitors."""
         self.binary = binary
         self.artifacts = artifacts
         self.window_manager = window_manager
+        self.screen_size = screen
+        self.monitors = monitors
         self.processes = []  # (name, pid), in start order
         self.app = None
         self.work = tempfile.mkdtemp(prefix="tarvik-e2e-")
@@ -69,10 +72,14 @@ class Desktop:
     def start(self):
         os.makedirs(self.artifacts, exist_ok=True)
         display = free_display()
-        self.spawn("Xvfb", ["Xvfb", ":%d" % display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        # -noreset: the monitors would vanish with the server's reset when its last client leaves.
+        self.spawn("Xvfb", ["Xvfb", ":%d" % display, "-screen", "0", self.screen_size + "x24",
+                            "-nolisten", "tcp", "-noreset"],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%d" % display), 20, "Xvfb")
         self.env["DISPLAY"] = ":%d" % display
+        for index, (name, geometry) in enumerate(self.monitors):
+            self.add_monitor(name, geometry, replacing_the_screen=index == 0)
         self.start_session_bus()
         self.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -88,6 +95,20 @@ class Desktop:
         log = open(self.log_path, "w")
         self.app = subprocess.Popen([self.binary], env=app_env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(("tarvik", self.app.pid))
+
+    def add_monitor(self, name, geometry, replacing_the_screen=False):
+        size, x, y = re.match(r"(\d+x\d+)\+(\d+)\+(\d+)", geometry).groups()
+        width, height = size.split("x")
+        # The physical size only sets the reported DPI: about 96.
+        spec = "%s/%dx%s/%d+%s+%s" % (width, int(width) * 254 // 960, height,
+                                      int(height) * 254 // 960, x, y)
+        subprocess.run(["xrandr", "--setmonitor", name, spec,
+                        "screen" if replacing_the_screen else "none"],
+                       env=self.env, check=True, capture_output=True, timeout=10)
+
+    def remove_monitor(self, name):
+        subprocess.run(["xrandr", "--delmonitor", name], env=self.env, check=True,
+                       capture_output=True, timeout=10)
 
     def window_manager_running(self):
         out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -126,11 +147,23 @@ class Desktop:
         return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env,
                               capture_output=True, text=True, timeout=30).stdout.strip()
 
-    def window(self):
+    def window(self, title="Tarvik"):
         def find():
-            ids = self.xdotool("search", "--onlyvisible", "--pid", self.app.pid).split()
+            ids = self.xdotool("search", "--all", "--onlyvisible", "--pid", self.app.pid,
+                               "--name", "^%s$" % title).split()
             return ids[-1] if ids else None
-        return wait_until(find, 30, "the tarvik window")
+        return wait_until(find, 30, "the window " + title)
+
+    def window_state(self, title):
+        """(x, y, width, height, mapped) of the app's window of that title; None when it has none."""
+        ids = self.xdotool("search", "--all", "--pid", self.app.pid, "--name", "^%s$" % title).split()
+        if not ids:
+            return None
+        info = subprocess.run(["xwininfo", "-id", ids[-1]], env=self.env, capture_output=True,
+                              text=True, timeout=10).stdout
+        number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                number("Height"), "IsViewable" in info)
 
     def geometry(self, window):
         text = self.xdotool("getwindowgeometry", window)
@@ -152,13 +185,13 @@ class Desktop:
         return path
 
 
-def run(main, window_manager):
+def run(main, window_manager, **desk):
     """Runs main(desktop) on a fresh desktop; the exit status for ctest."""
     binary, artifacts, jsons = sys.argv[1:4]
     if not os.path.exists(os.path.join(jsons, "varsel.json")):
         print("skipped: the real data is not built (%s)" % jsons)
         return SKIP
-    desktop = Desktop(binary, artifacts, window_manager)
+    desktop = Desktop(binary, artifacts, window_manager, **desk)
     try:
         desktop.start()
         main(desktop)
