@@ -4,6 +4,8 @@
 # tarvik.startup log lines), and its peak resident memory once everything has loaded; then one
 # run in which a user searches one letter (ਸ, first letters: a click into the Gurmukhi search
 # field, then the key s), with its peak resident memory before and after the search.
+# Last, one run on two monitors, where the congregation output opens on the second: the memory
+# that window costs.
 # Usage: bench/startup.sh [path/to/tarvik] [runs]      Targets: 1 s, 1 s, 250 MB.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,12 +14,17 @@ RUNS="${2:-3}"
 SETTLE_SECONDS=3
 WORK="$(mktemp -d)"
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+XVFB_PIDS=()
+trap 'kill "${XVFB_PIDS[@]}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+start_xvfb() { # screen size
+  display=99
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 "$1x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  XVFB_PIDS+=($!)
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+}
+start_xvfb 1280x800
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
@@ -68,7 +75,7 @@ run_once() { # label [action]
   local label="$1" action="${2:-}" log="$WORK/$1.log"
   local start
   start=$(now_us)
-  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$BINARY" 2> >(stamp_lines >"$log") >/dev/null &
+  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$BINARY" --fresh 2> >(stamp_lines >"$log") >/dev/null &
   local pid=$!
   if ! wait_for_line "$log" "scripture searchable" 30; then
     kill "$pid" 2>/dev/null || true
@@ -95,3 +102,9 @@ run_once() { # label [action]
 echo "startup: $BINARY"
 for run in $(seq "$RUNS"); do run_once "load-$run"; done
 run_once search search_one_letter
+
+# The operator's 1280x800 monitor and a 1920x1080 projector.
+start_xvfb 3200x1080
+DISPLAY=":$display" xrandr --setmonitor OPERATOR 1280/338x800/211+0+0 screen >/dev/null
+DISPLAY=":$display" xrandr --setmonitor PROJ 1920/508x1080/286+1280+0 none >/dev/null
+run_once output
