@@ -185,8 +185,9 @@ class Desktop:
         return path
 
 
-def run(main, window_manager, **desk):
-    """Runs main(desktop) on a fresh desktop; the exit status for ctest."""
+def run(main, window_manager, ends_app=False, **desk):
+    """Runs main(desktop) on a fresh desktop; the exit status for ctest. Unless main ends the app
+    itself (ends_app), the app must still run after it."""
     binary, artifacts, jsons = sys.argv[1:4]
     if not os.path.exists(os.path.join(jsons, "varsel.json")):
         print("skipped: the real data is not built (%s)" % jsons)
@@ -195,7 +196,7 @@ def run(main, window_manager, **desk):
     try:
         desktop.start()
         main(desktop)
-        if not desktop.alive():
+        if not ends_app and not desktop.alive():
             raise Failure("tarvik is no longer running")
         print("passed; screenshots in " + artifacts)
         return 0

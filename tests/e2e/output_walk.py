@@ -6,9 +6,11 @@ Usage: output_walk.py <tarvik> <artifacts folder> <jsons folder>
 The output opens full screen on the projector's monitor and shows what the slide pane shows while
 the operator steps lines, puts up an announcement, a composition and the blank slide, changes the
 theme, switches the workspace and opens the settings. The projector unplugged takes the output
-away without covering the operator's window; plugged back, the output returns.
+away without covering the operator's window; plugged back, the output returns. Closing the
+operator's window as a user would ends the app, output included.
 """
 
+import subprocess
 import sys
 
 import desktop as session
@@ -92,7 +94,11 @@ def output_walk(desk):
     steps.key("ctrl+3")
     steps.output_matches("blank")
 
+    subprocess.run(["wmctrl", "-i", "-c", hex(int(steps.window))], env=desk.env, check=True,
+                   timeout=10)
+    wait_until(lambda: not desk.alive(), 10, "the app to quit with the operator's window")
+
 
 if __name__ == "__main__":
-    sys.exit(session.run(output_walk, window_manager=True, screen="2560x800",
+    sys.exit(session.run(output_walk, window_manager=True, ends_app=True, screen="2560x800",
                          monitors=(OPERATOR, PROJECTOR)))
