@@ -91,10 +91,22 @@ class Desktop:
         time.sleep(0.5)
         # This process reads the accessibility tree: it talks to the same buses as the app.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        open(self.log_path, "w").close()
+        self.launch_app()
+
+    def launch_app(self):
         app_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        log = open(self.log_path, "w")
+        log = open(self.log_path, "a")
         self.app = subprocess.Popen([self.binary], env=app_env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(("tarvik", self.app.pid))
+
+    def restart_app(self):
+        """Closes the app's window as a user would and starts the app again in the same home."""
+        window = self.window()
+        subprocess.run(["wmctrl", "-i", "-c", hex(int(window))], env=self.env, check=True,
+                       timeout=10)
+        self.app.wait(timeout=15)
+        self.launch_app()
 
     def add_monitor(self, name, geometry, replacing_the_screen=False):
         size, x, y = re.match(r"(\d+x\d+)\+(\d+)\+(\d+)", geometry).groups()
