@@ -1,6 +1,7 @@
 #include "store/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,18 @@ constexpr int kLongestWaitMs = 1000;
 
 QString badPathOf(const QString& path) {
   return path + QStringLiteral(".bad");
+}
+
+// A write cut short (power lost, the app killed) leaves its temporary file, named after the
+// settings file with six characters added; those older than a minute belong to no running write.
+void removeLeftoverWrites(const QString& path) {
+  const QFileInfo settings(path);
+  const QDateTime stale = QDateTime::currentDateTime().addSecs(-60);
+  const QFileInfoList leftovers = settings.dir().entryInfoList(
+      {settings.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+  for (const QFileInfo& leftover : leftovers) {
+    if (leftover.lastModified() < stale) QFile::remove(leftover.filePath());
+  }
 }
 
 }  // namespace
@@ -90,6 +103,7 @@ QString SettingsStore::standardFilePath() {
 void SettingsStore::restore() {
   defaults_ = snapshot();
   if (path_.isEmpty()) return;
+  removeLeftoverWrites(path_);
   readFile();
   watchModels();
 }

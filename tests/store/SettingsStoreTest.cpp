@@ -1,4 +1,5 @@
 #include <unistd.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -358,6 +359,26 @@ class SettingsStoreTest : public QObject {
     run.store.flush();
     QCOMPARE(readFile(path_), kept);
     QCOMPARE(storeWarnings, QStringList());
+  }
+
+  // A write killed before its rename leaves a temporary file; a later start removes it once it is
+  // old enough to belong to no write still running.
+  void leftoverWritesAreRemoved() {
+    writeFile(path_, json({{"slide.nextLine", true}}));
+    const QString stale = path_ + ".Ab3xYz";
+    const QString recent = path_ + ".Qw7rTy";
+    writeFile(stale, "{\"slide");
+    writeFile(recent, "{\"slide");
+    QFile old(stale);
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime));
+    old.close();
+    Run run{path_};
+    QVERIFY(run.models.slide->nextLineVisible());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(recent));
+    QVERIFY(QFile::exists(path_));
   }
 
   void resetToDefaultsForgetsEverything() {
