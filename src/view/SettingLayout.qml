@@ -13,7 +13,8 @@ Rectangle {
     // The sections take the window width less 900, but never less than a usable width.
     readonly property real sectionWidth: Math.max(windowWidth - 900, 330)
     readonly property int tabHeight: 40
-    readonly property alias sectionScrolling: scroll.running
+    // From a tab's choice until its section has come to the top.
+    readonly property bool sectionScrolling: scroll.running || leftColumn.scrollPending
 
     width: windowWidth - 100
     height: windowHeight
@@ -42,10 +43,14 @@ Rectangle {
                             Math.max(0, sectionList.contentHeight - sectionList.height))
         }
 
+        // A tab was chosen and its scroll starts once the tabs are rebuilt.
+        property bool scrollPending: false
+
         // Scrolls the section list so that section index comes to its top.
         function scrollToSection(index) {
             scroll.to = sectionTop(index)
             scroll.restart()
+            scrollPending = false
         }
 
         Row {
@@ -76,6 +81,7 @@ Rectangle {
                         const section = index
                         const column = leftColumn
                         column.openedSection = -1
+                        column.scrollPending = true
                         if (!modelData.value)
                             DropdownModel.navTextSelect(section)
                         Qt.callLater(() => column.scrollToSection(section))

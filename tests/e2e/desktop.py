@@ -96,6 +96,7 @@ class Desktop:
 
     def launch_app(self):
         app_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.log_start = os.path.getsize(self.log_path)
         log = open(self.log_path, "a")
         self.app = subprocess.Popen([self.binary], env=app_env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(("tarvik", self.app.pid))
@@ -151,6 +152,11 @@ class Desktop:
         self.processes = []
         shutil.rmtree(self.work, ignore_errors=True)
 
+    def drew_first_frame(self):
+        with open(self.log_path, "rb") as f:
+            f.seek(self.log_start)
+            return b"first frame" in f.read()
+
     def log(self):
         with open(self.log_path, errors="replace") as f:
             return f.read()
@@ -160,11 +166,14 @@ class Desktop:
                               capture_output=True, text=True, timeout=30).stdout.strip()
 
     def window(self, title="Tarvik"):
+        """The app's shown window of that title, once the app has drawn its first frame."""
         def find():
             ids = self.xdotool("search", "--all", "--onlyvisible", "--pid", self.app.pid,
                                "--name", "^%s$" % title).split()
             return ids[-1] if ids else None
-        return wait_until(find, 30, "the window " + title)
+        window = wait_until(find, 30, "the window " + title)
+        wait_until(self.drew_first_frame, 60, "the first frame")
+        return window
 
     def window_state(self, title):
         """(x, y, width, height, mapped) of the app's window of that title; None when it has none."""

@@ -52,8 +52,6 @@ Item {
             return items[0]
         }
 
-        // Clicks an item after scrolling the right column so that it is on screen; the pause
-        // keeps two clicks from merging into a double click.
         // Clicks an item, first scrolling the right column so that it is on screen; the pause
         // keeps two clicks on one control from merging into a double click.
         function click(item) {
