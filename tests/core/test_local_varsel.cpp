@@ -79,7 +79,8 @@ TEST(LocalVarsel, KeepsEveryKnownKeyAndTheFileOrder) {
       R"({"data": [{"id": "1", "ang": "1", "name": "ਸ", "line": "l", "english": "e",
           "pageType": "p", "roman": "r", "punjabi": "pj", "ang_punjabi": "੧",
           "line_punjabi": "lp", "french": "f", "gujarati": "g", "arabic": "a", "odia": "o",
-          "telugu": "t", "spanish": "s", "shabadId": "D6Z"}, {"id": "2"}]})",
+          "telugu": "t", "spanish": "s", "shabadId": "D6Z", "source": "dasam"},
+          {"id": "2"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
   const AngData& line = *parsed->data->at(0);

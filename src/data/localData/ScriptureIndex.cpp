@@ -109,6 +109,8 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
     reduced.ang = line.ang;
     reduced.name = line.name;
     reduced.english = line.english;
+    reduced.line = line.line;
+    reduced.source = line.source;
     if (line.name) reduced.firstLetters = firstLetters;
     index.foldedFirstLetters.append(SearchText::foldLetters(SearchText::toLower(firstLetters)));
     index.compactLowerNames.append(

@@ -27,7 +27,8 @@ class FlatTexts {
   std::vector<std::uint32_t> starts_{0};
 };
 
-// The parsed scripture with everything the lookups and searches precompute at load.
+// The parsed scripture (or another source) with everything the lookups and searches precompute at
+// load.
 struct ScriptureIndex {
   AngList lines;
   // The first line of each id, as line indices in the order of their ids: four bytes a line.
@@ -44,8 +45,8 @@ struct ScriptureIndex {
   // The keys (bit i for kAngDataKeys[i]) for which at least one line holds a non-empty text.
   std::uint32_t keysWithText = 0;
 
-  // What the first-letter search returns for each line: its id, ang, name, english and
-  // firstLetters only, sharing the texts of the full line. Made once at load, side by side.
+  // What the first-letter search returns for each line: its id, ang, name, english, line, source
+  // and firstLetters only, sharing the texts of the full line. Made once at load, side by side.
   std::shared_ptr<const std::vector<AngData>> reducedLines;
 
   static ScriptureIndex build(AngList scriptureLines);
