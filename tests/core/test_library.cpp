@@ -105,7 +105,6 @@ TEST_F(SmallLibrary, FirstLetterHitsKeepTheirSourceAndPlace) {
 TEST_F(SmallLibrary, UnknownOrUnloadedSourcesFail) {
   EXPECT_FALSE(handler_.search({SearchKind::Punjabi, 1}, "ਸ", "dasam").ok());
   EXPECT_FALSE(loadedHandler().search({SearchKind::Punjabi, 1}, "ਸ", "all").ok());
-  EXPECT_FALSE(handler_.getAllShabad("1", "all").ok());
   VarselHandler broken;
   std::ofstream(dir_ / "ghazals.json") << R"({"data": [{"id": 10}]})";
   EXPECT_FALSE(broken.loadSources(dir_).ok());
@@ -116,6 +115,7 @@ TEST_F(SmallLibrary, OpensUnitsAndStepsWithinTheirSource) {
   EXPECT_EQ(idsOf(handler_.getAllShabad("11", "vaaran").value()), (Ids{"7", "8"}));
   EXPECT_EQ(idsOf(handler_.getAllShabad("1", "ghazals").value()), (Ids{"10", "11"}));
   EXPECT_EQ(idsOf(handler_.getAllShabad("1").value()), (Ids{"1", "2"}));
+  EXPECT_EQ(idsOf(handler_.getAllShabad("1", "all").value()), (Ids{"1", "2", "10", "11"}));
   struct Case {
     std::string id;
     Ids expected;  // the line and the next, within its source

@@ -301,16 +301,13 @@ TextPool VarselHandler::scriptureTexts() const {
 }
 
 Result<AngList> VarselHandler::getAllShabad(std::string_view ang, std::string_view source) const {
-  const ScriptureIndex* index = scripture_.get();
-  if (source != kScriptureSource) {
-    auto chosen = chosenIndices(source);
-    if (!chosen) return chosen.error();
-    if (chosen->size() != 1) return Error{"a unit is of one source"};
-    index = chosen->front();
+  if (source == kScriptureSource) {
+    if (!scripture_) return Error{kNotLoaded};
+    return angLines(scripture_->linesByAng, ang)->value();
   }
-  if (index == nullptr) return Error{kNotLoaded};
-  const auto found = index->linesByAng.find(ang);
-  return found == index->linesByAng.end() ? AngList() : found->second;
+  auto found = search({SearchKind::Ang, 1}, ang, source);
+  if (!found) return found.error();
+  return std::move(found)->value();
 }
 
 Result<std::optional<AngList>> VarselHandler::getAllBanis(std::string_view token) const {

@@ -73,7 +73,7 @@ class VarselHandler {
   std::vector<SourceInfo> sources() const;
 
   // All lines whose "ang" equals ang exactly, in scripture order; with the key of another source,
-  // the lines of that unit of it (its Panna, Vaar, ...).
+  // the lines of that unit of it (its Panna, Vaar, ...); with kAllSources, that unit of each.
   Result<AngList> getAllShabad(std::string_view ang,
                                std::string_view source = kScriptureSource) const;
   // All lines of a loaded composition, or no list when its file has no "data".
