@@ -43,6 +43,11 @@ Item {
         }
     }
 
+    function sourceTitle(choices, key) {
+        const chosen = choices.find(choice => choice.key === key)
+        return chosen ? chosen.title : ""
+    }
+
     function firstChosenTitle(list) {
         for (let i = 0; i < list.length; ++i) {
             if (list[i].value)
@@ -168,6 +173,40 @@ Item {
                                 }
                             }
                         }
+                    }
+                }
+
+                // Which sources the search reads: Sri Guru Granth Sahib (at every start), all
+                // of them, or one other source; the others are listed once they are loaded.
+                ComboBox {
+                    id: sourceDropDown
+
+                    objectName: "sourceChoice"
+                    anchors.left: languageBox.right
+                    anchors.right: modeBox.left
+                    anchors.leftMargin: 4
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: parent.height - 4
+                    model: SearchActions.sourceChoices
+                    textRole: "title"
+                    displayText: pane.sourceTitle(SearchActions.sourceChoices, PageViewModel.source)
+                    font.pixelSize: 13
+                    onActivated: index => SearchActions.chooseSource(SearchActions.sourceChoices[index].key)
+                    Accessible.name: "Sources searched: " + displayText
+
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+
+                        objectName: "sourceChoice_" + (modelData.key || "scripture")
+                        width: sourceDropDown.width
+                        text: modelData.title
+                        font.pixelSize: 13
+                        enabled: modelData.enabled
+                        highlighted: sourceDropDown.highlightedIndex === index
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: modelData.title
                     }
                 }
 

@@ -67,8 +67,9 @@ Result<Library> loadLibrary(const std::filesystem::path& folder) {
         LocalVarsel::fromFile(folder / (info.key + ".json"), {&repeated, kSourceSharedKeys});
     if (!parsed) return parsed.error();
     AngList lines = std::move(parsed->data).value_or(AngList());
-    library.push_back({std::move(info), std::make_shared<const ScriptureIndex>(
-                                            ScriptureIndex::build(std::move(lines)))});
+    library.push_back(
+        {std::move(info), std::make_shared<const ScriptureIndex>(ScriptureIndex::build(
+                              std::move(lines), ScriptureIndex::Hits::Whole))});
   }
   return library;
 }

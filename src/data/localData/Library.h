@@ -40,8 +40,9 @@ using Library = std::vector<LibrarySource>;
 Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& folder);
 
 // Reads the index and then <key>.json of each source it lists, in its order; the texts that
-// repeat within a source (angs, shabad ids, its key) share one block each. Fails on the first
-// file that does not load.
+// repeat within a source (angs, shabad ids, its key) share one block each. Their first-letter
+// hits are the whole lines (no reduced copies: less memory). Fails on the first file that does
+// not load.
 Result<Library> loadLibrary(const std::filesystem::path& folder);
 
 // Where a line of another source stands, as a hit shows it: "Vaaran 11, 3" (a Vaar and its

@@ -46,14 +46,18 @@ struct ScriptureIndex {
   std::uint32_t keysWithText = 0;
 
   // What the first-letter search returns for each line: its id, ang, name, english, line, source
-  // and firstLetters only, sharing the texts of the full line. Made once at load, side by side.
+  // and firstLetters only, sharing the texts of the full line. Made once at load, side by side;
+  // null when the index was built without them (the search then returns whole lines).
   std::shared_ptr<const std::vector<AngData>> reducedLines;
 
-  static ScriptureIndex build(AngList scriptureLines);
+  enum class Hits { Reduced, Whole };
+  static ScriptureIndex build(AngList scriptureLines, Hits firstLetterHits = Hits::Reduced);
   // The first line whose id is id, or null.
   const AngDataPtr* lineWithId(std::string_view id) const;
-  // The reduced record of the line at index; shares the ownership of all of them.
+  // The reduced record of the line at index, sharing the ownership of all of them; the whole
+  // line without reduced records.
   AngDataPtr reducedRecord(std::uint32_t index) const {
+    if (!reducedLines) return lines[index];
     return AngDataPtr(reducedLines, &(*reducedLines)[index]);
   }
 };
