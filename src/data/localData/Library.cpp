@@ -30,7 +30,21 @@ Error indexError(const std::filesystem::path& file, std::string_view what) {
   return Error{file.string() + ": " + std::string(what)};
 }
 
+// The texts that only a shown line needs: read again from the file for it.
+constexpr std::uint32_t kShownOnlyKeys = angDataKeySet({"punjabi", "roman"});
+
 }  // namespace
+
+Result<AngList> LibrarySource::wholeLines(const AngList& lines) const {
+  if (lineOffsets.empty()) return lines;
+  std::vector<std::uint64_t> offsets;
+  for (const AngDataPtr& line : lines) {
+    const AngDataPtr* indexed = line->id ? index->lineWithId(*line->id) : nullptr;
+    if (indexed == nullptr) return Error{"a line that is not of " + info.key};
+    offsets.push_back(lineOffsets[static_cast<std::size_t>(indexed - index->lines.data())]);
+  }
+  return LocalVarsel::recordsAt(file, offsets);
+}
 
 Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / "sources.json";
@@ -63,13 +77,15 @@ Result<Library> loadLibrary(const std::filesystem::path& folder) {
   Library library;
   for (SourceInfo& info : *infos) {
     TextPool repeated;
+    std::vector<std::uint64_t> offsets;
+    const std::filesystem::path file = folder / (info.key + ".json");
     auto parsed =
-        LocalVarsel::fromFile(folder / (info.key + ".json"), {&repeated, kSourceSharedKeys});
+        LocalVarsel::fromFile(file, {&repeated, kSourceSharedKeys}, {kShownOnlyKeys, &offsets});
     if (!parsed) return parsed.error();
     AngList lines = std::move(parsed->data).value_or(AngList());
-    library.push_back(
-        {std::move(info), std::make_shared<const ScriptureIndex>(ScriptureIndex::build(
-                              std::move(lines), ScriptureIndex::Hits::Whole))});
+    auto index = std::make_shared<const ScriptureIndex>(
+        ScriptureIndex::build(std::move(lines), ScriptureIndex::Hits::Whole));
+    library.push_back({std::move(info), std::move(index), file, std::move(offsets)});
   }
   return library;
 }

@@ -28,10 +28,17 @@ struct SourceInfo {
   bool operator==(const SourceInfo&) const = default;
 };
 
-// One source with its lines, indexed as the scripture is.
+// One source with its lines, indexed as the scripture is. The records in the index leave out
+// the texts that only a shown line needs (its Punjabi translation and transliteration) when
+// lineOffsets holds where each line starts in file: wholeLines reads them again from there.
 struct LibrarySource {
   SourceInfo info;
   std::shared_ptr<const ScriptureIndex> index;
+  std::filesystem::path file;
+  std::vector<std::uint64_t> lineOffsets;
+
+  // The whole records of lines of this source's index, in their order.
+  Result<AngList> wholeLines(const AngList& lines) const;
 };
 using Library = std::vector<LibrarySource>;
 
@@ -40,9 +47,9 @@ using Library = std::vector<LibrarySource>;
 Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& folder);
 
 // Reads the index and then <key>.json of each source it lists, in its order; the texts that
-// repeat within a source (angs, shabad ids, its key) share one block each. Their first-letter
-// hits are the whole lines (no reduced copies: less memory). Fails on the first file that does
-// not load.
+// repeat within a source (angs, shabad ids, its key) share one block each, and the texts only a
+// shown line needs stay in the file. Their first-letter hits are the indexed lines (no reduced
+// copies: less memory). Fails on the first file that does not load.
 Result<Library> loadLibrary(const std::filesystem::path& folder);
 
 // Where a line of another source stands, as a hit shows it: "Vaaran 11, 3" (a Vaar and its

@@ -277,6 +277,15 @@ const ScriptureIndex* VarselHandler::indexHolding(std::string_view id) const {
   return nullptr;
 }
 
+Result<AngList> VarselHandler::wholeLines(const ScriptureIndex& index,
+                                          Result<AngList> lines) const {
+  if (!lines || !library_) return lines;
+  for (const LibrarySource& source : *library_) {
+    if (source.index.get() == &index) return source.wholeLines(*lines);
+  }
+  return lines;
+}
+
 std::vector<std::string_view> VarselHandler::scriptureKeysWithText() const {
   std::vector<std::string_view> keys;
   if (!scripture_) return keys;
@@ -305,9 +314,15 @@ Result<AngList> VarselHandler::getAllShabad(std::string_view ang, std::string_vi
     if (!scripture_) return Error{kNotLoaded};
     return angLines(scripture_->linesByAng, ang)->value();
   }
-  auto found = search({SearchKind::Ang, 1}, ang, source);
-  if (!found) return found.error();
-  return std::move(found)->value();
+  auto chosen = chosenIndices(source);
+  if (!chosen) return chosen.error();
+  AngList lines;
+  for (const ScriptureIndex* index : *chosen) {
+    auto unit = wholeLines(*index, angLines(index->linesByAng, ang)->value());
+    if (!unit) return unit.error();
+    lines.insert(lines.end(), unit->begin(), unit->end());
+  }
+  return lines;
 }
 
 Result<std::optional<AngList>> VarselHandler::getAllBanis(std::string_view token) const {
@@ -323,7 +338,7 @@ Result<AngList> VarselHandler::specificItem(std::string_view id, std::string_vie
     if (holding == nullptr) return Error{"no line with id \"" + std::string(id) + "\""};
     const ScriptureIndex& index = *holding;
     auto find = [&index](const std::string& lineId) { return index.lineWithId(lineId); };
-    return lineAndNext(find(std::string(id)), id, find);
+    return wholeLines(index, lineAndNext(find(std::string(id)), id, find));
   }
   const auto bani = getAllBanis(banisName);
   if (!bani) return bani.error();

@@ -105,6 +105,9 @@ class VarselHandler {
   Result<std::vector<const ScriptureIndex*>> chosenIndices(std::string_view source) const;
   // The loaded index (the scripture's or another source's) that holds the line numbered id.
   const ScriptureIndex* indexHolding(std::string_view id) const;
+  // The whole records of lines of index: as they are for the scripture, read again for a source
+  // whose load left texts out.
+  Result<AngList> wholeLines(const ScriptureIndex& index, Result<AngList> lines) const;
 
   std::shared_ptr<const ScriptureIndex> scripture_;
   std::shared_ptr<const Library> library_;

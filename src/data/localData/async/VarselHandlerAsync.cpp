@@ -6,6 +6,9 @@
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/DataFolder.h"
@@ -43,6 +46,14 @@ ScriptureOutcome loadScripture(const QString& jsonsDir) {
   return {std::move(data), {}};
 }
 
+// Hands the memory that a load freed back to the system, so that the next load starts from
+// the smallest footprint (the allocator otherwise keeps it for this thread).
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
   QVariantMap errors;
   const QDir banis(QDir(jsonsDir).filePath("banis"));
@@ -57,6 +68,7 @@ BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
                     QString::fromStdString(loaded.error().message));
     }
   }
+  releaseFreedMemory();
   return {std::move(data), std::move(errors)};
 }
 
@@ -68,6 +80,7 @@ struct SourcesOutcome {
 
 SourcesOutcome loadSources(const QString& jsonsDir) {
   auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")));
+  releaseFreedMemory();
   if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
   return {std::move(loaded).value(), {}};
 }
