@@ -326,7 +326,7 @@ Item {
                     id: sourceDropDown
 
                     objectName: "sourceChoice"
-                    width: Math.min(200, parent.width * 0.35)
+                    width: Math.min(200, Math.max(130, parent.width * 0.35))
                     height: searchField.height
                     model: SearchActions.sourceChoices
                     textRole: "title"
@@ -350,8 +350,8 @@ Item {
                     }
 
                     contentItem: Text {
-                        leftPadding: 8
-                        rightPadding: sourceDropDown.indicator.width + 4
+                        leftPadding: 6
+                        rightPadding: sourceDropDown.indicator.width
                         text: sourceDropDown.displayText
                         font: sourceDropDown.font
                         elide: Text.ElideRight

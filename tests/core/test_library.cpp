@@ -121,9 +121,15 @@ TEST_F(SmallLibrary, ShownLinesHaveEveryText) {
   }
 }
 
+// A data folder without an index has no other sources; a broken one fails to load.
 TEST_F(SmallLibrary, UnknownOrUnloadedSourcesFail) {
   EXPECT_FALSE(handler_.search({SearchKind::Punjabi, 1}, "ਸ", "dasam").ok());
   EXPECT_FALSE(loadedHandler().search({SearchKind::Punjabi, 1}, "ਸ", "all").ok());
+  VarselHandler scriptureOnly = loadedHandler();
+  ASSERT_TRUE(scriptureOnly.loadSources(dir_ / "none").ok());
+  EXPECT_TRUE(scriptureOnly.sources().empty());
+  EXPECT_EQ(idsOf(scriptureOnly.search({SearchKind::Punjabi, 1}, "ਸ", "all")->value()),
+            (Ids{"1", "2", "4"}));
   VarselHandler broken;
   std::ofstream(dir_ / "ghazals.json") << R"({"data": [{"id": 10}]})";
   EXPECT_FALSE(broken.loadSources(dir_).ok());

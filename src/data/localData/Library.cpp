@@ -72,6 +72,7 @@ Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& fo
 }
 
 Result<Library> loadLibrary(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder / "sources.json")) return Library();
   auto infos = readSourcesIndex(folder);
   if (!infos) return infos.error();
   Library library;

@@ -49,7 +49,8 @@ Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& fo
 // Reads the index and then <key>.json of each source it lists, in its order; the texts that
 // repeat within a source (angs, shabad ids, its key) share one block each, and the texts only a
 // shown line needs stay in the file. Their first-letter hits are the indexed lines (no reduced
-// copies: less memory). Fails on the first file that does not load.
+// copies: less memory). A folder without an index (data built before the library) holds no
+// other sources. Fails on the first file that does not load.
 Result<Library> loadLibrary(const std::filesystem::path& folder);
 
 // Where a line of another source stands, as a hit shows it: "Vaaran 11, 3" (a Vaar and its
