@@ -1,5 +1,6 @@
 // tarvik-bench: the start-up load and every search over the shipped data, each search next to
-// the same query answered the SQLite way; "--rss" prints the peak memory after loading all.
+// the same query answered the SQLite way, over Sri Guru Granth Sahib and over all sources;
+// "--rss" prints the peak memory after loading all.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -61,19 +62,31 @@ void BM_LoadBanis(benchmark::State& state) {
   }
 }
 
-void registerSearches(const VarselHandler& handler, const PeerBaseline& peer) {
+void BM_LoadSources(benchmark::State& state) {
+  for (auto _ : state) {
+    VarselHandler handler;
+    const auto loaded = handler.loadSources(kJsonsDir / "sources");
+    if (!loaded) state.SkipWithError(loaded.error().message.c_str());
+    benchmark::DoNotOptimize(handler);
+  }
+}
+
+// Registers each case as BM_Search<suffix>/name and BM_PeerBaseline<suffix>/name.
+void registerSearches(const VarselHandler& handler, const PeerBaseline& peer,
+                      std::string_view source, const std::string& suffix) {
   for (const auto& c : kCases) {
-    benchmark::RegisterBenchmark((std::string("BM_Search/") + c.name).c_str(),
-                                 [&handler, c](benchmark::State& state) {
-                                   std::size_t hits = 0;
-                                   for (auto _ : state) {
-                                     const auto result = handler.search({c.kind, c.mode}, c.query);
-                                     hits = result ? result->value_or(AngList()).size() : 0;
-                                     benchmark::DoNotOptimize(hits);
-                                   }
-                                   state.counters["hits"] = static_cast<double>(hits);
-                                 });
-    benchmark::RegisterBenchmark((std::string("BM_PeerBaseline/") + c.name).c_str(),
+    benchmark::RegisterBenchmark(
+        ("BM_Search" + suffix + "/" + c.name).c_str(),
+        [&handler, c, source](benchmark::State& state) {
+          std::size_t hits = 0;
+          for (auto _ : state) {
+            const auto result = handler.search({c.kind, c.mode}, c.query, source);
+            hits = result ? result->value_or(AngList()).size() : 0;
+            benchmark::DoNotOptimize(hits);
+          }
+          state.counters["hits"] = static_cast<double>(hits);
+        });
+    benchmark::RegisterBenchmark(("BM_PeerBaseline" + suffix + "/" + c.name).c_str(),
                                  [&peer, c](benchmark::State& state) {
                                    std::size_t hits = 0;
                                    for (auto _ : state) {
@@ -99,13 +112,30 @@ int measureLoadedMemory() {
   for (const auto& error : errors) std::cerr << error.message << '\n';
   std::cout << "after loading the scripture and every bani:\n";
   printMemory();
-  return errors.empty() ? 0 : 1;
+  const auto sources = handler.loadSources(kJsonsDir / "sources");
+  if (!sources) std::cerr << sources.error().message << '\n';
+  std::cout << "after loading the other sources too:\n";
+  printMemory();
+  return errors.empty() && sources ? 0 : 1;
+}
+
+// The lines of every source after the scripture's, in the order the sources index gives.
+Result<AngList> libraryLines(AngList lines) {
+  const auto sources = readSourcesIndex(kJsonsDir / "sources");
+  if (!sources) return sources.error();
+  for (const SourceInfo& source : *sources) {
+    auto file = LocalVarsel::fromFile(kJsonsDir / "sources" / (source.key + ".json"));
+    if (!file) return file.error();
+    lines.insert(lines.end(), file->data->begin(), file->data->end());
+  }
+  return lines;
 }
 
 }  // namespace
 
 BENCHMARK(BM_LoadScripture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBanis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSources)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--rss") == 0) return measureLoadedMemory();
@@ -119,8 +149,19 @@ int main(int argc, char** argv) {
     std::cerr << loaded.error().message << '\n';
     return 1;
   }
+  if (const auto loaded = handler.loadSources(kJsonsDir / "sources"); !loaded) {
+    std::cerr << loaded.error().message << '\n';
+    return 1;
+  }
+  const auto everyLine = libraryLines(*file->data);
+  if (!everyLine) {
+    std::cerr << everyLine.error().message << '\n';
+    return 1;
+  }
   const PeerBaseline peer(*file->data);
-  registerSearches(handler, peer);
+  registerSearches(handler, peer, kScriptureSource, "");
+  const PeerBaseline peerOfAll(*everyLine);
+  registerSearches(handler, peerOfAll, kAllSources, "AllSources");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process start-up and memory of the real application under Xvfb. For each run: time from
-# process start to the first frame and to the moment the scripture is searchable (the app's
-# tarvik.startup log lines), and its peak resident memory once everything has loaded; then one
+# process start to the first frame, to the moment the scripture is searchable and to the moment
+# the other sources are (the app's tarvik.startup log lines), and its peak resident memory once
+# everything has loaded; then one
 # run in which a user searches one letter (ਸ, first letters: a click into the Gurmukhi search
 # field, then the key s), with its peak resident memory before and after the search.
 # Last, one run on two monitors, where the congregation output opens on the second: the memory
@@ -83,6 +84,7 @@ run_once() { # label [action]
     cat "$log" >&2
     return 1
   fi
+  wait_for_line "$log" "other sources searchable" 60 || echo "$label: the other sources did not load" >&2
   sleep "$SETTLE_SECONDS"
   local loaded="" peak rss
   if [ -n "$action" ]; then
@@ -94,9 +96,10 @@ run_once() { # label [action]
   rss=$(memory_mb "$pid" VmRSS)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  printf '%-8s first frame %5s ms   searchable %5s ms   peak RSS %4s MB (now %4s MB)%s\n' \
+  printf '%-8s first frame %5s ms   searchable %5s ms   all sources %5s ms   peak RSS %4s MB (now %4s MB)%s\n' \
     "$label" "$(ms_until "$log" "$start" "first frame")" \
-    "$(ms_until "$log" "$start" "scripture searchable")" "$peak" "$rss" "$loaded"
+    "$(ms_until "$log" "$start" "scripture searchable")" \
+    "$(ms_until "$log" "$start" "other sources searchable")" "$peak" "$rss" "$loaded"
 }
 
 echo "startup: $BINARY"

@@ -13,6 +13,8 @@ set(expected
   lib/libApp.so
   share/tarvik/jsons/varsel.json
   share/tarvik/jsons/banis/japji.json
+  share/tarvik/jsons/sources/sources.json
+  share/tarvik/jsons/sources/dasam.json
   share/applications/tarvik.desktop
   share/icons/hicolor/128x128/apps/tarvik.png)
 foreach(file IN LISTS expected)

@@ -10,7 +10,8 @@
 // One line of the scripture or of a composition. Every field is an optional text, one per key
 // of the data files, plus firstLetters, which only the first-letter search fills. An absent
 // field costs one pointer. shabadId names the shabad the line belongs to (the source database's
-// id, three letters such as "D6Z"); lines of one shabad share one block of it.
+// id, three letters such as "D6Z"); lines of one shabad share one block of it. source is the key
+// of the line's source ("dasam", "vaaran", ...); absent for Sri Guru Granth Sahib.
 struct AngData {
   OptionalText id;
   OptionalText ang;
@@ -30,6 +31,7 @@ struct AngData {
   OptionalText line_punjabi;
   OptionalText spanish;
   OptionalText shabadId;
+  OptionalText source;
 
   bool operator==(const AngData&) const = default;
 };
@@ -43,7 +45,7 @@ struct AngDataKey {
   std::string_view key;
   OptionalText AngData::*field;
 };
-inline constexpr std::array<AngDataKey, 17> kAngDataKeys{{
+inline constexpr std::array<AngDataKey, 18> kAngDataKeys{{
     {"id", &AngData::id},
     {"ang", &AngData::ang},
     {"name", &AngData::name},
@@ -61,4 +63,5 @@ inline constexpr std::array<AngDataKey, 17> kAngDataKeys{{
     {"line_punjabi", &AngData::line_punjabi},
     {"spanish", &AngData::spanish},
     {"shabadId", &AngData::shabadId},
+    {"source", &AngData::source},
 }};

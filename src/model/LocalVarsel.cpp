@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -43,7 +44,8 @@ Error formatError(std::string_view sourceName, std::string_view what) {
 }
 
 Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
-                         std::string_view sourceName, TextSharing sharing) {
+                         std::string_view sourceName, TextSharing sharing,
+                         std::uint32_t leftOutKeys = 0) {
   const auto where = "element " + std::to_string(index) + " of \"data\"";
   simdjson::dom::object object;
   if (element.get(object) != simdjson::SUCCESS) {
@@ -53,7 +55,7 @@ Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
   AngData line;
   for (auto [key, value] : object) {
     const std::size_t keyIndex = keyIndexOf(key);
-    if (keyIndex == kAngDataKeys.size()) continue;
+    if (keyIndex == kAngDataKeys.size() || ((leftOutKeys >> keyIndex) & 1U) != 0) continue;
     OptionalText AngData::*const field = kAngDataKeys[keyIndex].field;
     std::string_view text;
     if (value.get(text) == simdjson::SUCCESS) {
@@ -111,6 +113,59 @@ Result<LocalVarsel> parsePadded(simdjson::padded_string padded, std::string_view
   return readFile(root, sourceName, sharing);
 }
 
+constexpr std::string_view kFirstLine = R"({"data":[)";
+constexpr std::string_view kLastLine = "]}";
+
+// One line object of the line layout, without its trailing comma: parsed and read.
+Result<AngData> readTextLine(simdjson::dom::parser& parser, std::string_view text,
+                             std::size_t index, std::string_view sourceName, TextSharing sharing,
+                             std::uint32_t leftOutKeys) {
+  simdjson::dom::element element;
+  if (text.empty() || text.front() != '{' ||
+      parser.parse(text.data(), text.size()).get(element) != simdjson::SUCCESS) {
+    return formatError(sourceName, "element " + std::to_string(index) + " is no line object");
+  }
+  return readLine(element, index, sourceName, sharing, leftOutKeys);
+}
+
+// The layout the data build writes: a first line {"data":[, then one line object per text line,
+// each but the last followed by a comma, then a last line ]}. Read so, a line at a time, a load
+// never holds the whole file or its parsed document. Any other layout (or a line that does not
+// read) gives nullopt: the caller then parses the file whole, which also names what is wrong.
+std::optional<LocalVarsel> readLineByLine(const std::filesystem::path& file,
+                                          std::string_view sourceName, TextSharing sharing,
+                                          LeftOut leftOut) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  if (!std::getline(in, text) || text != kFirstLine) return std::nullopt;
+  std::uint64_t offset = text.size() + 1;
+  std::vector<std::uint64_t> offsets;
+  simdjson::dom::parser parser;
+  AngList lines;
+  bool commaBefore = true;
+  while (std::getline(in, text)) {
+    const std::uint64_t start = std::exchange(offset, offset + text.size() + 1);
+    if (text == kLastLine) {
+      if (!lines.empty() && commaBefore) return std::nullopt;
+      while (std::getline(in, text)) {
+        if (!text.empty()) return std::nullopt;
+      }
+      if (leftOut.offsets != nullptr) *leftOut.offsets = std::move(offsets);
+      LocalVarsel parsed;
+      parsed.data = std::move(lines);
+      return parsed;
+    }
+    if (!commaBefore) return std::nullopt;
+    commaBefore = !text.empty() && text.back() == ',';
+    if (commaBefore) text.pop_back();
+    auto line = readTextLine(parser, text, lines.size(), sourceName, sharing, leftOut.keys);
+    if (!line) return std::nullopt;
+    lines.push_back(std::make_shared<const AngData>(std::move(line).value()));
+    if (leftOut.offsets != nullptr) offsets.push_back(start);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<LocalVarsel> LocalVarsel::fromJson(std::string_view jsonText, std::string_view sourceName,
@@ -118,11 +173,33 @@ Result<LocalVarsel> LocalVarsel::fromJson(std::string_view jsonText, std::string
   return parsePadded(simdjson::padded_string(jsonText), sourceName, sharing);
 }
 
-Result<LocalVarsel> LocalVarsel::fromFile(const std::filesystem::path& file, TextSharing sharing) {
+Result<LocalVarsel> LocalVarsel::fromFile(const std::filesystem::path& file, TextSharing sharing,
+                                          LeftOut leftOut) {
   const std::string sourceName = file.string();
+  if (auto byLines = readLineByLine(file, sourceName, sharing, leftOut)) return std::move(*byLines);
+  if (leftOut.offsets != nullptr) leftOut.offsets->clear();
   simdjson::padded_string padded;
   if (simdjson::padded_string::load(sourceName).get(padded) != simdjson::SUCCESS) {
     return formatError(sourceName, "cannot be read");
   }
   return parsePadded(std::move(padded), sourceName, sharing);
+}
+
+Result<AngList> LocalVarsel::recordsAt(const std::filesystem::path& file,
+                                       const std::vector<std::uint64_t>& offsets) {
+  const std::string sourceName = file.string();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return formatError(sourceName, "cannot be read");
+  simdjson::dom::parser parser;
+  AngList records;
+  std::string text;
+  for (const std::uint64_t offset : offsets) {
+    in.seekg(static_cast<std::streamoff>(offset));
+    if (!std::getline(in, text)) return formatError(sourceName, "has changed since it was loaded");
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    auto line = readTextLine(parser, text, records.size(), sourceName, {}, 0);
+    if (!line) return line.error();
+    records.push_back(std::make_shared<const AngData>(std::move(line).value()));
+  }
+  return records;
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/AngData.h"
 #include "model/TextPool.h"
@@ -32,6 +33,15 @@ struct TextSharing {
   std::uint32_t keys = 0;
 };
 
+// What a load of a file in the data build's line layout leaves out of the records, to be read
+// again from the file when they are wanted: the texts of the keys in keys. offsets receives where
+// each line's record starts in the file, or stays empty when the file was read whole (another
+// layout), and then nothing is left out.
+struct LeftOut {
+  std::uint32_t keys = 0;
+  std::vector<std::uint64_t>* offsets = nullptr;
+};
+
 // The contents of one data file: the list under "data", or no list when the file has no "data"
 // (or it is null).
 struct LocalVarsel {
@@ -42,6 +52,13 @@ struct LocalVarsel {
   // not an object, or a known key whose value is neither a string nor null.
   static Result<LocalVarsel> fromJson(std::string_view jsonText, std::string_view sourceName,
                                       TextSharing sharing = {});
-  // Reads and parses a data file with a single copy of its text; the path names it in errors.
-  static Result<LocalVarsel> fromFile(const std::filesystem::path& file, TextSharing sharing = {});
+  // Reads and parses a data file; the path names it in errors. A file in the layout the data
+  // build writes (one line object per text line) is read a line at a time, any other whole, with
+  // a single copy of its text.
+  static Result<LocalVarsel> fromFile(const std::filesystem::path& file, TextSharing sharing = {},
+                                      LeftOut leftOut = {});
+  // The whole records that start at the given offsets of a file in the line layout (offsets a
+  // load with LeftOut gave), in their order.
+  static Result<AngList> recordsAt(const std::filesystem::path& file,
+                                   const std::vector<std::uint64_t>& offsets);
 };

@@ -29,6 +29,7 @@ constexpr auto kTable = std::to_array<Mapping>({
     {U' ', U" "},
     {U'&', U"\u0A2B\u0A3C"},
     {U',', U","},
+    {U'-', U"-"},
     {U'.', U"."},
     {U'0', U"\u0A66"},
     {U'1', U"\u0A67"},
@@ -40,6 +41,7 @@ constexpr auto kTable = std::to_array<Mapping>({
     {U'7', U"\u0A6D"},
     {U'8', U"\u0A6E"},
     {U'9', U"\u0A6F"},
+    {U':', U":"},
     {U';', U";"},
     {U'@', U"\u0A4D\u0A39"},
     {U'A', U"\u0A05"},
@@ -101,6 +103,7 @@ constexpr auto kTable = std::to_array<Mapping>({
     {U'z', U"\u0A1C\u0A3C"},
     {U'|', U"\u0A19"},
     {U'~', U"\u0A71"},
+    {U'¤', U"\u0A71"},
     {U'¨', U"\u0A42"},
     {U'®', U"\u0A4D\u0A30"},
     {U'´', U"\u0A75"},
@@ -117,6 +120,8 @@ constexpr auto kTable = std::to_array<Mapping>({
     {U'ƒ', U"\u0A28\u0A42\u0A70"},
     {U'ˆ', U"\u0A02"},
     {U'˜', U"\u0A4D\u0A28"},
+    {U'\u0964', U"\u0964"},  // the danda and iri, typed as Unicode in two lines of Vaaran
+    {U'\u0A72', U"\u0A72"},  // and one of Kabit Savaiye
     {U'†', U"\u0A4D\u0A1F"},
     {U'₀', U"₀"},
     {U'₁', U"₁"},
@@ -153,7 +158,7 @@ bool isNasal(char32_t c) {
   return isIn(c, U"MNµˆ");
 }
 bool isAddhak(char32_t c) {
-  return c == U'`' || c == U'~';
+  return c == U'`' || c == U'~' || c == U'¤';
 }
 bool isAunkarOrDulainkar(char32_t c) {
   return isIn(c, U"uUü¨");

@@ -148,7 +148,8 @@ Item {
             required property int index
             readonly property var hit: angDataList.hits[index]
             readonly property bool highlighted: ListView.isCurrentItem && hitList.activeFocus
-            readonly property string angText: "Ang " + (hit.ang ?? "") + " "
+            readonly property string place: SearchActions.placeOf(hit)
+            readonly property string angText: (place !== "" ? place : "Ang " + (hit.ang ?? "")) + " "
             readonly property string idText: (hit.id ?? "") + "."
             readonly property string nameText: hit.name ?? ""
 
@@ -179,6 +180,7 @@ Item {
             Text {
                 id: angLabel
 
+                objectName: "hitPlace"
                 anchors.left: bar.right
                 anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter

@@ -18,7 +18,9 @@ ListView {
         id: historyRow
 
         required property var modelData
-        readonly property string label: DeskActions.historyLabel(modelData) + (modelData.name || "")
+        // Read again once the other sources are loaded: their lines' labels name their place.
+        readonly property string label: (VarselHandler.sourcesLoaded, DeskActions.historyLabel(modelData))
+                                        + (modelData.name || "")
 
         objectName: "historyRow"
         width: historyView.width

@@ -43,6 +43,11 @@ Item {
         }
     }
 
+    function sourceTitle(choices, key) {
+        const chosen = choices.find(choice => choice.key === key)
+        return chosen ? chosen.title : ""
+    }
+
     function firstChosenTitle(list) {
         for (let i = 0; i < list.length; ++i) {
             if (list[i].value)
@@ -239,76 +244,122 @@ Item {
                 }
             }
 
-            TextField {
-                id: searchField
+            Row {
+                width: parent.width
 
-                objectName: "searchField"
-                width: Math.min(pane.windowWidth, parent.width)
-                rightPadding: (pane.english ? padding : keyboardIcon.width + 8)
-                              + (clearButton.visible ? clearButton.width : 0)
-                placeholderText: pane.english ? "Enter search term [Translations Only] or ang number"
-                                              : "Enter ang number or search title"
-                font.family: pane.english ? Qt.application.font.family : "Noto Sans Gurmukhi"
-                font.pixelSize: 16
-                focus: pane.inTab
-                Accessible.name: pane.english ? "English search" : "Gurmukhi search"
-                onTextEdited: {
-                    if (pane.english) {
-                        SearchActions.typeEnglish(text)
-                        return
+                TextField {
+                    id: searchField
+
+                    objectName: "searchField"
+                    width: Math.min(pane.windowWidth, parent.width) - sourceDropDown.width
+                    rightPadding: (pane.english ? padding : keyboardIcon.width + 8)
+                                  + (clearButton.visible ? clearButton.width : 0)
+                    placeholderText: pane.english ? "Enter search term [Translations Only] or ang number"
+                                                  : "Enter ang number or search title"
+                    font.family: pane.english ? Qt.application.font.family : "Noto Sans Gurmukhi"
+                    font.pixelSize: 16
+                    focus: pane.inTab
+                    Accessible.name: pane.english ? "English search" : "Gurmukhi search"
+                    onTextEdited: {
+                        if (pane.english) {
+                            SearchActions.typeEnglish(text)
+                            return
+                        }
+                        const mapped = SearchActions.typeGurmukhi(text)
+                        if (text !== mapped)
+                            text = mapped
+                        cursorPosition = length
                     }
-                    const mapped = SearchActions.typeGurmukhi(text)
-                    if (text !== mapped)
-                        text = mapped
-                    cursorPosition = length
-                }
-                // Enter opens the first hit; with none, the keyboard goes to the shabad pane.
-                onAccepted: if (!results.openFirst()) pane.focusShabadPane()
-                Keys.onDownPressed: results.enterList()
-                Keys.onEscapePressed: pane.clearSearch()
-
-                ToolButton {
-                    id: clearButton
-
-                    objectName: "clearSearch"
-                    visible: searchField.length > 0
-                    anchors.right: pane.english ? parent.right : suffixArea.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "\u2715"
-                    font.pixelSize: 14
-                    focusPolicy: Qt.NoFocus
-                    Accessible.name: "Clear search"
-                    Accessible.onPressAction: clicked()
-                    onClicked: {
-                        pane.clearSearch()
-                        searchField.forceActiveFocus()
-                    }
-                }
-
-                MouseArea {
-                    id: suffixArea
-
-                    visible: !pane.english
-                    anchors.right: parent.right
-                    width: keyboardIcon.width + 12
-                    height: parent.height
-                    onClicked: {
-                        searchField.forceActiveFocus()
-                        SearchActions.toggleKeyboard()
-                    }
+                    // Enter opens the first hit; with none, the keyboard goes to the shabad pane.
+                    onAccepted: if (!results.openFirst()) pane.focusShabadPane()
+                    Keys.onDownPressed: results.enterList()
+                    Keys.onEscapePressed: pane.clearSearch()
 
                     ToolButton {
-                        id: keyboardIcon
+                        id: clearButton
 
-                        objectName: "keyboardIcon"
-                        anchors.centerIn: parent
-                        text: "\u2328"
-                        font.pixelSize: 20
-                        onClicked: SearchActions.toggleKeyboard()
-                        Accessible.name: CustomKeyboardModel.keyboardVisible ? "Close Gurmukhi keyboard"
-                                                                             : "Open Gurmukhi keyboard"
-                        Accessible.onPressAction: SearchActions.toggleKeyboard()
+                        objectName: "clearSearch"
+                        visible: searchField.length > 0
+                        anchors.right: pane.english ? parent.right : suffixArea.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u2715"
+                        font.pixelSize: 14
+                        focusPolicy: Qt.NoFocus
+                        Accessible.name: "Clear search"
+                        Accessible.onPressAction: clicked()
+                        onClicked: {
+                            pane.clearSearch()
+                            searchField.forceActiveFocus()
+                        }
                     }
+
+                    MouseArea {
+                        id: suffixArea
+
+                        visible: !pane.english
+                        anchors.right: parent.right
+                        width: keyboardIcon.width + 12
+                        height: parent.height
+                        onClicked: {
+                            searchField.forceActiveFocus()
+                            SearchActions.toggleKeyboard()
+                        }
+
+                        ToolButton {
+                            id: keyboardIcon
+
+                            objectName: "keyboardIcon"
+                            anchors.centerIn: parent
+                            text: "\u2328"
+                            font.pixelSize: 20
+                            onClicked: SearchActions.toggleKeyboard()
+                            Accessible.name: CustomKeyboardModel.keyboardVisible ? "Close Gurmukhi keyboard"
+                                                                                 : "Open Gurmukhi keyboard"
+                            Accessible.onPressAction: SearchActions.toggleKeyboard()
+                        }
+                    }
+                }
+
+                // Which sources the search reads: Sri Guru Granth Sahib (at every start), all of
+                // them, or one other source; the others are listed once they are loaded.
+                ComboBox {
+                    id: sourceDropDown
+
+                    objectName: "sourceChoice"
+                    width: Math.min(200, Math.max(130, parent.width * 0.35))
+                    height: searchField.height
+                    model: SearchActions.sourceChoices
+                    textRole: "title"
+                    displayText: pane.sourceTitle(SearchActions.sourceChoices, PageViewModel.source)
+                    font.pixelSize: 13
+                    focusPolicy: Qt.NoFocus
+                    onActivated: index => SearchActions.chooseSource(SearchActions.sourceChoices[index].key)
+                    Accessible.name: "Sources searched: " + displayText
+
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+
+                        objectName: "sourceChoice_" + (modelData.key || "scripture")
+                        width: sourceDropDown.popup.width
+                        text: modelData.title
+                        font.pixelSize: 13
+                        enabled: modelData.enabled
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: modelData.title
+                    }
+
+                    contentItem: Text {
+                        leftPadding: 6
+                        rightPadding: sourceDropDown.indicator.width
+                        text: sourceDropDown.displayText
+                        font: sourceDropDown.font
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        Accessible.ignored: true
+                    }
+
+                    popup.width: Math.max(width, 260)
                 }
             }
 

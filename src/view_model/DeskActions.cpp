@@ -109,7 +109,12 @@ AngDataRef DeskActions::currentEntry(const AngDataRef& entry) const {
 
 QString DeskActions::historyLabel(const AngDataRef& entry) const {
   const QString id = text(entry.id());
-  return id.contains(QLatin1Char('b')) ? QString() : id + QStringLiteral(". ");
+  if (id.contains(QLatin1Char('b'))) return {};
+  const std::string place =
+      entry.valid() ? placeOf(*entry.record(), m_.data->snapshot()->sources()) : std::string();
+  const QString prefix =
+      place.empty() ? QString() : QString::fromStdString(place) + QStringLiteral(" \u00B7 ");
+  return prefix + id + QStringLiteral(". ");
 }
 
 void DeskActions::openBani(const QVariantMap& entry) {
@@ -174,18 +179,20 @@ void DeskActions::reopenLine(const AngDataRef& entry) {
     qCWarning(lcApp) << "history entry without a numeric ang and id:" << text(entry.id());
     return;
   }
-  fetch(
-      {QString::number(*id), QString(), *ang},
-      [this, entry, ang = *ang, id = *id](const QVariant& slideLines, const QVariant& shabadLines) {
-        m_.reading->setIsScrollable(true);
-        m_.reading->setAng(ang, id);
-        m_.slide->setAnnouncementText(QString());
-        m_.slide->setLineNo(id);
-        m_.reading->setBanisName(QString());
-        m_.reading->setSelectedAngData(entry);
-        m_.slide->setSlideLines(slideLines);
-        showShabad(shabadLines);
-      });
+  const QString source = text(entry.source());
+  fetch({QString::number(*id), QString(), *ang, source},
+        [this, entry, ang = *ang, id = *id, source](const QVariant& slideLines,
+                                                    const QVariant& shabadLines) {
+          m_.reading->setIsScrollable(true);
+          m_.reading->setSource(source);
+          m_.reading->setAng(ang, id);
+          m_.slide->setAnnouncementText(QString());
+          m_.slide->setLineNo(id);
+          m_.reading->setBanisName(QString());
+          m_.reading->setSelectedAngData(entry);
+          m_.slide->setSlideLines(slideLines);
+          showShabad(shabadLines);
+        });
 }
 
 void DeskActions::whenBanisLoaded(std::function<void()> step) {
@@ -221,9 +228,12 @@ void DeskActions::fetch(const Opening& opening, Apply apply) {
 void DeskActions::fetchShabad(quint64 request, const Opening& opening, const QVariant& slideLines,
                               Apply apply) {
   if (opening.token.isEmpty()) {
-    m_.data->getAllShabad(QString::number(opening.ang), [=, this](const AngList& lines) {
-      if (request == latestRequest_) apply(slideLines, QVariant(toVariantList(lines)));
-    });
+    m_.data->getAllShabad(
+        QString::number(opening.ang),
+        [=, this](const AngList& lines) {
+          if (request == latestRequest_) apply(slideLines, QVariant(toVariantList(lines)));
+        },
+        {}, opening.source);
     return;
   }
   m_.data->getAllBanis(opening.token, [=, this](const std::optional<AngList>& lines) {

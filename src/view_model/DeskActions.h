@@ -86,7 +86,8 @@ class DeskActions : public QObject {
   Q_INVOKABLE void andBhog();
   // Reopens a history entry: a composition at its stored line, a scripture line with its ang.
   Q_INVOKABLE void reopen(const AngDataRef& entry);
-  // The leading label of a history row: "<id>. " for a scripture line, none for a composition.
+  // The leading label of a history row: "<id>. " for a scripture line, "<place> · <id>. " for a
+  // line of another source ("Vaaran 11, 3 · 130203. "), none for a composition.
   Q_INVOKABLE QString historyLabel(const AngDataRef& entry) const;
 
   // The drawer's fixed slides by their text (one of viewText).
@@ -135,8 +136,9 @@ class DeskActions : public QObject {
   };
   struct Opening {
     QString lineId;
-    QString token;  // empty for a scripture line
+    QString token;  // empty for a line of the scripture or another source
     int ang = 0;
+    QString source = {};  // the key of the line's source; empty for Sri Guru Granth Sahib
   };
   using Apply = std::function<void(const QVariant& slideLines, const QVariant& shabadLines)>;
 

@@ -30,6 +30,12 @@ void Page3ViewProvider::setAng(int ang, int id) {
   emit changed();
 }
 
+void Page3ViewProvider::setSource(const QString& source) {
+  if (source == source_) return;
+  source_ = source;
+  emit changed();
+}
+
 void Page3ViewProvider::setIsScrollable(bool scrollable) {
   isScrollable_ = scrollable;
   emit changed();
@@ -44,7 +50,8 @@ void Page3ViewProvider::setSelectedAngData(const AngDataRef& line) {
       !banisName_.isEmpty() ||
       std::any_of(selectedAngData_.cbegin(), selectedAngData_.cend(), [&](const QVariant& item) {
         const AngDataPtr record = recordOf(item);
-        return record && record->ang == line.record()->ang;
+        return record && record->ang == line.record()->ang &&
+               record->source == line.record()->source;
       });
   if (selectedAngData_.isEmpty() || keepsMarks) {
     selectedAngData_.append(QVariant::fromValue(line));

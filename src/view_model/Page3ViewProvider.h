@@ -15,6 +15,8 @@ class Page3ViewProvider : public QObject {
   Q_PROPERTY(int selectedId READ selectedId NOTIFY changed)
   Q_PROPERTY(QVariantList selectedAngData READ selectedAngData NOTIFY changed)
   Q_PROPERTY(QString banisName READ banisName NOTIFY changed)
+  // The source whose unit selectedAng is: "" for Sri Guru Granth Sahib, else the source's key.
+  Q_PROPERTY(QString source READ source NOTIFY changed)
   Q_PROPERTY(bool isScrollable READ isScrollable NOTIFY changed)
   Q_PROPERTY(QVariant selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY changed)
   Q_PROPERTY(FocusNode* focusNode READ focusNode CONSTANT)
@@ -27,6 +29,7 @@ class Page3ViewProvider : public QObject {
   int selectedId() const { return selectedId_; }
   QVariantList selectedAngData() const { return selectedAngData_; }
   QString banisName() const { return banisName_; }
+  QString source() const { return source_; }
   bool isScrollable() const { return isScrollable_; }
   // An integer, or null while no line is selected.
   QVariant selectedIndex() const { return selectedIndex_; }
@@ -41,9 +44,11 @@ class Page3ViewProvider : public QObject {
   // A change of the open composition starts the lines marked as shown over.
   Q_INVOKABLE void setBanisName(const QString& name);
   Q_INVOKABLE void setAng(int ang, int id);
+  // The source of the angs that setAng names from now on.
+  Q_INVOKABLE void setSource(const QString& source);
   Q_INVOKABLE void setIsScrollable(bool scrollable);
-  // Marks line as shown. The marks belong to one ang, or to the open composition: a line of
-  // another ang, outside a composition, starts them over.
+  // Marks line as shown. The marks belong to one ang (of one source), or to the open
+  // composition: a line of another ang, outside a composition, starts them over.
   Q_INVOKABLE void setSelectedAngData(const AngDataRef& line);
   // Marks line as shown, keeping the marks already made (a shabad followed onto the next ang).
   // Does not notify.
@@ -63,6 +68,7 @@ class Page3ViewProvider : public QObject {
   int selectedId_ = 0;
   QVariantList selectedAngData_;
   QString banisName_;
+  QString source_;
   bool isScrollable_ = false;
   QVariant selectedIndex_ = QVariant::fromValue(nullptr);
   FocusNode* focusNode_;

@@ -82,6 +82,12 @@ void PageViewModel::engCheckboxSelect(bool value, int index) {
   emit changed();
 }
 
+void PageViewModel::setSource(const QString& source) {
+  if (source_ == source) return;
+  source_ = source;
+  emit changed();
+}
+
 void PageViewModel::setHistoryAng(const AngDataRef& entry) {
   if (!entry.valid()) {
     qCWarning(lcModels) << "setHistoryAng: no record given";

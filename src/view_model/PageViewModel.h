@@ -7,8 +7,8 @@
 
 #include "data/localData/async/AngDataRef.h"
 
-// The user's searching: the search field's text, the query, its script, the chosen search modes
-// and the history of opened lines and banis.
+// The user's searching: the search field's text, the query, its script, the chosen search modes,
+// the chosen sources and the history of opened lines and banis.
 class PageViewModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString textController READ textController NOTIFY changed)
@@ -16,6 +16,8 @@ class PageViewModel : public QObject {
   Q_PROPERTY(keyboardLanguage keyboardLang READ keyboardLang NOTIFY changed)
   Q_PROPERTY(int selectedCheckBox READ selectedCheckBox NOTIFY changed)
   Q_PROPERTY(int engSelectedCheckBox READ engSelectedCheckBox NOTIFY changed)
+  // The sources searched: "" Sri Guru Granth Sahib (at every start), "all", or a source's key.
+  Q_PROPERTY(QString source READ source NOTIFY changed)
   Q_PROPERTY(QVariantList historyList READ historyList NOTIFY changed)
   Q_PROPERTY(QVariantList engCheckBoxList READ engCheckBoxList NOTIFY changed)
   Q_PROPERTY(QVariantList checkBoxList READ checkBoxList NOTIFY changed)
@@ -33,6 +35,7 @@ class PageViewModel : public QObject {
   keyboardLanguage keyboardLang() const { return keyboardLang_; }
   int selectedCheckBox() const { return selectedCheckBox_; }
   int engSelectedCheckBox() const { return engSelectedCheckBox_; }
+  QString source() const { return source_; }
   QVariantList historyList() const { return historyList_; }
   QVariantList engCheckBoxList() const { return engCheckBoxList_; }
   QVariantList checkBoxList() const { return checkBoxList_; }
@@ -44,6 +47,7 @@ class PageViewModel : public QObject {
   Q_INVOKABLE void setKeyboardLang(int language);
   Q_INVOKABLE void CheckBoxSelect(bool value, int index);
   Q_INVOKABLE void engCheckboxSelect(bool value, int index);
+  Q_INVOKABLE void setSource(const QString& source);
   Q_INVOKABLE void setHistoryAng(const AngDataRef& entry);
   Q_INVOKABLE void clearHistory();
   Q_INVOKABLE void increasenumber();
@@ -74,6 +78,7 @@ class PageViewModel : public QObject {
   keyboardLanguage keyboardLang_ = Punjabi;
   int selectedCheckBox_ = 1;
   int engSelectedCheckBox_ = 1;
+  QString source_;
   QVariantList historyList_;
   QVariantList engCheckBoxList_;
   QVariantList checkBoxList_;

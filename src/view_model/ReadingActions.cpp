@@ -119,6 +119,7 @@ void ReadingActions::runHit(const AngDataRef& hit) {
   slide_->setAnnouncementText(QString());
   slide_->setLineNo(number(hit.id()));
   position_->setBanisName(QString());
+  position_->setSource(hit.source().toString());
   QPointer<ReadingActions> self(this);
   data_->specificItem(
       QString::number(slide_->lineNo()), position_->banisName(),
@@ -153,7 +154,8 @@ void ReadingActions::loadAng(const AngDataRef& hit) {
       },
       [self](const QString&) {
         if (self) self->finish();
-      });
+      },
+      position_->source());
 }
 
 void ReadingActions::clickLine(int index) {
@@ -266,7 +268,8 @@ void ReadingActions::openAng(int ang, const QVariantList& before,
       },
       [self](const QString&) {
         if (self) self->finish();
-      });
+      },
+      position_->source());
 }
 
 // Another ang becomes the pane's list with the line at index selected; the lines already shown

@@ -34,6 +34,7 @@ SearchActions::SearchActions(PageViewModel* search, CustomKeyboardModel* keyboar
                              VarselHandlerAsync* data, QObject* parent)
     : QObject(parent), search_(search), keyboard_(keyboard), data_(data) {
   if (search_) connect(search_, &PageViewModel::changed, this, &SearchActions::searchIfChanged);
+  if (data_) connect(data_, &VarselHandlerAsync::changed, this, &SearchActions::sourcesChanged);
   searchIfChanged();
 }
 
@@ -78,6 +79,46 @@ QString SearchActions::markedEnglish(const AngDataRef& hit) const {
   return HitMarks::marked(hit.english().toString(), hitsQuery_, englishMatch_);
 }
 
+QString SearchActions::placeOf(const AngDataRef& hit) const {
+  if (!data_ || !hit.valid()) return {};
+  return QString::fromStdString(::placeOf(*hit.record(), data_->snapshot()->sources()));
+}
+
+namespace {
+
+QVariantMap sourceChoice(const QString& key, const QString& title, bool enabled = true) {
+  return QVariantMap{{"key", key}, {"title", title}, {"enabled", enabled}};
+}
+
+}  // namespace
+
+bool SearchActions::sourcesReady() const {
+  return data_ && data_->sourcesLoaded() && data_->sourcesError().isEmpty();
+}
+
+QVariantList SearchActions::sourceChoices() const {
+  QVariantList choices{sourceChoice(QString(), QStringLiteral("Sri Guru Granth Sahib"))};
+  if (!sourcesReady()) {
+    const bool failed = data_ && !data_->sourcesError().isEmpty();
+    choices.append(sourceChoice(QStringLiteral("all"),
+                                failed ? QStringLiteral("All sources (not loaded)")
+                                       : QStringLiteral("All sources (loading)"),
+                                false));
+    return choices;
+  }
+  choices.append(sourceChoice(QStringLiteral("all"), QStringLiteral("All sources")));
+  for (const QVariant& source : data_->sources()) {
+    const QVariantMap info = source.toMap();
+    choices.append(sourceChoice(info.value("key").toString(), info.value("english").toString()));
+  }
+  return choices;
+}
+
+void SearchActions::chooseSource(const QString& key) {
+  if (!search_ || (!key.isEmpty() && !sourcesReady())) return;
+  search_->setSource(key);
+}
+
 QString SearchActions::failureMessage(const QString& error) const {
   if (!data_->loadError().isEmpty()) {
     return QStringLiteral("The scripture could not be loaded: ") + data_->loadError();
@@ -88,7 +129,7 @@ QString SearchActions::failureMessage(const QString& error) const {
 void SearchActions::searchIfChanged() {
   if (!search_ || !data_) return;
   const Query query{search_->searchText(), static_cast<int>(search_->keyboardLang()),
-                    search_->selectedCheckBox(), search_->engSelectedCheckBox()};
+                    search_->selectedCheckBox(), search_->engSelectedCheckBox(), search_->source()};
   if (query == lastQuery_) return;
   lastQuery_ = query;
   if (query.text.isEmpty()) {
@@ -109,7 +150,8 @@ void SearchActions::searchIfChanged() {
       [self, text = query.text, route](const QString& error) {
         if (self)
           self->setHits(QVariant::fromValue(nullptr), text, route, self->failureMessage(error));
-      });
+      },
+      query.source);
 }
 
 bool SearchActions::english() const {

@@ -31,6 +31,10 @@ class SearchActions : public QObject {
   Q_PROPERTY(QString failure READ failure NOTIFY hitsChanged)
   // The hits answer an English query: each shows its translation with the matched words marked.
   Q_PROPERTY(bool englishHits READ englishHits NOTIFY hitsChanged)
+  // The choices of the source drop-down: maps of key ("" Sri Guru Granth Sahib, "all", a
+  // source's key), title and enabled. Until the other sources are loaded: Sri Guru Granth Sahib
+  // and "All sources (loading)", disabled.
+  Q_PROPERTY(QVariantList sourceChoices READ sourceChoices NOTIFY sourcesChanged)
 
  public:
   SearchActions(PageViewModel* search, CustomKeyboardModel* keyboard, VarselHandlerAsync* data,
@@ -44,6 +48,13 @@ class SearchActions : public QObject {
   // A hit's line and its translation as styled text, with what matched the query marked.
   Q_INVOKABLE QString markedName(const AngDataRef& hit) const;
   Q_INVOKABLE QString markedEnglish(const AngDataRef& hit) const;
+  // Where a hit of another source stands ("Vaaran 11, 3", "Dasam Granth, Panna 128"); "" for a
+  // line of Sri Guru Granth Sahib.
+  Q_INVOKABLE QString placeOf(const AngDataRef& hit) const;
+  QVariantList sourceChoices() const;
+  // The source drop-down: search the sources of that choice's key; nothing while the other
+  // sources are not loaded.
+  Q_INVOKABLE void chooseSource(const QString& key);
 
   // An edit of the Gurmukhi field: its text upper-cased and mapped to Gurmukhi becomes the field's
   // text and the query. Returns the mapped text.
@@ -68,6 +79,7 @@ class SearchActions : public QObject {
 
  signals:
   void hitsChanged();
+  void sourcesChanged();
 
  private:
   struct Query {
@@ -75,6 +87,7 @@ class SearchActions : public QObject {
     int language = 0;
     int mode = 0;
     int englishMode = 0;
+    QString source;
     bool operator==(const Query&) const = default;
   };
 
@@ -84,6 +97,7 @@ class SearchActions : public QObject {
   QString failureMessage(const QString& error) const;
   QVariantList currentModes() const;
   bool english() const;
+  bool sourcesReady() const;
   bool startsWithAngDigit() const;
   void setField(const QString& text);
 

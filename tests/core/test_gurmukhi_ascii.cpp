@@ -78,6 +78,13 @@ constexpr Case kDatabaseLines[] = {
     {"2P5Q", "cqur byd piTXM kIÎo kwis bwsM ]", "ਚਤੁਰ ਬੇਦ ਪਠਿਯੰ ਕੀ੍ਯੋ ਕਾਸਿ ਬਾਸੰ ॥"},
     {"X2CT", "krq rhy k®qg´ kruxw mY; AMqrjwmI ig´wn ]", "ਕਰਤ ਰਹੇ ਕ੍ਰਤਗੵ ਕਰੁਣਾ ਮੈ ਅੰਤਰਜਾਮੀ ਗੵਿਾਨ ॥"},
     {"WC1E", "cMf kop kir cMifk; w ey AwXuD kir lIn ]", "ਚੰਡ ਕੋਪ ਕਰਿ ਚੰਡਿਕ ਾ ਏ ਆਯੁਧ ਕਰਿ ਲੀਨ ॥"},
+    // Bhai Nand Lal's Persian: the high addhak "¤", hyphens and colons are text.
+    {"681L", "hr do Awlm kImiq X¤k qwir mUie Xwir mw [1[", "ਹਰ ਦੋ ਆਲਮ ਕੀਮਤਿ ਯੱਕ ਤਾਰਿ ਮੂਇ ਯਾਰਿ ਮਾ ।੧।"},
+    {"7GUW", "drwN zmwN ik inAweI b-Xwd mI-mrm [", "ਦਰਾਂ ਜ਼ਮਾਂ ਕਿ ਨਿਆਈ ਬ-ਯਾਦ ਮੀ-ਮਰਮ ।"},
+    {"5D88", "hr ik: goied qO ic: bwSI,", "ਹਰ ਕਿ: ਗੋਇਦ ਤੌ ਚਿ: ਬਾਸ਼ੀ"},
+    // The danda and iri typed as Unicode among the font's characters stay as they are.
+    {"50V8", "lK AigAwnI suD krwhI ।", "ਲਖ ਅਗਿਆਨੀ ਸੁਧ ਕਰਾਹੀ ।"},
+    {"VA15", "Dwr AimA cuAwੲY hY [", "ਧਾਰ ਅਮਿਅ ਚੁਆੲੈ ਹੈ ।"},
 };
 
 TEST(GurmukhiAscii, ConvertsDatabaseLines) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CoreFixtures.h"
 #include "model/LocalVarsel.h"
 #include "model/TextPool.h"
 
@@ -79,7 +80,8 @@ TEST(LocalVarsel, KeepsEveryKnownKeyAndTheFileOrder) {
       R"({"data": [{"id": "1", "ang": "1", "name": "ਸ", "line": "l", "english": "e",
           "pageType": "p", "roman": "r", "punjabi": "pj", "ang_punjabi": "੧",
           "line_punjabi": "lp", "french": "f", "gujarati": "g", "arabic": "a", "odia": "o",
-          "telugu": "t", "spanish": "s", "shabadId": "D6Z"}, {"id": "2"}]})",
+          "telugu": "t", "spanish": "s", "shabadId": "D6Z", "source": "dasam"},
+          {"id": "2"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
   const AngData& line = *parsed->data->at(0);
@@ -117,6 +119,47 @@ TEST(LocalVarsel, MissingFileFailsNamingIt) {
   const auto parsed = LocalVarsel::fromFile("/nonexistent/varsel.json");
   ASSERT_FALSE(parsed.ok());
   EXPECT_NE(parsed.error().message.find("/nonexistent/varsel.json"), std::string::npos);
+}
+
+class DataFileLayouts : public JsonsDirTest {};
+
+// The layout the data build writes is read a line at a time; other layouts, and faults in that
+// one, read as the whole file does.
+TEST_F(DataFileLayouts, EveryLayoutReadsTheSame) {
+  const std::string a = R"({"id":"1","ang":"1","name":"ਸ","shabadId":"A"})";
+  const std::string b = R"({"id":"2","ang":"1","name":"ਕ","line":null,"source":"dasam"})";
+  struct Case {
+    std::string label;
+    std::string text;
+    std::string error;  // in the message; "" reads
+  };
+  const std::vector<Case> cases{
+      {"the data build's layout", "{\"data\":[\n" + a + ",\n" + b + "\n]}\n", ""},
+      {"one line", "{\"data\":[" + a + "," + b + "]}", ""},
+      {"spaced", "{ \"data\": [\n  " + a + ",\n  " + b + "\n] }\n", ""},
+      {"a missing comma", "{\"data\":[\n" + a + "\n" + b + "\n]}\n", "not valid JSON"},
+      {"a comma too many", "{\"data\":[\n" + a + ",\n" + b + ",\n]}\n", "not valid JSON"},
+      {"a number", "{\"data\":[\n" + a + ",\n{\"id\":2}\n]}\n", "\"id\" is a number"},
+      {"text after the end", "{\"data\":[\n" + a + "\n]}\nx\n", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    write("f.json", c.text);
+    const auto parsed = LocalVarsel::fromFile(dir_ / "f.json");
+    if (!c.error.empty()) {
+      ASSERT_FALSE(parsed.ok()) << c.label;
+      EXPECT_NE(parsed.error().message.find(c.error), std::string::npos)
+          << c.label << ": " << parsed.error().message;
+      continue;
+    }
+    ASSERT_TRUE(parsed.ok()) << c.label << ": " << parsed.error().message;
+    const auto whole = LocalVarsel::fromJson(c.text, "f.json");
+    ASSERT_TRUE(whole.ok());
+    ASSERT_EQ(parsed->data->size(), 2U) << c.label;
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(*parsed->data->at(k), *whole->data->at(k)) << c.label << " line " << k;
+    }
+    EXPECT_EQ(parsed->data->at(1)->source, "dasam") << c.label;
+  }
 }
 
 }  // namespace

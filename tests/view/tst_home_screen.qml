@@ -256,8 +256,9 @@ Item {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
             openSettings(home)
+            // A drop-down of the settings, not the search pane's source choice under them.
             const combo = findAll(home, item => item.visible && item.hasOwnProperty("displayText")
-                                  && item.hasOwnProperty("popup"))[0]
+                                  && item.hasOwnProperty("popup") && item.objectName !== "sourceChoice")[0]
             verify(combo !== undefined)
             mouseClick(combo)
             tryVerify(() => combo.popup.opened)

@@ -1,6 +1,7 @@
 #include "DataFile.h"
 
 #include <cstdio>
+#include <span>
 
 namespace {
 
@@ -52,6 +53,55 @@ void appendField(std::string& out, const Field& field) {
   }
 }
 
+// The fields as object members, comma-separated, without the braces.
+void appendMembers(std::string& out, std::span<const Field> fields) {
+  for (const Field& field : fields) {
+    if (&field != fields.data()) out += ',';
+    appendField(out, field);
+  }
+}
+
+std::optional<std::string> numberText(const std::optional<int>& number) {
+  return number ? std::optional(std::to_string(*number)) : std::nullopt;
+}
+
+std::optional<std::string> inGurmukhi(const std::optional<std::string>& latin) {
+  return latin ? std::optional(gurmukhiDigits(*latin)) : std::nullopt;
+}
+
+void appendLine(std::string& out, int number, const DataLine& line) {
+  const std::optional<std::string> ang = numberText(line.ang);
+  const std::optional<std::string> lineNumber = numberText(line.line);
+  const Field fields[] = {
+      {"id", std::to_string(number)},
+      {"ang", ang},
+      {"name", line.name},
+      {"line", lineNumber},
+      {"english", line.english},
+      {"pageType", std::nullopt},
+      {"roman", line.roman},
+      {"punjabi", line.punjabi},
+      {"arabic", std::nullopt},
+      {"odia", std::nullopt},
+      {"telugu", std::nullopt},
+      {"ang_punjabi", inGurmukhi(ang)},
+      {"french", std::nullopt},
+      {"gujarati", std::nullopt},
+      {"line_punjabi", inGurmukhi(lineNumber)},
+      {"spanish", line.spanish},
+      {"shabadId", line.shabadId},
+  };
+  out += '{';
+  appendMembers(out, fields);
+  if (line.source) {
+    out += ',';
+    appendField(out, {"source", line.source});
+  }
+  out += '}';
+}
+
+}  // namespace
+
 std::string gurmukhiDigits(const std::string& latin) {
   std::string digits;
   for (const char c : latin) {
@@ -62,43 +112,34 @@ std::string gurmukhiDigits(const std::string& latin) {
   return digits;
 }
 
-void appendLine(std::string& out, int number, const DataLine& line) {
-  const std::optional<std::string> ang =
-      line.ang ? std::optional(std::to_string(*line.ang)) : std::nullopt;
-  const Field fields[] = {
-      {"id", std::to_string(number)},
-      {"ang", ang},
-      {"name", line.name},
-      {"line", std::nullopt},
-      {"english", line.english},
-      {"pageType", std::nullopt},
-      {"roman", line.roman},
-      {"punjabi", line.punjabi},
-      {"arabic", std::nullopt},
-      {"odia", std::nullopt},
-      {"telugu", std::nullopt},
-      {"ang_punjabi", ang ? std::optional(gurmukhiDigits(*ang)) : std::nullopt},
-      {"french", std::nullopt},
-      {"gujarati", std::nullopt},
-      {"line_punjabi", std::nullopt},
-      {"spanish", line.spanish},
-      {"shabadId", line.shabadId},
-  };
-  out += '{';
-  for (const Field& field : fields) {
-    if (&field != fields) out += ',';
-    appendField(out, field);
-  }
-  out += '}';
-}
-
-}  // namespace
-
-std::string dataFileJson(const std::vector<DataLine>& lines) {
+std::string dataFileJson(const std::vector<DataLine>& lines, int firstId) {
   std::string out = "{\"data\":[\n";
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (k > 0) out += ",\n";
-    appendLine(out, static_cast<int>(k + 1), lines[k]);
+    appendLine(out, firstId + static_cast<int>(k), lines[k]);
+  }
+  out += "\n]}\n";
+  return out;
+}
+
+std::string sourcesIndexJson(const std::vector<SourceEntry>& sources) {
+  std::string out = "{\"sources\":[\n";
+  for (const SourceEntry& source : sources) {
+    if (&source != sources.data()) out += ",\n";
+    const Field fields[] = {
+        {"key", source.key},
+        {"name", source.gurmukhi},
+        {"english", source.english},
+        {"label", source.label},
+        {"unit", source.unit},
+        {"unit_punjabi", source.unitGurmukhi},
+        {"units", std::to_string(source.units)},
+        {"lines", std::to_string(source.lines)},
+        {"firstId", std::to_string(source.firstId)},
+    };
+    out += '{';
+    appendMembers(out, fields);
+    out += '}';
   }
   out += "\n]}\n";
   return out;

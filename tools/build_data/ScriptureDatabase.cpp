@@ -8,13 +8,17 @@ namespace {
 
 // Translations per source: English and Punjabi translation sources of Sri Guru Granth Sahib
 // (Dr. Sant Singh Khalsa, Prof. Sahib Singh), Dasam Granth (Dr. Surinder Singh Kohli,
-// Dr. Rattan Singh Jaggi) and Ardaas (SGPC); Spanish (SikhNet) exists for Sri Guru Granth Sahib
-// only. Roman is the English transliteration.
+// Dr. Rattan Singh Jaggi), Ardaas (SGPC), Vaaran (Dr. Jodh Singh, Bhai Vir Singh), Kabit Savaiye
+// (Shamsher Singh Puri, Sant Sampuran Singh), Bhai Nand Lal's works (Pritpal Singh Bindra,
+// Dr. Ganda Singh) and Sarabloh Granth (W. H. McLeod, English only); Spanish (SikhNet) exists
+// for Sri Guru Granth Sahib only. Roman is the English transliteration.
 constexpr const char* kSelectLines = R"sql(
 WITH picked(source_id, english_id, punjabi_id, spanish_id) AS
-  (VALUES (1, 1, 6, 4), (2, 7, 8, NULL), (9, 9, NULL, NULL))
+  (VALUES (1, 1, 6, 4), (2, 7, 8, NULL), (9, 9, NULL, NULL), (3, 10, 11, NULL),
+    (4, 20, 21, NULL), (5, 12, 13, NULL), (6, 14, 15, NULL), (7, 16, 17, NULL),
+    (8, 18, 19, NULL), (11, 22, NULL, NULL))
 SELECT l.id, l.gurmukhi, l.source_page, e.translation, p.translation, r.transliteration,
-  sp.translation, l.shabad_id
+  sp.translation, l.shabad_id, l.source_line
 FROM lines l
 JOIN shabads s ON s.id = l.shabad_id
 LEFT JOIN picked ON picked.source_id = s.source_id
@@ -52,7 +56,7 @@ std::optional<std::string> optionalText(sqlite3_stmt* statement, int column) {
 SourceLine readLine(sqlite3_stmt* statement) {
   return {text(statement, 0),         text(statement, 1),         sqlite3_column_int(statement, 2),
           optionalText(statement, 3), optionalText(statement, 4), optionalText(statement, 5),
-          optionalText(statement, 6), text(statement, 7)};
+          optionalText(statement, 6), text(statement, 7),         sqlite3_column_int(statement, 8)};
 }
 
 std::string placeholders(std::size_t count) {
@@ -96,6 +100,23 @@ ScriptureDatabase::~ScriptureDatabase() {
 
 Result<std::vector<SourceLine>> ScriptureDatabase::scripture() const {
   return select("WHERE s.source_id = 1 ORDER BY l.order_id", {});
+}
+
+Result<std::vector<SourceLine>> ScriptureDatabase::sourceLines(int sourceId) const {
+  return select("WHERE s.source_id = ?1 ORDER BY l.order_id", {std::to_string(sourceId)});
+}
+
+Result<SourceInfo> ScriptureDatabase::source(int sourceId) const {
+  const Statement statement(handle_,
+                            "SELECT name_gurmukhi, name_english, page_name_english, "
+                            "page_name_gurmukhi FROM sources WHERE id = ?1");
+  if (!statement.get()) return Error{sqlite3_errmsg(handle_)};
+  sqlite3_bind_int(statement.get(), 1, sourceId);
+  if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+    return Error{"the database has no source " + std::to_string(sourceId)};
+  }
+  return SourceInfo{sourceId, text(statement.get(), 0), text(statement.get(), 1),
+                    text(statement.get(), 2), text(statement.get(), 3)};
 }
 
 Result<std::vector<SourceLine>> ScriptureDatabase::segment(const Segment& segment) const {

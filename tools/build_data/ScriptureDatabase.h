@@ -20,6 +20,17 @@ struct SourceLine {
   std::optional<std::string> roman;
   std::optional<std::string> spanish;
   std::string shabadId;
+  int sourceLine = 0;  // the line's number within its page (a Vaar's pauri); 0 when none
+};
+
+// One of the database's sources: its names and the name of its unit (Ang, Panna, Vaar, ...), in
+// the ASCII font encoding where Gurmukhi.
+struct SourceInfo {
+  int id = 0;
+  std::string gurmukhi;
+  std::string english;
+  std::string unit;
+  std::string unitGurmukhi;
 };
 
 // Read-only access to the Shabad OS database.
@@ -34,6 +45,10 @@ class ScriptureDatabase {
 
   // Every line of Sri Guru Granth Sahib in reading order.
   Result<std::vector<SourceLine>> scripture() const;
+  // Every line of the source numbered sourceId, in the database's order.
+  Result<std::vector<SourceLine>> sourceLines(int sourceId) const;
+  // The source numbered sourceId, or an error when there is none.
+  Result<SourceInfo> source(int sourceId) const;
   // The lines a segment selects, in the segment's order; an empty selection is an error.
   Result<std::vector<SourceLine>> segment(const Segment& segment) const;
 

@@ -1,6 +1,8 @@
 // build_data: writes the app's scripture files from the Shabad OS database.
 //   build_data <database.sqlite> <compositions.tsv> <output folder>
-// Output: <out>/varsel.json (Sri Guru Granth Sahib) and <out>/banis/<token>.json. Prints a report
+// Output: <out>/varsel.json (Sri Guru Granth Sahib), <out>/banis/<token>.json, and
+// <out>/sources/<key>.json for each other source with <out>/sources/sources.json, their index;
+// line ids run on across the sources after the last scripture id. Prints a report
 // (lines per file; for varsel.json also the lines with each translation) and exits non-zero when a
 // character is left unmapped or a catalogue entry gets no file.
 
@@ -25,6 +27,23 @@ namespace {
 
 constexpr const char* kAbsentNotice =
     "This composition is not included in the bundled scripture data.";
+
+// The sources besides Sri Guru Granth Sahib, by their database id, in the database's order; the
+// database's Rehitname (10) and Uggardanti (12) hold no lines. A Vaar's lines carry the number of
+// their pauri.
+struct LibrarySource {
+  int id;
+  const char* key;
+  const char* label;
+  bool numbersLines;
+};
+constexpr LibrarySource kLibrarySources[] = {
+    {2, "dasam", "Dasam Granth", false},        {3, "vaaran", "Vaaran", true},
+    {4, "kabit", "Kabit Savaiye", false},       {5, "ghazals", "Ghazals", false},
+    {6, "zindagi-nama", "Zindagi Nama", false}, {7, "ganj-nama", "Ganj Nama", false},
+    {8, "jot-bigas", "Jot Bigas", false},       {9, "ardaas", "Ardaas", false},
+    {11, "sarabloh", "Sarabloh Granth", false},
+};
 
 // Characters the converter did not know, by character, with the first line each was met in.
 struct UnmappedReport {
@@ -63,9 +82,9 @@ DataLine toDataLine(const SourceLine& source, UnmappedReport& report) {
   if (!converted.unmapped.empty()) report.add(source.id, converted.unmapped);
   std::optional<std::string> roman;
   if (source.roman) roman = trimmed(stripVishraams(*source.roman));
-  return {trimmed(converted.text),  source.page,     nonEmpty(source.english),
-          nonEmpty(source.punjabi), nonEmpty(roman), nonEmpty(source.spanish),
-          nonEmpty(source.shabadId)};
+  return {trimmed(converted.text),   source.page,     nonEmpty(source.english),
+          nonEmpty(source.punjabi),  nonEmpty(roman), nonEmpty(source.spanish),
+          nonEmpty(source.shabadId), std::nullopt,    std::nullopt};
 }
 
 std::vector<DataLine> toDataLines(const std::vector<SourceLine>& sources, UnmappedReport& report) {
@@ -110,8 +129,8 @@ Status writeFile(const fs::path& path, const std::string& text) {
   return Done{};
 }
 
-// Removes data files of an earlier run, so that only the current catalogue's files remain.
-void clearBaniFiles(const fs::path& folder) {
+// Removes data files of an earlier run, so that only the current run's files remain.
+void clearDataFiles(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (entry.path().extension() == ".json") fs::remove(entry.path());
   }
@@ -134,13 +153,73 @@ std::string lineCounts(const std::vector<DataLine>& lines) {
   return std::to_string(lines.size()) + " lines (" + counts + ")";
 }
 
-Status writeScripture(const ScriptureDatabase& database, const fs::path& out,
-                      UnmappedReport& report) {
+// Writes varsel.json; gives the number of its lines.
+Result<int> writeScripture(const ScriptureDatabase& database, const fs::path& out,
+                           UnmappedReport& report) {
   auto sources = database.scripture();
   if (!sources) return sources.error();
   const auto lines = toDataLines(*sources, report);
   std::cout << "varsel.json: " << lineCounts(lines) << '\n';
-  return writeFile(out / "varsel.json", dataFileJson(lines));
+  auto written = writeFile(out / "varsel.json", dataFileJson(lines));
+  if (!written) return written.error();
+  return static_cast<int>(lines.size());
+}
+
+std::string unicodeOf(const std::string& ascii, UnmappedReport& report) {
+  GurmukhiConversion converted = asciiToUnicode(ascii);
+  if (!converted.unmapped.empty()) report.add("(a source name)", converted.unmapped);
+  return trimmed(converted.text);
+}
+
+int distinctAngs(const std::vector<DataLine>& lines) {
+  std::vector<int> angs;
+  for (const DataLine& line : lines) angs.push_back(line.ang.value_or(0));
+  std::sort(angs.begin(), angs.end());
+  return static_cast<int>(std::unique(angs.begin(), angs.end()) - angs.begin());
+}
+
+// Writes sources/<key>.json for one source, its ids from firstId; gives its index entry.
+Result<SourceEntry> writeSource(const ScriptureDatabase& database, const LibrarySource& library,
+                                int firstId, const fs::path& folder, UnmappedReport& report) {
+  auto info = database.source(library.id);
+  if (!info) return info.error();
+  auto sourceLines = database.sourceLines(library.id);
+  if (!sourceLines) return sourceLines.error();
+  if (sourceLines->empty()) return Error{std::string(library.key) + ": the database has no lines"};
+  auto lines = toDataLines(*sourceLines, report);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    lines[k].source = library.key;
+    if (library.numbersLines && (*sourceLines)[k].sourceLine > 0) {
+      lines[k].line = (*sourceLines)[k].sourceLine;
+    }
+  }
+  const std::string file = std::string(library.key) + ".json";
+  std::cout << "  sources/" << file << ": " << lineCounts(lines) << '\n';
+  auto written = writeFile(folder / file, dataFileJson(lines, firstId));
+  if (!written) return written.error();
+  return SourceEntry{library.key,
+                     unicodeOf(info->gurmukhi, report),
+                     info->english,
+                     library.label,
+                     info->unit,
+                     unicodeOf(info->unitGurmukhi, report),
+                     distinctAngs(lines),
+                     static_cast<int>(lines.size()),
+                     firstId};
+}
+
+// Writes every other source and the index, ids running on from firstId.
+Status writeSources(const ScriptureDatabase& database, int firstId, const fs::path& folder,
+                    UnmappedReport& report) {
+  std::vector<SourceEntry> entries;
+  for (const LibrarySource& library : kLibrarySources) {
+    auto entry = writeSource(database, library, firstId, folder, report);
+    if (!entry) return entry.error();
+    firstId += entry->lines;
+    entries.push_back(std::move(*entry));
+  }
+  std::cout << "sources: " << entries.size() << " files\n";
+  return writeFile(folder / "sources.json", sourcesIndexJson(entries));
 }
 
 // Writes one file per distinct token; a token listed twice must carry the same rule.
@@ -206,11 +285,16 @@ Status run(const fs::path& databasePath, const fs::path& tsvPath, const fs::path
   auto database = ScriptureDatabase::open(databasePath.string());
   if (!database) return database.error();
   const fs::path banis = out / "banis";
-  fs::create_directories(banis);
-  clearBaniFiles(banis);
-  auto written = writeScripture(*database, out, report);
+  const fs::path sources = out / "sources";
+  for (const fs::path& folder : {banis, sources}) {
+    fs::create_directories(folder);
+    clearDataFiles(folder);
+  }
+  auto scriptureLines = writeScripture(*database, out, report);
+  if (!scriptureLines) return scriptureLines.error();
+  auto written = writeCompositions(*database, compositions, banis, report);
   if (!written) return written;
-  return writeCompositions(*database, compositions, banis, report);
+  return writeSources(*database, *scriptureLines + 1, sources, report);
 }
 
 }  // namespace

@@ -50,3 +50,17 @@ void writeJsonLine(std::ostream& out, const AngData& line) {
   writeMember("firstLetters", line.firstLetters);
   out << "}\n";
 }
+
+void writeJsonLine(std::ostream& out, const SourceInfo& source) {
+  const std::pair<std::string_view, std::string_view> texts[] = {
+      {"key", source.key},     {"name", source.name}, {"english", source.english},
+      {"label", source.label}, {"unit", source.unit}, {"unit_punjabi", source.unitPunjabi}};
+  out << '{';
+  for (const auto& [key, text] : texts) {
+    writeJsonString(out, key);
+    out << ':';
+    writeJsonString(out, text);
+    out << ',';
+  }
+  out << "\"units\":" << source.units << ",\"lines\":" << source.lines << "}\n";
+}

@@ -18,8 +18,9 @@ constexpr int kFailure = 3;
 
 constexpr std::string_view kUsage =
     "usage: tarvik-query [--data DIR] COMMAND\n"
-    "  search --lang gurmukhi|english --mode N [--keys] QUERY\n"
-    "  ang ANG\n"
+    "  search --lang gurmukhi|english --mode N [--keys] [--source KEY|all] QUERY\n"
+    "  ang [--source KEY|all] ANG\n"
+    "  sources\n"
     "  bani TOKEN\n"
     "  line ID [TOKEN]\n"
     "  keys TEXT\n"
@@ -30,6 +31,7 @@ struct Invocation {
   std::vector<std::string_view> words;  // the command and its arguments, options removed
   std::optional<std::string_view> lang;
   std::optional<std::string_view> mode;
+  std::optional<std::string_view> source;  // another source's key, or "all"
   bool keys = false;
 };
 
@@ -62,6 +64,8 @@ std::optional<Invocation> parseArguments(int argc, char** argv) {
       invocation.lang = argv[++i];
     } else if (argument == "--mode" && hasValue) {
       invocation.mode = argv[++i];
+    } else if (argument == "--source" && hasValue) {
+      invocation.source = argv[++i];
     } else {
       return std::nullopt;
     }
@@ -106,7 +110,8 @@ int runSearch(const Invocation& invocation, const VarselHandler& handler) {
                                 ? KeywordsData::textSelect(upperCased(invocation.words[1]))
                                 : std::string(invocation.words[1]);
   const auto lang = gurmukhi ? keyboardLanguage::Punjabi : keyboardLanguage::English;
-  const auto result = handler.search(routeSearch(lang, query, mode, mode), query);
+  const auto result = handler.search(routeSearch(lang, query, mode, mode), query,
+                                     invocation.source.value_or(kScriptureSource));
   if (!result) return fail(result.error().message);
   if (!result.value()) return fail("search mode " + std::to_string(mode) + " gives no list");
   return printLines(*result.value());
@@ -114,15 +119,21 @@ int runSearch(const Invocation& invocation, const VarselHandler& handler) {
 
 bool wantsScripture(const Invocation& invocation) {
   const std::string_view command = invocation.words[0];
-  return command == "search" || command == "ang" ||
+  const bool oneOtherSource = invocation.source && invocation.source != kAllSources;
+  return ((command == "search" || command == "ang") && !oneOtherSource) ||
          (command == "line" && invocation.words.size() == 2);
 }
 
-// Loads only what the command reads: the scripture, one composition, or nothing.
+// Loads only what the command reads: the scripture, the other sources, one composition, or
+// nothing.
 std::optional<Error> loadFor(const Invocation& invocation, VarselHandler& handler) {
   const std::string_view command = invocation.words[0];
   if (wantsScripture(invocation)) {
     auto loaded = handler.loadScripture(invocation.jsonsDir / "varsel.json");
+    if (!loaded) return loaded.error();
+  }
+  if (invocation.source) {
+    auto loaded = handler.loadSources(invocation.jsonsDir / "sources");
     if (!loaded) return loaded.error();
   }
   const bool wantsBani = command == "bani" || (command == "line" && invocation.words.size() == 3);
@@ -141,6 +152,7 @@ bool validArity(const Invocation& invocation) {
   const std::size_t count = invocation.words.size();
   if (command == "search") return validSearch(invocation);
   if (command == "line") return count == 2 || count == 3;
+  if (command == "sources") return count == 1;
   const bool oneArgument =
       command == "ang" || command == "bani" || command == "keys" || command == "latin";
   return oneArgument && count == 2;
@@ -150,7 +162,7 @@ int runLookup(const Invocation& invocation, const VarselHandler& handler) {
   const std::string_view command = invocation.words[0];
   const std::string_view argument = invocation.words[1];
   if (command == "ang") {
-    const auto lines = handler.getAllShabad(argument);
+    const auto lines = handler.getAllShabad(argument, invocation.source.value_or(kScriptureSource));
     return lines ? printLines(*lines) : fail(lines.error().message);
   }
   if (command == "bani") {
@@ -163,9 +175,19 @@ int runLookup(const Invocation& invocation, const VarselHandler& handler) {
   return lines ? printLines(*lines) : fail(lines.error().message);
 }
 
+int printSources(const std::filesystem::path& jsonsDir) {
+  const auto sources = readSourcesIndex(jsonsDir / "sources");
+  if (!sources) return fail(sources.error().message);
+  for (const SourceInfo& source : *sources) writeJsonLine(std::cout, source);
+  return 0;
+}
+
 int run(const Invocation& invocation) {
   if (invocation.words.empty() || !validArity(invocation)) return usage();
   const std::string_view command = invocation.words[0];
+  const bool takesSource = command == "search" || command == "ang";
+  if (invocation.source && !takesSource) return usage();
+  if (command == "sources") return printSources(invocation.jsonsDir);
   if (command == "keys")
     return printText(KeywordsData::textSelect(upperCased(invocation.words[1])));
   if (command == "latin") return printText(KeywordsData::punjabiToEnglish(invocation.words[1]));

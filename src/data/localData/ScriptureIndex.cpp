@@ -92,10 +92,11 @@ std::uint32_t keysWithTextOf(const AngData& line) {
 
 }  // namespace
 
-ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
+ScriptureIndex ScriptureIndex::build(AngList scriptureLines, Hits firstLetterHits) {
   ScriptureIndex index;
   index.lines = std::move(scriptureLines);
-  auto reducedLines = std::make_shared<std::vector<AngData>>(index.lines.size());
+  auto reducedLines = std::make_shared<std::vector<AngData>>(
+      firstLetterHits == Hits::Reduced ? index.lines.size() : 0);
   for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
     const AngData& line = *index.lines[i];
     if (line.id) index.firstLinesById.push_back(i);
@@ -104,12 +105,16 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
       index.linesByAngPunjabi[std::string(*line.ang_punjabi)].push_back(index.lines[i]);
     }
     const std::string firstLetters = line.name ? SearchText::firstLetters(*line.name) : "";
-    AngData& reduced = (*reducedLines)[i];
-    reduced.id = line.id;
-    reduced.ang = line.ang;
-    reduced.name = line.name;
-    reduced.english = line.english;
-    if (line.name) reduced.firstLetters = firstLetters;
+    if (firstLetterHits == Hits::Reduced) {
+      AngData& reduced = (*reducedLines)[i];
+      reduced.id = line.id;
+      reduced.ang = line.ang;
+      reduced.name = line.name;
+      reduced.english = line.english;
+      reduced.line = line.line;
+      reduced.source = line.source;
+      if (line.name) reduced.firstLetters = firstLetters;
+    }
     index.foldedFirstLetters.append(SearchText::foldLetters(SearchText::toLower(firstLetters)));
     index.compactLowerNames.append(
         SearchText::compactForm(SearchText::toLower(orEmpty(line.name))));
@@ -120,7 +125,7 @@ ScriptureIndex ScriptureIndex::build(AngList scriptureLines) {
     index.everyLineHasAngPunjabi = index.everyLineHasAngPunjabi && line.ang_punjabi.has_value();
     index.keysWithText |= keysWithTextOf(line);
   }
-  index.reducedLines = std::move(reducedLines);
+  if (firstLetterHits == Hits::Reduced) index.reducedLines = std::move(reducedLines);
   // Sorted as (id, line) pairs, whose ids a comparison reads without reaching the records.
   std::vector<std::pair<std::string_view, std::uint32_t>> byId;
   byId.reserve(index.firstLinesById.size());

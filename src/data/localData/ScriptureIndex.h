@@ -27,7 +27,8 @@ class FlatTexts {
   std::vector<std::uint32_t> starts_{0};
 };
 
-// The parsed scripture with everything the lookups and searches precompute at load.
+// The parsed scripture (or another source) with everything the lookups and searches precompute at
+// load.
 struct ScriptureIndex {
   AngList lines;
   // The first line of each id, as line indices in the order of their ids: four bytes a line.
@@ -44,15 +45,19 @@ struct ScriptureIndex {
   // The keys (bit i for kAngDataKeys[i]) for which at least one line holds a non-empty text.
   std::uint32_t keysWithText = 0;
 
-  // What the first-letter search returns for each line: its id, ang, name, english and
-  // firstLetters only, sharing the texts of the full line. Made once at load, side by side.
+  // What the first-letter search returns for each line: its id, ang, name, english, line, source
+  // and firstLetters only, sharing the texts of the full line. Made once at load, side by side;
+  // null when the index was built without them (the search then returns whole lines).
   std::shared_ptr<const std::vector<AngData>> reducedLines;
 
-  static ScriptureIndex build(AngList scriptureLines);
+  enum class Hits { Reduced, Whole };
+  static ScriptureIndex build(AngList scriptureLines, Hits firstLetterHits = Hits::Reduced);
   // The first line whose id is id, or null.
   const AngDataPtr* lineWithId(std::string_view id) const;
-  // The reduced record of the line at index; shares the ownership of all of them.
+  // The reduced record of the line at index, sharing the ownership of all of them; the whole
+  // line without reduced records.
   AngDataPtr reducedRecord(std::uint32_t index) const {
+    if (!reducedLines) return lines[index];
     return AngDataPtr(reducedLines, &(*reducedLines)[index]);
   }
 };

@@ -103,6 +103,63 @@ std::vector<std::uint32_t> nameMatches(const ScriptureIndex& index, std::string_
   return hits;
 }
 
+SearchResult punjabiSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  const std::string lowerQuery = SearchText::toLower(query);
+  switch (mode) {
+    case 1:
+      return std::optional(pickReduced(
+          index, index.foldedFirstLetters.linesStartingWith(SearchText::foldLetters(lowerQuery))));
+    case 2:
+      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Start)));
+    case 3:
+      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Anywhere)));
+    default:
+      return std::optional<AngList>();
+  }
+}
+
+SearchResult englishSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  const std::string lowerQuery = SearchText::toLower(query);
+  switch (mode) {
+    case 1:
+      return std::optional(pick(index.lines, index.lowerEnglish.linesContaining(lowerQuery)));
+    case 2:
+      return std::optional(pick(index.lines, index.lowerEnglish.linesStartingWith(lowerQuery)));
+    default:
+      return std::optional<AngList>();
+  }
+}
+
+SearchResult angSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  if (mode != 1 && mode != 2) return std::optional<AngList>();
+  return angLines(index.linesByAng, query);
+}
+
+SearchResult angPunjabiSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  if (mode < 1 || mode > 3) return std::optional<AngList>();
+  return angLines(index.linesByAngPunjabi, query);
+}
+
+// The search a route names in one index; a line without the searched text is no hit.
+SearchResult searchIndex(const ScriptureIndex& index, const SearchRoute& route,
+                         std::string_view query) {
+  switch (route.kind) {
+    case SearchKind::Punjabi:
+      return punjabiSearch(index, query, route.mode);
+    case SearchKind::English:
+      return englishSearch(index, query, route.mode);
+    case SearchKind::Ang:
+      return angSearch(index, query, route.mode);
+    case SearchKind::AngPunjabi:
+      return angPunjabiSearch(index, query, route.mode);
+    case SearchKind::None:
+      break;
+  }
+  return std::optional(AngList());
+}
+
+const char* const kNotLoaded = "the scripture is not loaded";
+
 }  // namespace
 
 SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int selectedCheckBox,
@@ -177,6 +234,58 @@ std::vector<Error> VarselHandler::globalFunction(const std::filesystem::path& js
   return errors;
 }
 
+Status VarselHandler::loadSources(const std::filesystem::path& folder) {
+  auto library = loadLibrary(folder);
+  if (!library) return library.error();
+  adoptLibrary(std::move(library).value());
+  return Done{};
+}
+
+void VarselHandler::adoptLibrary(Library library) {
+  library_ = std::make_shared<const Library>(std::move(library));
+}
+
+std::vector<SourceInfo> VarselHandler::sources() const {
+  std::vector<SourceInfo> infos;
+  if (library_) {
+    for (const LibrarySource& source : *library_) infos.push_back(source.info);
+  }
+  return infos;
+}
+
+Result<std::vector<const ScriptureIndex*>> VarselHandler::chosenIndices(
+    std::string_view source) const {
+  if (!library_) return Error{"the other sources are not loaded"};
+  std::vector<const ScriptureIndex*> indices;
+  if (source == kAllSources) {
+    if (!scripture_) return Error{kNotLoaded};
+    indices.push_back(scripture_.get());
+  }
+  for (const LibrarySource& each : *library_) {
+    if (source == kAllSources || each.info.key == source) indices.push_back(each.index.get());
+  }
+  if (indices.empty()) return Error{"no source \"" + std::string(source) + "\""};
+  return indices;
+}
+
+const ScriptureIndex* VarselHandler::indexHolding(std::string_view id) const {
+  if (scripture_ && scripture_->lineWithId(id) != nullptr) return scripture_.get();
+  if (!library_) return nullptr;
+  for (const LibrarySource& source : *library_) {
+    if (source.index->lineWithId(id) != nullptr) return source.index.get();
+  }
+  return nullptr;
+}
+
+Result<AngList> VarselHandler::wholeLines(const ScriptureIndex& index,
+                                          Result<AngList> lines) const {
+  if (!lines || !library_) return lines;
+  for (const LibrarySource& source : *library_) {
+    if (source.index.get() == &index) return source.wholeLines(*lines);
+  }
+  return lines;
+}
+
 std::vector<std::string_view> VarselHandler::scriptureKeysWithText() const {
   std::vector<std::string_view> keys;
   if (!scripture_) return keys;
@@ -200,10 +309,20 @@ TextPool VarselHandler::scriptureTexts() const {
   return pool;
 }
 
-Result<AngList> VarselHandler::getAllShabad(std::string_view ang) const {
-  if (!scripture_) return Error{"the scripture is not loaded"};
-  const auto found = scripture_->linesByAng.find(ang);
-  return found == scripture_->linesByAng.end() ? AngList() : found->second;
+Result<AngList> VarselHandler::getAllShabad(std::string_view ang, std::string_view source) const {
+  if (source == kScriptureSource) {
+    if (!scripture_) return Error{kNotLoaded};
+    return angLines(scripture_->linesByAng, ang)->value();
+  }
+  auto chosen = chosenIndices(source);
+  if (!chosen) return chosen.error();
+  AngList lines;
+  for (const ScriptureIndex* index : *chosen) {
+    auto unit = wholeLines(*index, angLines(index->linesByAng, ang)->value());
+    if (!unit) return unit.error();
+    lines.insert(lines.end(), unit->begin(), unit->end());
+  }
+  return lines;
 }
 
 Result<std::optional<AngList>> VarselHandler::getAllBanis(std::string_view token) const {
@@ -214,10 +333,12 @@ Result<std::optional<AngList>> VarselHandler::getAllBanis(std::string_view token
 
 Result<AngList> VarselHandler::specificItem(std::string_view id, std::string_view banisName) const {
   if (banisName.empty()) {
-    if (!scripture_) return Error{"the scripture is not loaded"};
-    const ScriptureIndex& index = *scripture_;
+    if (!scripture_ && !library_) return Error{kNotLoaded};
+    const ScriptureIndex* holding = indexHolding(id);
+    if (holding == nullptr) return Error{"no line with id \"" + std::string(id) + "\""};
+    const ScriptureIndex& index = *holding;
     auto find = [&index](const std::string& lineId) { return index.lineWithId(lineId); };
-    return lineAndNext(find(std::string(id)), id, find);
+    return wholeLines(index, lineAndNext(find(std::string(id)), id, find));
   }
   const auto bani = getAllBanis(banisName);
   if (!bani) return bani.error();
@@ -229,63 +350,53 @@ Result<AngList> VarselHandler::specificItem(std::string_view id, std::string_vie
 }
 
 Result<AngList> VarselHandler::neighbourShabad(std::string_view id, bool next) const {
-  if (!scripture_) return Error{"the scripture is not loaded"};
-  const AngList& lines = scripture_->lines;
-  const AngDataPtr* line = scripture_->lineWithId(id);
-  if (line == nullptr) return Error{"no scripture line has the id \"" + std::string(id) + "\""};
+  if (!scripture_ && !library_) return Error{kNotLoaded};
+  const ScriptureIndex* holding = indexHolding(id);
+  if (holding == nullptr) return Error{"no scripture line has the id \"" + std::string(id) + "\""};
+  const AngList& lines = holding->lines;
+  const AngDataPtr* line = holding->lineWithId(id);
   const auto start =
       neighbourShabadStart(lines, static_cast<std::size_t>(line - lines.data()), next);
   return start ? AngList{lines[*start]} : AngList();
 }
 
 SearchResult VarselHandler::getPunjabiSearch(std::string_view query, int mode) const {
-  if (!scripture_) return Error{"the scripture is not loaded"};
-  const ScriptureIndex& index = *scripture_;
-  if (!index.everyLineHasName) return missingField("name");
-  const std::string lowerQuery = SearchText::toLower(query);
-  switch (mode) {
-    case 1:
-      return std::optional(pickReduced(
-          index, index.foldedFirstLetters.linesStartingWith(SearchText::foldLetters(lowerQuery))));
-    case 2:
-      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Start)));
-    case 3:
-      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Anywhere)));
-    default:
-      return std::optional<AngList>();
-  }
+  if (!scripture_) return Error{kNotLoaded};
+  if (!scripture_->everyLineHasName) return missingField("name");
+  return punjabiSearch(*scripture_, query, mode);
 }
 
 SearchResult VarselHandler::getEnglishSearch(std::string_view query, int mode) const {
-  if (!scripture_) return Error{"the scripture is not loaded"};
-  const ScriptureIndex& index = *scripture_;
-  if (!index.everyLineHasEnglish) return missingField("english");
-  const std::string lowerQuery = SearchText::toLower(query);
-  switch (mode) {
-    case 1:
-      return std::optional(pick(index.lines, index.lowerEnglish.linesContaining(lowerQuery)));
-    case 2:
-      return std::optional(pick(index.lines, index.lowerEnglish.linesStartingWith(lowerQuery)));
-    default:
-      return std::optional<AngList>();
-  }
+  if (!scripture_) return Error{kNotLoaded};
+  if (!scripture_->everyLineHasEnglish) return missingField("english");
+  return englishSearch(*scripture_, query, mode);
 }
 
 SearchResult VarselHandler::getSearhByAng(std::string_view query, int mode) const {
-  if (!scripture_) return Error{"the scripture is not loaded"};
+  if (!scripture_) return Error{kNotLoaded};
   if (!scripture_->everyLineHasAng) return missingField("ang");
-  if (mode != 1 && mode != 2) return std::optional<AngList>();
-  return angLines(scripture_->linesByAng, query);
+  return angSearch(*scripture_, query, mode);
 }
 
 SearchResult VarselHandler::getSearhByAngPunjabi(std::string_view query, int mode) const {
-  if (!scripture_) return Error{"the scripture is not loaded"};
+  if (!scripture_) return Error{kNotLoaded};
   if (!scripture_->everyLineHasAngPunjabi) return missingField("ang_punjabi");
-  if (mode < 1 || mode > 3) return std::optional<AngList>();
-  return angLines(scripture_->linesByAngPunjabi, query);
+  return angPunjabiSearch(*scripture_, query, mode);
 }
 
-SearchResult VarselHandler::search(const SearchRoute& route, std::string_view query) const {
+SearchResult VarselHandler::search(const SearchRoute& route, std::string_view query,
+                                   std::string_view source) const {
+  if (source != kScriptureSource) {
+    auto indices = chosenIndices(source);
+    if (!indices) return indices.error();
+    AngList hits;
+    for (const ScriptureIndex* index : *indices) {
+      auto found = searchIndex(*index, route, query);
+      if (!found || !found->has_value()) return found;
+      hits.insert(hits.end(), (*found)->begin(), (*found)->end());
+    }
+    return std::optional(std::move(hits));
+  }
   switch (route.kind) {
     case SearchKind::Punjabi:
       return getPunjabiSearch(query, route.mode);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/localData/Library.h"
 #include "model/AngData.h"
 #include "model/LocalVarsel.h"
 #include "utilis/Result.h"
@@ -32,9 +33,8 @@ SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int 
 // A list, or no list at all (a mode id the search does not know); or a failure.
 using SearchResult = Result<std::optional<AngList>>;
 
-struct ScriptureIndex;  // parsed scripture with its precomputed search data (immutable)
-
-// The data layer: the scripture, the loaded composition files, their lookups and searches.
+// The data layer: the scripture, the loaded composition files, the other sources of the library,
+// their lookups and searches.
 // Synchronous and deterministic. Copies are cheap and share the immutable loaded data, so a
 // copy is a consistent snapshot that another thread may read.
 class VarselHandler {
@@ -65,16 +65,27 @@ class VarselHandler {
   std::vector<std::string_view> scriptureKeysWithText() const;
   bool baniLoaded(std::string_view token) const { return banis_.find(token) != banis_.end(); }
 
-  // All lines whose "ang" equals ang exactly, in scripture order.
-  Result<AngList> getAllShabad(std::string_view ang) const;
+  // Reads the sources folder (sources.json and the file of each source it lists) and keeps it.
+  Status loadSources(const std::filesystem::path& folder);
+  void adoptLibrary(Library library);
+  bool sourcesLoaded() const { return library_ != nullptr; }
+  // The loaded sources besides Sri Guru Granth Sahib, in the index's order.
+  std::vector<SourceInfo> sources() const;
+
+  // All lines whose "ang" equals ang exactly, in scripture order; with the key of another source,
+  // the lines of that unit of it (its Panna, Vaar, ...); with kAllSources, that unit of each.
+  Result<AngList> getAllShabad(std::string_view ang,
+                               std::string_view source = kScriptureSource) const;
   // All lines of a loaded composition, or no list when its file has no "data".
   Result<std::optional<AngList>> getAllBanis(std::string_view token) const;
-  // The line numbered id and the line after it (the line itself again at the end), from the
-  // scripture when banisName is "", else from that composition ("1" = its first two lines).
+  // The line numbered id and the line after it (the line itself again at the end of its source),
+  // from the scripture or another loaded source when banisName is "", else from that composition
+  // ("1" = its first two lines).
   Result<AngList> specificItem(std::string_view id, std::string_view banisName) const;
-  // The first line of the scripture's next (next) or previous (!next) shabad after or before
-  // the shabad of the scripture line numbered id, on whatever ang it stands; an empty list when
-  // there is none (the scripture's first or last shabad, a line without a shabadId).
+  // The first line of the next (next) or previous (!next) shabad after or before the shabad of
+  // the line numbered id, within the line's source (the scripture or another loaded one), on
+  // whatever ang it stands; an empty list when there is none (the source's first or last shabad,
+  // a line without a shabadId).
   Result<AngList> neighbourShabad(std::string_view id, bool next) const;
 
   SearchResult getPunjabiSearch(std::string_view query, int mode) const;
@@ -82,12 +93,23 @@ class VarselHandler {
   SearchResult getSearhByAng(std::string_view query, int mode) const;
   SearchResult getSearhByAngPunjabi(std::string_view query, int mode) const;
 
-  // Runs the search a route names; SearchKind::None gives an empty list.
-  SearchResult search(const SearchRoute& route, std::string_view query) const;
+  // Runs the search a route names in the chosen sources (kScriptureSource, kAllSources or one
+  // source's key): their hits one source after the other, Sri Guru Granth Sahib first, each in
+  // its own order; SearchKind::None gives an empty list. A number searches the sources' units.
+  SearchResult search(const SearchRoute& route, std::string_view query,
+                      std::string_view source = kScriptureSource) const;
 
  private:
   Status adoptScripture(LocalVarsel file, std::string_view sourceName);
+  // The indices a choice of sources other than the scripture alone searches, in order.
+  Result<std::vector<const ScriptureIndex*>> chosenIndices(std::string_view source) const;
+  // The loaded index (the scripture's or another source's) that holds the line numbered id.
+  const ScriptureIndex* indexHolding(std::string_view id) const;
+  // The whole records of lines of index: as they are for the scripture, read again for a source
+  // whose load left texts out.
+  Result<AngList> wholeLines(const ScriptureIndex& index, Result<AngList> lines) const;
 
   std::shared_ptr<const ScriptureIndex> scripture_;
+  std::shared_ptr<const Library> library_;
   std::map<std::string, std::shared_ptr<const LocalVarsel>, std::less<>> banis_;
 };

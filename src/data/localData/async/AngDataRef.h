@@ -32,6 +32,7 @@ class AngDataRef {
   Q_PROPERTY(QVariant line_punjabi READ line_punjabi CONSTANT)
   Q_PROPERTY(QVariant spanish READ spanish CONSTANT)
   Q_PROPERTY(QVariant shabadId READ shabadId CONSTANT)
+  Q_PROPERTY(QVariant source READ source CONSTANT)
 
  public:
   AngDataRef() = default;
@@ -58,6 +59,7 @@ class AngDataRef {
   QVariant line_punjabi() const { return field(&AngData::line_punjabi); }
   QVariant spanish() const { return field(&AngData::spanish); }
   QVariant shabadId() const { return field(&AngData::shabadId); }
+  QVariant source() const { return field(&AngData::source); }
 
   bool operator==(const AngDataRef& other) const { return record_ == other.record_; }
 

@@ -6,6 +6,9 @@
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/DataFolder.h"
@@ -43,6 +46,14 @@ ScriptureOutcome loadScripture(const QString& jsonsDir) {
   return {std::move(data), {}};
 }
 
+// Hands the memory that a load freed back to the system, so that the next load starts from
+// the smallest footprint (the allocator otherwise keeps it for this thread).
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
   QVariantMap errors;
   const QDir banis(QDir(jsonsDir).filePath("banis"));
@@ -57,7 +68,25 @@ BanisOutcome loadBanis(VarselHandler data, const QString& jsonsDir) {
                     QString::fromStdString(loaded.error().message));
     }
   }
+  releaseFreedMemory();
   return {std::move(data), std::move(errors)};
+}
+
+// What the sources worker hands back.
+struct SourcesOutcome {
+  std::optional<Library> library;
+  QString error;
+};
+
+SourcesOutcome loadSources(const QString& jsonsDir) {
+  auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")));
+  releaseFreedMemory();
+  if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
+  return {std::move(loaded).value(), {}};
+}
+
+QString fromStd(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 SearchOutcome toOutcome(const Result<std::optional<AngList>>& result) {
@@ -95,11 +124,25 @@ QStringList VarselHandlerAsync::scriptureFieldsWithText() const {
   return fields;
 }
 
+QVariantList VarselHandlerAsync::sources() const {
+  QVariantList list;
+  for (const SourceInfo& info : snapshot_->sources()) {
+    list.append(QVariantMap{{"key", fromStd(info.key)},
+                            {"name", fromStd(info.name)},
+                            {"english", fromStd(info.english)},
+                            {"label", fromStd(info.label)},
+                            {"unit", fromStd(info.unit)}});
+  }
+  return list;
+}
+
 void VarselHandlerAsync::globalFunction() {
   const quint64 load = ++latestLoad_;
   qCInfo(lcData).noquote() << "data folder:" << jsonsDir_;
   loading_ = true;
   banisReady_ = false;
+  sourcesReady_ = false;
+  sourcesError_.clear();
   loadError_.clear();
   baniErrors_.clear();
   emit changed();
@@ -141,7 +184,35 @@ void VarselHandlerAsync::startBanis(quint64 load, VarselHandler data) {
       qCWarning(lcData).noquote() << "a bani did not load:" << error.toString();
     }
     publishBanis(std::move(outcome.data), std::move(outcome.errors));
+    startSources(load);
   });
+}
+
+void VarselHandlerAsync::startSources(quint64 load) {
+  auto loading = QtConcurrent::run([dir = jsonsDir_] { return loadSources(dir); });
+  whenFinished(this, std::move(loading), [this, load](SourcesOutcome outcome) {
+    if (load != latestLoad_) return;
+    if (!outcome.library) {
+      publishSources(Error{outcome.error.toStdString()});
+      return;
+    }
+    publishSources(std::move(*outcome.library));
+  });
+}
+
+// The sources join the snapshot as it stands now: the scripture and the banis stay shared.
+void VarselHandlerAsync::publishSources(Result<Library> loaded) {
+  if (!loaded) {
+    sourcesError_ = QString::fromStdString(loaded.error().message);
+    qCWarning(lcData).noquote() << "the other sources did not load:" << sourcesError_;
+  } else {
+    VarselHandler withSources = *snapshot_;
+    withSources.adoptLibrary(std::move(loaded).value());
+    snapshot_ = std::make_shared<const VarselHandler>(std::move(withSources));
+    qCInfo(lcStartup) << "other sources searchable";
+  }
+  sourcesReady_ = true;
+  emit changed();
 }
 
 void VarselHandlerAsync::publishBanis(VarselHandler loaded, QVariantMap errors) {
@@ -182,14 +253,17 @@ void VarselHandlerAsync::answerLater(Lookup lookup, OptionalListCallback onResul
 }
 
 void VarselHandlerAsync::getAllShabad(const QString& ang, ListCallback onResult,
-                                      ErrorCallback onError) {
-  whenScriptureSettled([this, ang = ang.toStdString(), onResult = std::move(onResult),
-                        onError = std::move(onError)] {
-    answerLater([ang](const VarselHandler& data) { return asOptional(data.getAllShabad(ang)); },
-                [onResult](const std::optional<AngList>& list) {
-                  if (onResult) onResult(list.value_or(AngList{}));
-                },
-                onError);
+                                      ErrorCallback onError, const QString& source) {
+  whenScriptureSettled([this, ang = ang.toStdString(), source = source.toStdString(),
+                        onResult = std::move(onResult), onError = std::move(onError)] {
+    answerLater(
+        [ang, source](const VarselHandler& data) {
+          return asOptional(data.getAllShabad(ang, source));
+        },
+        [onResult](const std::optional<AngList>& list) {
+          if (onResult) onResult(list.value_or(AngList{}));
+        },
+        onError);
   });
 }
 
@@ -221,13 +295,16 @@ void VarselHandlerAsync::neighbourShabad(const QString& id, bool next, ListCallb
 }
 
 void VarselHandlerAsync::search(const SearchRoute& route, const QString& query,
-                                OptionalListCallback onResult, ErrorCallback onError) {
+                                OptionalListCallback onResult, ErrorCallback onError,
+                                const QString& source) {
   const quint64 request = ++latestSearch_;
   whenScriptureSettled([this, request, route, query = query.toStdString(),
-                        onResult = std::move(onResult), onError = std::move(onError)] {
+                        source = source.toStdString(), onResult = std::move(onResult),
+                        onError = std::move(onError)] {
     if (request != latestSearch_) return;
-    auto searching = QtConcurrent::run(
-        [data = snapshot_, route, query] { return toOutcome(data->search(route, query)); });
+    auto searching = QtConcurrent::run([data = snapshot_, route, query, source] {
+      return toOutcome(data->search(route, query, source));
+    });
     whenFinished(this, std::move(searching),
                  [this, request, onResult, onError](const SearchOutcome& outcome) {
                    if (request != latestSearch_) return;

@@ -19,7 +19,9 @@
 // object's thread, never inside the call. Searches run on a worker; when they overlap only the
 // newest is answered. Scripture searches and getAllShabad asked before the scripture is loaded
 // wait for it; specificItem on the scripture fails before that, and bani lookups fail until the
-// banis are loaded. A failure is logged under tarvik.data and reaches only the error callback.
+// banis are loaded. After the banis, the other sources of the library load on a worker too;
+// searches and units of them fail until then. A failure is logged under tarvik.data and reaches
+// only the error callback.
 class VarselHandlerAsync : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool scriptureLoaded READ scriptureLoaded NOTIFY changed)
@@ -28,6 +30,12 @@ class VarselHandlerAsync : public QObject {
   Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
   // Why a composition's file did not load, by its token; empty while every file loaded.
   Q_PROPERTY(QVariantMap baniErrors READ baniErrors NOTIFY changed)
+  // The other sources have loaded (or failed to: sourcesError says why).
+  Q_PROPERTY(bool sourcesLoaded READ sourcesLoaded NOTIFY changed)
+  Q_PROPERTY(QString sourcesError READ sourcesError NOTIFY changed)
+  // The loaded other sources, in the index's order: maps of key, name (Gurmukhi), english,
+  // label and unit.
+  Q_PROPERTY(QVariantList sources READ sources NOTIFY changed)
 
  public:
   using ListCallback = std::function<void(const AngList&)>;
@@ -48,6 +56,9 @@ class VarselHandlerAsync : public QObject {
   bool loading() const { return loading_; }
   QString loadError() const { return loadError_; }
   QVariantMap baniErrors() const { return baniErrors_; }
+  bool sourcesLoaded() const { return sourcesReady_; }
+  QString sourcesError() const { return sourcesError_; }
+  QVariantList sources() const;
   // The record fields that some line of the loaded scripture holds text for.
   QStringList scriptureFieldsWithText() const;
   // The data as last published.
@@ -76,15 +87,18 @@ class VarselHandlerAsync : public QObject {
                                         const QJSValue& onError = QJSValue());
 
   // The same for C++ callers.
-  void getAllShabad(const QString& ang, ListCallback onResult, ErrorCallback onError = {});
+  // The lines of ang, or of that unit of another source (its key).
+  void getAllShabad(const QString& ang, ListCallback onResult, ErrorCallback onError = {},
+                    const QString& source = {});
   void getAllBanis(const QString& token, OptionalListCallback onResult, ErrorCallback onError = {});
   void specificItem(const QString& id, const QString& token, ListCallback onResult,
                     ErrorCallback onError = {});
   // VarselHandler::neighbourShabad: the first line of the next or previous shabad, or none.
   void neighbourShabad(const QString& id, bool next, ListCallback onResult,
                        ErrorCallback onError = {});
+  // A search in the chosen sources: "" (Sri Guru Granth Sahib), "all" or another source's key.
   void search(const SearchRoute& route, const QString& query, OptionalListCallback onResult,
-              ErrorCallback onError = {});
+              ErrorCallback onError = {}, const QString& source = {});
 
  signals:
   void changed();
@@ -95,6 +109,8 @@ class VarselHandlerAsync : public QObject {
   void startBanis(quint64 load, VarselHandler data);
   void publishScripture(quint64 load, Result<VarselHandler> loaded);
   void publishBanis(VarselHandler loaded, QVariantMap errors);
+  void startSources(quint64 load);
+  void publishSources(Result<Library> loaded);
   void whenScriptureSettled(std::function<void()> step);
   void answerLater(Lookup lookup, OptionalListCallback onResult, ErrorCallback onError);
   void fail(const QString& message, const ErrorCallback& onError);
@@ -110,6 +126,8 @@ class VarselHandlerAsync : public QObject {
   bool loading_ = false;
   QString loadError_;
   QVariantMap baniErrors_;
+  bool sourcesReady_ = false;
+  QString sourcesError_;
   quint64 latestLoad_ = 0;
   quint64 latestSearch_ = 0;
   std::vector<std::function<void()>> waitingForScripture_;

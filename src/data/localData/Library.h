@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/localData/ScriptureIndex.h"
+#include "utilis/Result.h"
+
+// The source choice that searches only Sri Guru Granth Sahib (the default) and the one that
+// searches it and every other source.
+inline constexpr std::string_view kScriptureSource;
+inline constexpr std::string_view kAllSources = "all";
+
+// What the sources index (sources/sources.json) says of one source besides Sri Guru Granth Sahib.
+struct SourceInfo {
+  std::string key;          // "dasam", "vaaran", ...
+  std::string name;         // Gurmukhi
+  std::string english;      // the database's English name
+  std::string label;        // the short name a hit shows: "Vaaran", "Dasam Granth"
+  std::string unit;         // what its "ang" counts: "Panna", "Vaar", "Kabit", ...
+  std::string unitPunjabi;  // the same in Gurmukhi
+  int units = 0;
+  int lines = 0;
+
+  bool operator==(const SourceInfo&) const = default;
+};
+
+// One source with its lines, indexed as the scripture is. The records in the index leave out
+// the texts that only a shown line needs (its Punjabi translation and transliteration) when
+// lineOffsets holds where each line starts in file: wholeLines reads them again from there.
+struct LibrarySource {
+  SourceInfo info;
+  std::shared_ptr<const ScriptureIndex> index;
+  std::filesystem::path file;
+  std::vector<std::uint64_t> lineOffsets;
+
+  // The whole records of lines of this source's index, in their order.
+  Result<AngList> wholeLines(const AngList& lines) const;
+};
+using Library = std::vector<LibrarySource>;
+
+// Reads the sources index of a folder. Fails, naming the file, on a file that cannot be read,
+// is not JSON, or has a source without a key.
+Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& folder);
+
+// Reads the index and then <key>.json of each source it lists, in its order; the texts that
+// repeat within a source (angs, shabad ids, its key) share one block each, and the texts only a
+// shown line needs stay in the file. Their first-letter hits are the indexed lines (no reduced
+// copies: less memory). A folder without an index (data built before the library) holds no
+// other sources. Fails on the first file that does not load.
+Result<Library> loadLibrary(const std::filesystem::path& folder);
+
+// Where a line of another source stands, as a hit shows it: "Vaaran 11, 3" (a Vaar and its
+// pauri) where the line carries its number within the unit, else "Dasam Granth, Panna 128".
+// Empty for a line of Sri Guru Granth Sahib or of a source that sources does not list.
+std::string placeOf(const AngData& line, const std::vector<SourceInfo>& sources);
