@@ -42,8 +42,9 @@ def free_display():
 
 
 class Desktop:
-    def __init__(self, binary, artifacts, window_manager):
+    def __init__(self, binary, artifacts, window_manager, app_args=()):
         self.binary = binary
+        self.app_args = list(app_args)
         self.artifacts = artifacts
         self.window_manager = window_manager
         self.processes = []  # (name, pid), in start order
@@ -84,10 +85,22 @@ class Desktop:
         time.sleep(0.5)
         # This process reads the accessibility tree: it talks to the same buses as the app.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        open(self.log_path, "w").close()
+        self.start_app()
+
+    def start_app(self):
+        """Starts tarvik with the app arguments; its log is added to the artifacts' log."""
         app_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        log = open(self.log_path, "w")
-        self.app = subprocess.Popen([self.binary], env=app_env, stdout=log, stderr=subprocess.STDOUT)
+        log = open(self.log_path, "a")
+        self.app = subprocess.Popen([self.binary] + self.app_args, env=app_env, stdout=log,
+                                    stderr=subprocess.STDOUT)
         self.processes.append(("tarvik", self.app.pid))
+
+    def kill_app(self):
+        """Kills tarvik at once, as a crash or a power cut would."""
+        self.app.kill()
+        self.app.wait(timeout=10)
+        self.processes.remove(("tarvik", self.app.pid))
 
     def window_manager_running(self):
         out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
@@ -152,13 +165,13 @@ class Desktop:
         return path
 
 
-def run(main, window_manager):
+def run(main, window_manager, app_args=()):
     """Runs main(desktop) on a fresh desktop; the exit status for ctest."""
     binary, artifacts, jsons = sys.argv[1:4]
     if not os.path.exists(os.path.join(jsons, "varsel.json")):
         print("skipped: the real data is not built (%s)" % jsons)
         return SKIP
-    desktop = Desktop(binary, artifacts, window_manager)
+    desktop = Desktop(binary, artifacts, window_manager, app_args)
     try:
         desktop.start()
         main(desktop)
