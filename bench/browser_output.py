@@ -13,6 +13,7 @@ import datetime
 import os
 import re
 import statistics
+import subprocess
 import sys
 import time
 
@@ -41,6 +42,13 @@ def push_times(log):
     for stamp in re.findall(r"^(\S+)\|tarvik\.web: slide pushed", log, re.M):
         times.append(datetime.datetime.strptime(stamp, STAMP).timestamp() * 1000)
     return times
+
+
+def open_connections(port):
+    """The connections open to the app's port (a page keeps one, its WebSocket)."""
+    out = subprocess.run(["ss", "-Htn", "state", "established", "( sport = :%d )" % port],
+                         capture_output=True, text=True, check=True).stdout
+    return len(out.splitlines())
 
 
 def resident_mb(pid):
@@ -74,12 +82,15 @@ def measure(desk):
         frames = browser.evaluate(page, "window.benchFrames")
         pushes = push_times(desk.log())[pushed_before:]
         latencies = [frame - max(p for p in pushes if p <= frame + 1) for frame in frames]
-        print("push to browser frame, %d pushes: median %.1f ms, worst %.1f ms" %
-              (len(latencies), statistics.median(latencies), max(latencies)))
+        ordered = sorted(latencies)
+        print("push to browser frame, %d pushes (%d pushed): median %.1f ms, 95th percentile "
+              "%.1f ms, worst %.1f ms" % (len(latencies), len(pushes), statistics.median(ordered),
+                                         ordered[int(0.95 * (len(ordered) - 1))], ordered[-1]))
 
         one_page = resident_mb(desk.app.pid)
         for _ in range(PAGES - 1):
             browser.open("http://127.0.0.1:%d/" % port)
+        wait_until(lambda: open_connections(port) >= PAGES, 30, "%d pages connected" % PAGES)
         time.sleep(3)
         print("tarvik resident memory: %.1f MB with 1 page, %.1f MB with %d pages" %
               (one_page, resident_mb(desk.app.pid), PAGES))
