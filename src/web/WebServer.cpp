@@ -107,9 +107,9 @@ class ConnectionGuard : public QObject {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
       received_ += socket->bytesAvailable();
       if (received_ <= limits_.requestBytes) return;
-      socket->disconnect();
+      // Nobody reads this connection again; closing it lets the server release it.
+      QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
       socket->abort();
-      socket->deleteLater();
     });
     deadline_.start(limits_.requestTimeoutMs);
   }

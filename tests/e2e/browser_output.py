@@ -79,8 +79,8 @@ class Browser:
             self.buffer += chunk
 
     def open(self, url):
-        """A new tab on url; returns its session."""
-        target = self.call("Target.createTarget", url=url)["targetId"]
+        """A new window on url; returns its session."""
+        target = self.call("Target.createTarget", url=url, newWindow=True)["targetId"]
         return self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
 
     def evaluate(self, tab, expression):
@@ -88,6 +88,7 @@ class Browser:
         return result["result"].get("value")
 
     def screenshot(self, tab, path, transparent=False):
+        self.call("Page.bringToFront", tab)
         if transparent:
             self.call("Emulation.setDefaultBackgroundColorOverride", tab,
                       color={"r": 0, "g": 0, "b": 0, "a": 0})
