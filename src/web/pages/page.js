@@ -30,7 +30,8 @@ function layOut(rows, shows, factor, column) {
   rows.forEach((row, i) => {
     row.el.hidden = !shows[i];
     row.el.style.fontSize = fitted(row.size, factor) + "px";
-    if (row.gapEl) row.gapEl.style.height = (shows[i] || row.keepsGap ? row.gap * factor : 0) + "px";
+    if (!row.gapEl) return;
+    row.gapEl.style.height = (shows[i] || row.keepsGap ? row.gap * factor : 0) + "px";
   });
   return column.getBoundingClientRect().height;
 }
