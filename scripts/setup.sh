@@ -8,7 +8,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config clang libgtest-dev libgmo
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
-  qml6-module-qttest fonts-noto-core libsimdjson-dev libsqlite3-dev sqlite3 xvfb xauth xdotool
+  qml6-module-qttest qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
+  fonts-noto-core libsimdjson-dev libsqlite3-dev sqlite3 xvfb xauth xdotool
   imagemagick x11-apps x11-utils x11-xserver-utils wmctrl openbox openssl at-spi2-core python3-pyatspi)
 
 install_packages() {

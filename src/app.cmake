@@ -1,6 +1,8 @@
 # App: the shared library holding the state models, the asynchronous data facade, the platform
 # services, the root object and the route table, plus the QML module with every screen.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Quick QuickControls2 Concurrent)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick QuickControls2 Concurrent HttpServer WebSockets)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 
 set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
 
@@ -20,7 +22,9 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
 
 # QML files of the module (paths relative to src/): the main window, every screen in view/ and
 # the reusable controls in utilis/.
@@ -53,12 +57,12 @@ qt_add_qml_module(App
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   # The generated type registrations include the headers by their file names.
   PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/slide
-  ${CMAKE_CURRENT_SOURCE_DIR}/output
+  ${CMAKE_CURRENT_SOURCE_DIR}/output ${CMAKE_CURRENT_SOURCE_DIR}/web
   ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes
   ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async)
 target_link_libraries(App
-  PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent
-  PRIVATE tarvik_warnings)
+  PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent Qt6::HttpServer Qt6::WebSockets
+  PRIVATE PkgConfig::QRENCODE tarvik_warnings)
 # The build tree's data serves only a program that runs from the build tree's bin folder.
 target_compile_definitions(App PRIVATE TARVIK_ASSETS_DIR="${TARVIK_ASSETS_DIR}"
   TARVIK_BUILD_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
@@ -66,3 +70,15 @@ target_compile_definitions(App PRIVATE TARVIK_ASSETS_DIR="${TARVIK_ASSETS_DIR}"
 # Built-in pictures, served as qrc:/tarvik/assets/images/<file>.
 file(GLOB TARVIK_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*)
 qt_add_resources(App "tarvik_images" PREFIX "/tarvik" BASE ${CMAKE_SOURCE_DIR} FILES ${TARVIK_IMAGES})
+
+# The browser output's pages and the Gurmukhi font they draw with, served as
+# qrc:/tarvik/web/<file>.
+set(TARVIK_FONT_DIR /usr/share/fonts/truetype/noto)
+set_source_files_properties(${TARVIK_FONT_DIR}/NotoSansGurmukhi-Regular.ttf
+  PROPERTIES QT_RESOURCE_ALIAS NotoSansGurmukhi-Regular.ttf)
+set_source_files_properties(${TARVIK_FONT_DIR}/NotoSansGurmukhi-Bold.ttf
+  PROPERTIES QT_RESOURCE_ALIAS NotoSansGurmukhi-Bold.ttf)
+file(GLOB TARVIK_WEB_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pages/*)
+qt_add_resources(App "tarvik_web" PREFIX "/tarvik/web" BASE ${CMAKE_CURRENT_SOURCE_DIR}/web/pages
+  FILES ${TARVIK_WEB_PAGES} ${TARVIK_FONT_DIR}/NotoSansGurmukhi-Regular.ttf
+  ${TARVIK_FONT_DIR}/NotoSansGurmukhi-Bold.ttf)

@@ -9,12 +9,15 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <cstdio>
+#include <cstdlib>
 
 #include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "output/SlideOutput.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
+#include "slide/CurrentSlide.h"
 #include "store/KeptValues.h"
 #include "store/SettingsStore.h"
 #include "view_model/CustomKeyboardModel.h"
@@ -26,6 +29,8 @@
 #include "view_model/ViewContainerModel.h"
 #include "view_model/ViewSingleModel.h"
 #include "view_model/page2viewModel.h"
+#include "web/AddressQrCode.h"
+#include "web/BrowserOutput.h"
 
 namespace {
 
@@ -35,6 +40,17 @@ const char* const kGurmukhiFonts[] = {
     "/usr/share/fonts/truetype/noto/NotoSansGurmukhi-Regular.ttf",
     "/usr/share/fonts/truetype/noto/NotoSansGurmukhi-Bold.ttf",
 };
+
+// The port given to --web-port; exits with a message when it is no port.
+int webPortOption(const QString& text) {
+  bool number = false;
+  const int port = text.toInt(&number);
+  if (!number || port < 0 || port > 0xFFFF) {
+    std::fputs("tarvik: --web-port takes a port number from 0 to 65535\n", stderr);
+    std::exit(1);
+  }
+  return port;
+}
 
 // Start-up diagnostics for the start-up benchmark, under tarvik.startup.
 void logFirstFrame(QQuickWindow* window) {
@@ -120,8 +136,15 @@ Options parseOptions(const QStringList& arguments) {
   parser.addOption(QCommandLineOption(QStringLiteral("data"),
                                       QStringLiteral("Read the scripture data from <folder>."),
                                       QStringLiteral("folder")));
+  const QCommandLineOption webPort(
+      QStringLiteral("web-port"),
+      QStringLiteral("Serve the browser output on <port> from the start (0: a free port)."),
+      QStringLiteral("port"));
+  parser.addOption(webPort);
   parser.process(arguments);
-  return {parser.isSet(fresh)};
+  Options options{parser.isSet(fresh)};
+  if (parser.isSet(webPort)) options.webPort = webPortOption(parser.value(webPort));
+  return options;
 }
 
 bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins, Options options) {
@@ -165,9 +188,13 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
   engine.addImportPath(QString::fromLatin1(App::kImportPath));
   AppModels models = App::createModels(this, documentsDirectory());
   models.output = SlideOutput::makeFor(&engine, this);
+  auto* slide = CurrentSlide::makeFor(&engine, {models.slide, models.look, models.dropdown}, this);
+  models.browser = BrowserOutput::makeFor(&engine, slide, models.books, this);
+  engine.addImageProvider(QString::fromLatin1(AddressQrCode::kProviderId), new AddressQrCode);
   store_ = new SettingsStore(Kept::keptValues(models),
                              options_.fresh ? QString() : SettingsStore::standardFilePath(), this);
   store_->restore();
+  if (options_.webPort >= 0) models.browser->startForLaunch(quint16(options_.webPort));
   App::installModels(engine.rootContext(), models);
   App::installSettingsStore(engine.rootContext(), store_);
   data_ = new VarselHandlerAsync(this);

@@ -47,6 +47,8 @@ inline constexpr const char* kImportPath = "qrc:/qt/qml";
 struct Options {
   // Default settings; the settings file is neither read nor written (--fresh).
   bool fresh = false;
+  // Serve the browser output on this port from the start (0: a free one); -1: as set.
+  int webPort = -1;
 };
 
 // The options on a command line (the program's name first); exits with a message on a wrong one.

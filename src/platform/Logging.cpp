@@ -7,3 +7,5 @@ Q_LOGGING_CATEGORY(lcApp, "tarvik.app")
 Q_LOGGING_CATEGORY(lcStartup, "tarvik.startup")
 Q_LOGGING_CATEGORY(lcOutput, "tarvik.output")
 Q_LOGGING_CATEGORY(lcStore, "tarvik.store")
+// Its debug messages (one per push to the pages) show only when asked for.
+Q_LOGGING_CATEGORY(lcWeb, "tarvik.web", QtInfoMsg)

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMetaProperty>
+#include <QQmlEngine>
 
 #include "data/localData/async/AngDataRef.h"
 #include "view_model/ContextModel.h"
@@ -10,6 +11,9 @@
 #include "view_model/page2viewModel.h"
 
 namespace {
+
+// The engine property holding the slide made for that engine.
+const char* const kEngineProperty = "tarvikCurrentSlide";
 
 const QColor kGurbaniColour(0x22, 0x53, 0x98);
 // The Gurbani colour at 60 % opacity.
@@ -63,7 +67,17 @@ CurrentSlide::CurrentSlide(Models models, QObject* parent) : QObject(parent), m_
   update();
 }
 
+CurrentSlide* CurrentSlide::makeFor(QQmlEngine* engine, Models models, QObject* parent) {
+  auto* slide = new CurrentSlide(models, parent);
+  engine->setProperty(kEngineProperty, QVariant::fromValue(slide));
+  return slide;
+}
+
 CurrentSlide* CurrentSlide::create(QQmlEngine* engine, QJSEngine*) {
+  if (auto* made = engine->property(kEngineProperty).value<CurrentSlide*>()) {
+    QJSEngine::setObjectOwnership(made, QJSEngine::CppOwnership);
+    return made;
+  }
   return new CurrentSlide({contextModel<page2viewModel>(engine, "page2viewModel"),
                            contextModel<MyModel>(engine, "MyModel"),
                            contextModel<DropdownModel>(engine, "DropdownModel")});

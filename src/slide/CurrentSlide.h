@@ -35,6 +35,10 @@ class CurrentSlide : public QObject {
   };
 
   explicit CurrentSlide(Models models, QObject* parent = nullptr);
+  // The slide of the screens loaded into engine, made before they load so that the browser
+  // output reads the same one; the screens reach it as the singleton CurrentSlide.
+  static CurrentSlide* makeFor(QQmlEngine* engine, Models models, QObject* parent);
+  // The singleton: the one made for engine, or else a new one on the engine's models.
   static CurrentSlide* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
   SlideSnapshot snapshot() const { return snapshot_; }

@@ -16,6 +16,7 @@
 #include "view_model/SettingsActions.h"
 #include "view_model/ViewSingleModel.h"
 #include "view_model/page2viewModel.h"
+#include "web/BrowserOutput.h"
 
 namespace Kept {
 
@@ -295,6 +296,14 @@ QList<Value> keptValues(const AppModels& m) {
       history(m.page),
   };
   if (m.output) values.append(outputDisplay(m.output));
+  if (auto* const web = m.browser) {
+    using B = BrowserOutput;
+    // The switch last: the server starts once, on the kept port.
+    values.append(
+        {value("browser.port", Whole{1024, 65535}, web, &B::port, &B::setPort),
+         value("browser.allowNetwork", Flag{}, web, &B::allowNetwork, &B::setAllowNetwork),
+         value("browser.on", Flag{}, web, &B::enabled, &B::setEnabled)});
+  }
   return values;
 }
 

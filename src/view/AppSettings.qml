@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import Tarvik
 
 // The app settings section: the congregation output's display, five switches, two of which act
-// elsewhere, and the reset of every kept setting, asked for again before it is done.
+// elsewhere, the browser output, and the reset of every kept setting, asked for again before it
+// is done.
 Column {
     id: appSettings
 
@@ -56,6 +57,10 @@ Column {
         label: "Live Feed Text Files"
         checked: DropdownModel.liveSwitch
         onToggled: on => DropdownModel.doliveswitch(on)
+    }
+
+    BrowserOutputSettings {
+        width: appSettings.width
     }
 
     SettingHeading { text: "OTHER OPTIONS" }

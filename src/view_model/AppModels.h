@@ -10,6 +10,7 @@ class MyModel;
 class NewbooksModel;
 class Page3ViewProvider;
 class PageViewModel;
+class BrowserOutput;
 class SlideOutput;
 class ViewContainerModel;
 class ViewSingleModel;
@@ -30,6 +31,8 @@ struct AppModels {
   DropdownModel* dropdown = nullptr;
   // The congregation output, when the app has one (the screens' tests run without it).
   SlideOutput* output = nullptr;
+  // The browser output, when the app has one.
+  BrowserOutput* browser = nullptr;
 
   // In the order of App::modelNames().
   QList<QObject*> list() const;

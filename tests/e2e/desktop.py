@@ -42,9 +42,11 @@ def free_display():
 
 
 class Desktop:
-    def __init__(self, binary, artifacts, window_manager, screen="1280x800", monitors=()):
+    def __init__(self, binary, artifacts, window_manager, app_args=(), screen="1280x800",
+                 monitors=()):
         """monitors: (name, "WxH+X+Y") pairs that split the one X screen into RandR monitors."""
         self.binary = binary
+        self.app_args = list(app_args)
         self.artifacts = artifacts
         self.window_manager = window_manager
         self.screen_size = screen
@@ -92,14 +94,22 @@ class Desktop:
         # This process reads the accessibility tree: it talks to the same buses as the app.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
         open(self.log_path, "w").close()
-        self.launch_app()
+        self.start_app()
 
-    def launch_app(self):
+    def start_app(self):
+        """Starts tarvik with the app arguments; its log is added to the artifacts' log."""
         app_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.log_start = os.path.getsize(self.log_path)
         log = open(self.log_path, "a")
-        self.app = subprocess.Popen([self.binary], env=app_env, stdout=log, stderr=subprocess.STDOUT)
+        self.app = subprocess.Popen([self.binary] + self.app_args, env=app_env, stdout=log,
+                                    stderr=subprocess.STDOUT)
         self.processes.append(("tarvik", self.app.pid))
+
+    def kill_app(self):
+        """Kills tarvik at once, as a crash or a power cut would."""
+        self.app.kill()
+        self.app.wait(timeout=10)
+        self.processes.remove(("tarvik", self.app.pid))
 
     def restart_app(self):
         """Closes the app's window as a user would and starts the app again in the same home."""
@@ -107,7 +117,8 @@ class Desktop:
         subprocess.run(["wmctrl", "-i", "-c", hex(int(window))], env=self.env, check=True,
                        timeout=10)
         self.app.wait(timeout=15)
-        self.launch_app()
+        self.processes.remove(("tarvik", self.app.pid))
+        self.start_app()
 
     def add_monitor(self, name, geometry, replacing_the_screen=False):
         size, x, y = re.match(r"(\d+x\d+)\+(\d+)\+(\d+)", geometry).groups()
@@ -208,7 +219,8 @@ class Desktop:
 
 def run(main, window_manager, ends_app=False, **desk):
     """Runs main(desktop) on a fresh desktop; the exit status for ctest. Unless main ends the app
-    itself (ends_app), the app must still run after it."""
+    itself (ends_app), the app must still run after it. desk: Desktop's options (app_args, screen,
+    monitors)."""
     binary, artifacts, jsons = sys.argv[1:4]
     if not os.path.exists(os.path.join(jsons, "varsel.json")):
         print("skipped: the real data is not built (%s)" % jsons)

@@ -65,6 +65,18 @@ Item {
             mouseClick(item)
         }
 
+        // Scrolls the list of sections down until item is on screen.
+        function scrollSectionsTo(item) {
+            for (let list = item.parent; list; list = list.parent) {
+                if (list.contentY === undefined)
+                    continue
+                const below = item.mapToItem(list, 0, 0).y + item.height - list.height
+                if (below > 0)
+                    list.contentY += below + 20
+                return
+            }
+        }
+
         function tab(title) {
             return findAll(overlay, item => item.Accessible.role === Accessible.PageTab
                            && item.Accessible.name === title, [])[0]
@@ -274,6 +286,22 @@ Item {
             showSection("Slide Layout")
         }
 
+        // The browser output's switch serves the slide on this computer and says where; no code
+        // shows while other devices are not allowed.
+        function test_browser_output_switch() {
+            showSection("App Settings")
+            const state = findByName(overlay, "browserState")
+            scrollSectionsTo(state)
+            clickSwitch("Browser output")
+            verify(BrowserOutput.running)
+            verify(state.text.startsWith("Browser output at http://127.0.0.1:"), state.text)
+            verify(!findByName(overlay, "browserCode").visible)
+            clickSwitch("Browser output")
+            verify(!BrowserOutput.running)
+            compare(state.text, "Browser output off")
+            showSection("Slide Layout")
+        }
+
         // "Reset to defaults" asks first: "Cancel" keeps everything, "Reset" brings every kept
         // setting back to its default and empties the history.
         function test_reset_waits_for_confirmation() {
@@ -284,15 +312,8 @@ Item {
             const popup = findChild(overlay, "resetConfirm")
             const answer = name => {
                 const reset = findByName(overlay, "resetSettings")
-                // The last line of the last section: scroll the sections list down to it.
-                for (let list = reset.parent; list; list = list.parent) {
-                    if (list.contentY === undefined)
-                        continue
-                    const below = reset.mapToItem(list, 0, 0).y + reset.height - list.height
-                    if (below > 0)
-                        list.contentY += below + 20
-                    break
-                }
+                // The last line of the last section.
+                scrollSectionsTo(reset)
                 click(reset)
                 tryVerify(() => popup.opened, 2000)
                 const button = findAll(popup.contentItem, item => item.Accessible.name === name

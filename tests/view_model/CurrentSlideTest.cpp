@@ -1,19 +1,10 @@
 #include "ModelTestSupport.h"
-#include "slide/CurrentSlide.h"
+#include "support/SlideDesk.h"
 #include "tests.h"
-#include "view_model/DropdownModel.h"
-#include "view_model/MyModel.h"
-#include "view_model/page2viewModel.h"
 
 namespace {
 
-// The models the current slide watches, and the slide itself.
-struct Desk {
-  page2viewModel slide;
-  MyModel look;
-  DropdownModel dropdown;
-  CurrentSlide current{{&slide, &look, &dropdown}};
-};
+using Desk = SlideDesk;
 
 using Step = std::function<void(Desk&)>;
 

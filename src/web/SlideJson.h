@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include "slide/SlideSnapshot.h"
+
+// The slide as the browser pages draw it: its kind, texts, which rows show, sizes, alignment,
+// colours (CSS colours) and the address of its background ("" for none).
+QJsonObject slideForPages(const SlideSnapshot& slide, const QString& backgroundAddress);
+
+// The slide for other programs: {"kind": "line"|"announcement"|"blank", "gurmukhi",
+// "translation", "transliteration", "teeka", "next", "announcement"}; a row the slide does not
+// show is null.
+QJsonObject slideAsText(const SlideSnapshot& slide);

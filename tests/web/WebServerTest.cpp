@@ -1,0 +1,519 @@
+// The browser output's server, on the loopback addresses only: its pages, the slide on a
+// WebSocket on the same port, pushes to many pages, the bounds on requests and on pages that
+// stop reading, the paths it refuses, who needs the code, and a port already taken.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+#include <memory>
+
+#include "data/localData/async/AngDataRef.h"
+#include "support/SlideDesk.h"
+#include "view_model/Assets.h"
+#include "web/BrowserOutput.h"
+#include "web/WebServer.h"
+
+namespace {
+
+using Desk = SlideDesk;
+
+AngDataRef fixtureLine(int id) {
+  AngData line;
+  const std::string n = std::to_string(id);
+  line.id = n;
+  line.name = "ਪੰਗਤੀ " + n;
+  line.english = "English " + n;
+  line.punjabi = "ਟੀਕਾ " + n;
+  line.roman = "pangati " + n;
+  return AngDataRef(std::make_shared<const AngData>(std::move(line)));
+}
+
+// A line opened as the handlers do: lineNo first, the looked-up lines after.
+void open(Desk& desk, int id) {
+  desk.slide.setLineNo(id);
+  desk.slide.setSlideLines(
+      QVariantList{QVariant::fromValue(fixtureLine(id)), QVariant::fromValue(fixtureLine(id + 1))});
+}
+
+// Short bounds, so that the tests of time and backlog finish quickly.
+SlideWebServer::Limits testLimits() {
+  SlideWebServer::Limits limits;
+  limits.requestTimeoutMs = 400;
+  limits.backlogBytes = 256 * 1024;
+  return limits;
+}
+
+struct Response {
+  int status = 0;
+  QByteArray head;
+  QByteArray body;
+  // The server closed the connection.
+  bool closed = false;
+
+  QByteArray header(const QByteArray& name) const {
+    const QRegularExpression line(QStringLiteral("\r\n%1: ([^\r]*)").arg(QString::fromLatin1(name)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return line.match(QString::fromLatin1(head)).captured(1).toLatin1();
+  }
+};
+
+// The first response in raw, or none while it is not complete.
+std::optional<Response> firstResponse(const QByteArray& raw) {
+  const qsizetype end = raw.indexOf("\r\n\r\n");
+  if (end < 0) return std::nullopt;
+  Response response;
+  response.head = raw.left(end);
+  response.status = raw.mid(9, 3).toInt();
+  const qsizetype length = response.header("Content-Length").toLongLong();
+  if (raw.size() < end + 4 + length) return std::nullopt;
+  response.body = raw.mid(end + 4, length);
+  return response;
+}
+
+// Sends request on a new connection to port and waits for the reply or the connection's end.
+Response exchange(quint16 port, const QByteArray& request) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  socket.write(request);
+  QByteArray raw;
+  bool closed = false;
+  // A connection that stays open with no reply is judged by what it has sent by then.
+  (void)QTest::qWaitFor(
+      [&] {
+        raw += socket.readAll();
+        closed = socket.state() == QAbstractSocket::UnconnectedState;
+        return closed || firstResponse(raw).has_value();
+      },
+      5000);
+  Response response = firstResponse(raw).value_or(Response{});
+  response.closed = closed;
+  if (response.status == 0) response.head = raw;
+  return response;
+}
+
+QByteArray getRequest(quint16 port, const QByteArray& target, const QByteArray& headers = {}) {
+  return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n" +
+         headers + "\r\n";
+}
+
+const QByteArray kUpgradeHeaders =
+    "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+    "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+
+// A page on the slide's WebSocket, keeping every message it gets.
+struct PageClient {
+  QWebSocket socket;
+  QStringList messages;
+
+  explicit PageClient(quint16 port) {
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString& m) {
+      if (!m.isEmpty()) messages.append(m);
+    });
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
+  }
+
+  QJsonObject last() const {
+    return messages.isEmpty() ? QJsonObject()
+                              : QJsonDocument::fromJson(messages.last().toUtf8()).object();
+  }
+};
+
+WebRequest networkRequest(const QString& peer, const QByteArray& target, const QByteArray& cookie,
+                          bool upgrade) {
+  WebRequest request;
+  request.url = QUrl(QStringLiteral("http://192.168.1.5:1699") + QString::fromLatin1(target));
+  request.peer = QHostAddress(peer);
+  request.headers = {{"Host", "192.168.1.5:1699"}};
+  if (!cookie.isEmpty()) request.headers.emplaceBack("Cookie", cookie);
+  if (upgrade) request.headers.emplaceBack("Upgrade", "websocket");
+  return request;
+}
+
+}  // namespace
+
+class WebServerTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Desk> desk_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<SlideWebServer> server_;
+  quint16 port_ = 0;
+
+ private slots:
+  void init() {
+    desk_ = std::make_unique<Desk>();
+    assets_ = std::make_unique<Assets>(nullptr);
+    server_ = std::make_unique<SlideWebServer>(&desk_->current, assets_.get(), testLimits());
+    port_ = server_->listen(0, false);
+    QVERIFY(port_ != 0);
+  }
+
+  void cleanup() {
+    server_.reset();
+    assets_.reset();
+    desk_.reset();
+  }
+
+  void pages_data() {
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray html = "text/html; charset=utf-8";
+    QTest::newRow("slide") << QByteArray("/") << 200 << html << QByteArray("/page.js");
+    QTest::newRow("overlay") << QByteArray("/overlay") << 200 << html << QByteArray("overlay-page");
+    QTest::newRow("code ignored here")
+        << QByteArray("/?code=1") << 200 << html << QByteArray("/page.js");
+    QTest::newRow("script") << QByteArray("/page.js") << 200
+                            << QByteArray("text/javascript; charset=utf-8")
+                            << QByteArray("new WebSocket(");
+    QTest::newRow("style") << QByteArray("/page.css") << 200
+                           << QByteArray("text/css; charset=utf-8") << QByteArray("@font-face");
+    QTest::newRow("font") << QByteArray("/fonts/gurmukhi-bold.ttf") << 200 << QByteArray("font/ttf")
+                          << QByteArray();
+    QTest::newRow("font regular") << QByteArray("/fonts/gurmukhi-regular.ttf") << 200
+                                  << QByteArray("font/ttf") << QByteArray();
+    QTest::newRow("text") << QByteArray("/text") << 200
+                          << QByteArray("application/json; charset=utf-8")
+                          << QByteArray("\"kind\":\"line\"");
+    QTest::newRow("background") << QByteArray("/background") << 200 << QByteArray("image/jpeg")
+                                << QByteArray("JFIF");
+    QTest::newRow("socket path, no upgrade")
+        << QByteArray("/ws") << 426 << QByteArray("text/plain; charset=utf-8")
+        << QByteArray("Upgrade");
+    QTest::newRow("unknown") << QByteArray("/settings") << 404
+                             << QByteArray("text/plain; charset=utf-8") << QByteArray("Not found");
+  }
+
+  void pages() {
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, content);
+    open(*desk_, 8);
+    const Response response = exchange(port_, getRequest(port_, target));
+    QCOMPARE(response.status, status);
+    QCOMPARE(response.header("Content-Type"), type);
+    QCOMPARE(response.header("X-Content-Type-Options"), QByteArray("nosniff"));
+    QVERIFY(response.header("Content-Security-Policy").contains("default-src 'self'"));
+    QVERIFY(!response.body.isEmpty());
+    QVERIFY2(response.body.contains(content), response.body.left(200).constData());
+  }
+
+  // /text holds the slide's texts, a row the slide does not show as null.
+  void textOfEachKind() {
+    desk_->slide.setTranslationVisible(true);
+    desk_->slide.setromanVisible(false);
+    open(*desk_, 8);
+    QJsonObject text =
+        QJsonDocument::fromJson(exchange(port_, getRequest(port_, "/text")).body).object();
+    QCOMPARE(text.value("kind").toString(), QStringLiteral("line"));
+    QCOMPARE(text.value("gurmukhi").toString(), QStringLiteral("ਪੰਗਤੀ 8"));
+    QCOMPARE(text.value("translation").toString(), QStringLiteral("English 8"));
+    QVERIFY(text.value("transliteration").isNull());
+
+    desk_->slide.setAnnouncementText(QStringLiteral("ਸਮਾਗਮ"));
+    text = QJsonDocument::fromJson(exchange(port_, getRequest(port_, "/text")).body).object();
+    QCOMPARE(text.value("kind").toString(), QStringLiteral("announcement"));
+    QCOMPARE(text.value("announcement").toString(), QStringLiteral("ਸਮਾਗਮ"));
+    QVERIFY(text.value("gurmukhi").isNull());
+
+    desk_->slide.setAnnouncementText(QString());
+    desk_->slide.setLineNo(0);
+    text = QJsonDocument::fromJson(exchange(port_, getRequest(port_, "/text")).body).object();
+    QCOMPARE(text.value("kind").toString(), QStringLiteral("blank"));
+  }
+
+  // A page gets the slide as soon as it connects, on the server's own port, then every change.
+  void socketGetsSlideAtOnceAndEachChange() {
+    open(*desk_, 8);
+    PageClient page(port_);
+    QTRY_COMPARE(page.messages.size(), 1);
+    QCOMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 8"));
+    QVERIFY(page.last().value("background").toString().startsWith("/background?v="));
+    QCOMPARE(page.last().value("colours").toObject().value("gurbani").toString(),
+             QStringLiteral("rgba(34,83,152,1.000)"));
+
+    open(*desk_, 9);
+    QTRY_COMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 9"));
+    desk_->slide.setAnnouncementText(QStringLiteral("ਸਮਾਗਮ"));
+    QTRY_COMPARE(page.last().value("kind").toString(), QStringLiteral("announcement"));
+    QCOMPARE(page.messages.size(), 3);
+  }
+
+  void changeReachesFiftyPages() {
+    open(*desk_, 8);
+    std::vector<std::unique_ptr<PageClient>> pages;
+    for (int i = 0; i < 50; ++i) pages.push_back(std::make_unique<PageClient>(port_));
+    QTRY_COMPARE(server_->pageCount(), 50);
+    const auto allShow = [&pages](const QString& gurbani) {
+      return std::all_of(pages.begin(), pages.end(), [&gurbani](const auto& page) {
+        return page->last().value("gurbani").toString() == gurbani;
+      });
+    };
+    QTRY_VERIFY(allShow(QStringLiteral("ਪੰਗਤੀ 8")));
+    open(*desk_, 9);
+    QTRY_VERIFY(allShow(QStringLiteral("ਪੰਗਤੀ 9")));
+  }
+
+  // A page that stops reading is closed once its unread pushes pile up; the other page gets
+  // every push meanwhile.
+  void stalledPageDoesNotHoldOthers() {
+    QTcpSocket stalled;
+    stalled.connectToHost(QHostAddress::LocalHost, port_);
+    stalled.write(getRequest(port_, "/ws", kUpgradeHeaders));
+    QByteArray handshake;
+    QTRY_VERIFY((handshake += stalled.readAll()).contains("\r\n\r\n"));
+    QVERIFY(handshake.startsWith("HTTP/1.1 101"));
+    // From now on it reads no more than one byte.
+    stalled.setReadBufferSize(1);
+    PageClient reader(port_);
+    QTRY_COMPARE(server_->pageCount(), 2);
+
+    int pushes = 0;
+    for (; pushes < 1000 && server_->pageCount() == 2; ++pushes) {
+      desk_->slide.setAnnouncementText(QString(64 * 1024, QLatin1Char('a')) +
+                                       QString::number(pushes));
+      QCoreApplication::processEvents();
+    }
+    QCOMPARE(server_->pageCount(), 1);
+    const QString lastText = QString::number(pushes - 1);
+    QTRY_VERIFY(reader.last().value("announcement").toString().endsWith(lastText));
+    QVERIFY(reader.socket.state() == QAbstractSocket::ConnectedState);
+  }
+
+  void boundedRequests_data() {
+    QTest::addColumn<QByteArray>("request");
+    // 0: the connection is closed with no reply.
+    QTest::addColumn<int>("status");
+    const QByteArray host = "Host: 127.0.0.1\r\n";
+    QByteArray manyHeaders;
+    for (int i = 0; i < 80; ++i) manyHeaders += "X-" + QByteArray::number(i) + ": 1\r\n";
+    QTest::newRow("oversized header")
+        << "GET / HTTP/1.1\r\n" + host + "X-Big: " + QByteArray(20000, 'a') + "\r\n\r\n"
+        << 0;
+    QTest::newRow("oversized body")
+        << "POST / HTTP/1.1\r\n" + host + "Content-Length: 100000\r\n\r\n" + QByteArray(100000, 'a')
+        << 0;
+    QTest::newRow("too many headers") << "GET / HTTP/1.1\r\n" + host + manyHeaders + "\r\n" << 431;
+    QTest::newRow("post") << "POST /text HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\nhi"
+                          << 405;
+    QTest::newRow("put") << "PUT / HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\nhi" << 405;
+    QTest::newRow("delete") << "DELETE /text HTTP/1.1\r\n" + host + "\r\n" << 405;
+    QTest::newRow("get with a body")
+        << "GET /text HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\nhi" << 413;
+    QTest::newRow("not http") << QByteArray("HELLO THERE\r\n\r\n") << 0;
+    QTest::newRow("binary") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) << 0;
+    QTest::newRow("no host") << QByteArray("GET / HTTP/1.0\r\n\r\n") << 403;
+    QTest::newRow("another site's name")
+        << QByteArray("GET /text HTTP/1.1\r\nHost: example.com:1699\r\n\r\n") << 403;
+    QTest::newRow("socket from another site")
+        << "GET /ws HTTP/1.1\r\n" + host + "Origin: http://example.com\r\n" + kUpgradeHeaders +
+               "\r\n"
+        << 0;
+    QTest::newRow("socket on another path")
+        << "GET /text HTTP/1.1\r\n" + host + kUpgradeHeaders + "\r\n"
+        << 0;
+  }
+
+  void boundedRequests() {
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    const Response response = exchange(port_, request);
+    QCOMPARE(response.status, status);
+    if (status == 0) {
+      QVERIFY(response.closed);
+      QVERIFY2(!response.head.contains("HTTP/1.1 101"), response.head.constData());
+    }
+    QCOMPARE(server_->pageCount(), 0);
+    // The server still answers.
+    QCOMPARE(exchange(port_, getRequest(port_, "/text")).status, 200);
+  }
+
+  // A request that does not arrive in time is closed, and so is an idle kept-alive connection.
+  void slowAndIdleConnectionsClose() {
+    QTcpSocket slow;
+    slow.connectToHost(QHostAddress::LocalHost, port_);
+    slow.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    QTcpSocket idle;
+    idle.connectToHost(QHostAddress::LocalHost, port_);
+    idle.write(getRequest(port_, "/text"));
+    QByteArray reply;
+    QTRY_VERIFY((reply += idle.readAll()).startsWith("HTTP/1.1 200"));
+    QTRY_COMPARE(slow.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(idle.state(), QAbstractSocket::UnconnectedState);
+  }
+
+  void noPathReachesFiles_data() {
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+    QTest::newRow("up from the root") << QByteArray("/../../../../etc/passwd") << 404;
+    QTest::newRow("encoded dots") << QByteArray("/%2e%2e/%2e%2e/%2e%2e/etc/passwd") << 404;
+    QTest::newRow("up from fonts") << QByteArray("/fonts/../../../../etc/passwd") << 404;
+    QTest::newRow("encoded slashes") << QByteArray("/fonts/..%2f..%2f..%2fetc%2fpasswd") << 404;
+    QTest::newRow("under background") << QByteArray("/background/../../etc/passwd") << 404;
+    QTest::newRow("double slash") << QByteArray("//etc/passwd") << 404;
+    QTest::newRow("backslashes") << QByteArray("/..\\..\\..\\etc\\passwd") << 404;
+    QTest::newRow("a resource's own name") << QByteArray("/slide.html") << 404;
+    QTest::newRow("a resource path") << QByteArray("/:/tarvik/web/page.js") << 404;
+    QTest::newRow("absolute address") << QByteArray("http://127.0.0.1/etc/passwd") << 404;
+    QTest::newRow("background ignores a path") << QByteArray("/background?file=/etc/passwd") << 200;
+  }
+
+  void noPathReachesFiles() {
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    const Response response = exchange(port_, getRequest(port_, target));
+    QCOMPARE(response.status, status);
+    QVERIFY(!response.body.contains("root:"));
+  }
+
+  // The background is served only when the screens would show it: a built-in picture or one in
+  // the documents folder, never another file the slide names.
+  void backgroundOnlyFromConfinedPlaces() {
+    desk_->look.doSomething(QStringLiteral("/etc/passwd"));
+    QCOMPARE(exchange(port_, getRequest(port_, "/background")).status, 404);
+    PageClient page(port_);
+    QTRY_COMPARE(page.messages.size(), 1);
+    QCOMPARE(page.last().value("background").toString(), QString());
+    desk_->look.doSomething(QStringLiteral("assets/images/../../CMakeLists.txt"));
+    QCOMPARE(exchange(port_, getRequest(port_, "/background")).status, 404);
+  }
+
+  // Peers on the network, played through the server's own judgement of a request.
+  void networkPeersNeedTheCode_data() {
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("cookie");
+    QTest::addColumn<bool>("upgrade");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("setsCookie");
+    const int reply = int(SlideWebServer::Action::Reply);
+    const int upgrade = int(SlideWebServer::Action::Upgrade);
+    const int drop = int(SlideWebServer::Action::Drop);
+    const QString device = QStringLiteral("192.168.1.20");
+    const QByteArray cookie = "tarvik-code=123456";
+    QTest::newRow("network not allowed") << false << device << QByteArray("/?code=123456")
+                                         << QByteArray() << false << reply << 403 << false;
+    QTest::newRow("no code") << true << device << QByteArray("/") << QByteArray() << false << reply
+                             << 403 << false;
+    QTest::newRow("code in the address") << true << device << QByteArray("/?code=123456")
+                                         << QByteArray() << false << reply << 200 << true;
+    QTest::newRow("code kept as a cookie")
+        << true << device << QByteArray("/overlay") << cookie << false << reply << 200 << false;
+    QTest::newRow("wrong code") << true << device << QByteArray("/?code=654321") << QByteArray()
+                                << false << reply << 403 << false;
+    QTest::newRow("wrong cookie") << true << device << QByteArray("/text")
+                                  << QByteArray("tarvik-code=111111") << false << reply << 403
+                                  << false;
+    QTest::newRow("socket without code")
+        << true << device << QByteArray("/ws") << QByteArray() << true << drop << 0 << false;
+    QTest::newRow("socket with the cookie")
+        << true << device << QByteArray("/ws") << cookie << true << upgrade << 0 << false;
+    QTest::newRow("mapped network address")
+        << true << QStringLiteral("::ffff:192.168.1.20") << QByteArray("/") << QByteArray() << false
+        << reply << 403 << false;
+    QTest::newRow("this computer") << true << QStringLiteral("127.0.0.1") << QByteArray("/")
+                                   << QByteArray() << false << reply << 200 << false;
+    QTest::newRow("this computer, IPv6") << true << QStringLiteral("::1") << QByteArray("/text")
+                                         << QByteArray() << false << reply << 200 << false;
+    QTest::newRow("this computer, mapped")
+        << true << QStringLiteral("::ffff:127.0.0.1") << QByteArray("/") << QByteArray() << false
+        << reply << 200 << false;
+  }
+
+  void networkPeersNeedTheCode() {
+    QFETCH(bool, allowed);
+    QFETCH(QString, peer);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, cookie);
+    QFETCH(bool, upgrade);
+    QFETCH(int, action);
+    QFETCH(int, status);
+    QFETCH(bool, setsCookie);
+    if (allowed) server_->access().allowNetwork(QStringLiteral("123456"));
+    const SlideWebServer::Answer answer =
+        server_->answer(networkRequest(peer, target, cookie, upgrade));
+    QCOMPARE(int(answer.action), action);
+    if (answer.action != SlideWebServer::Action::Reply) return;
+    QCOMPARE(answer.reply.status, status);
+    const bool setCookie = std::any_of(
+        answer.reply.headers.begin(), answer.reply.headers.end(), [](const auto& header) {
+          return header.first == "Set-Cookie" && header.second.startsWith("tarvik-code=123456;");
+        });
+    QCOMPARE(setCookie, setsCookie);
+  }
+
+  // Guessing is cut short, and a new code shuts out the old one.
+  void wrongCodesAndNewCodes() {
+    WebAccess& access = server_->access();
+    access.allowNetwork(QStringLiteral("123456"));
+    const QHostAddress device(QStringLiteral("192.168.1.20"));
+    for (int i = 0; i < WebAccess::kWrongCodeLimit; ++i) {
+      QCOMPARE(access.check(device, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))),
+               WebAccess::Verdict::Refused);
+    }
+    QCOMPARE(access.check(device, QStringLiteral("123456")), WebAccess::Verdict::Refused);
+    const QHostAddress other(QStringLiteral("192.168.1.21"));
+    QCOMPARE(access.check(other, QStringLiteral("123456")), WebAccess::Verdict::Allowed);
+    access.allowNetwork(QStringLiteral("777777"));
+    QCOMPARE(access.check(other, QStringLiteral("123456")), WebAccess::Verdict::Refused);
+    QCOMPARE(access.check(device, QStringLiteral("777777")), WebAccess::Verdict::Allowed);
+  }
+
+  void portTaken() {
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+    const quint16 taken = holder.serverPort();
+    SlideWebServer second(&desk_->current, assets_.get());
+    QCOMPARE(second.listen(taken, false), quint16(0));
+    const quint16 next = second.listen(taken, false, 10);
+    QVERIFY(next > taken);
+
+    BrowserOutput output(&desk_->current, nullptr);
+    output.setPort(taken);
+    output.setEnabled(true);
+    QVERIFY(output.running());
+    QVERIFY(output.servedPort() != taken);
+    QVERIFY2(output.state().contains(QStringLiteral("port %1 is taken").arg(taken)),
+             qPrintable(output.state()));
+    output.startForLaunch(taken);
+    QVERIFY(!output.running());
+    QVERIFY2(output.state().contains(QString::number(taken)), qPrintable(output.state()));
+  }
+
+  // --web-port 0 takes a free port once: changing a setting that starts the server again keeps
+  // it, so pages that know the address reconnect to it.
+  void launchPortStays() {
+    BrowserOutput output(&desk_->current, nullptr);
+    output.startForLaunch(0);
+    const quint16 first = output.servedPort();
+    QVERIFY(first != 0);
+    output.setPort(first == 2000 ? 2001 : 2000);
+    QCOMPARE(output.servedPort(), first);
+    output.setEnabled(false);
+    QVERIFY(!output.running());
+  }
+
+  // The code lives for one session of the switch: a new one each time it is turned on.
+  void newCodeEachTimeNetworkIsAllowed() {
+    BrowserOutput output(&desk_->current, nullptr);
+    QCOMPARE(output.code(), QString());
+    output.setAllowNetwork(true);
+    const QString first = output.code();
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(first).hasMatch());
+    output.setAllowNetwork(false);
+    QCOMPARE(output.code(), QString());
+    output.setAllowNetwork(true);
+    QVERIFY(output.code() != first);
+  }
+};
+
+QTEST_GUILESS_MAIN(WebServerTest)
+#include "WebServerTest.moc"
