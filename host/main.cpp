@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include "TarvikVersion.h"
 #include "main.h"
 #include "platform/PluginRegistry.h"
 #include "platform/Plugins.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Tarvik"));
   QGuiApplication::setOrganizationName(QStringLiteral("Tarvik"));
+  QGuiApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
   QGuiApplication::setQuitOnLastWindowClosed(true);
   // Keeps the App library linked under --as-needed.
   [[maybe_unused]] volatile auto registerTypes = &qml_register_types_Tarvik;

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the Debian package as a user would, uses it and removes it: the installed tarvik-query
+# finds the known first hit in the installed data, the installed tarvik opens its window under
+# Xvfb with the scripture searchable, and once the package is purged none of its files is left.
+# Needs root or password-less sudo (skipped otherwise). Reuses $TARVIK_PACKAGE_FROM's Release build
+# when given (see package.sh).
+set -euo pipefail
+. "$(dirname "$0")/common.sh"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if ! sudo -n true 2>/dev/null; then
+    echo "package test: skipped (needs root or password-less sudo to install the package)"
+    exit 0
+  fi
+  SUDO="sudo"
+fi
+
+fail() {
+  echo "package test: FAILED: $*" >&2
+  exit 1
+}
+
+"$ROOT/scripts/package.sh"
+deb="$(ls "$ROOT"/build-package/tarvik_*.deb)"
+artifacts="$ROOT/build-package/test-artifacts"
+mkdir -p "$artifacts"
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --reinstall "$deb"
+trap 'DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y tarvik >/dev/null 2>&1 || true' EXIT
+
+# What the package put on the machine: its files and links, and its own folders.
+dpkg -L tarvik | while read -r path; do
+  if [ ! -d "$path" ] || [ -L "$path" ] || [[ "$path" == *tarvik* ]]; then echo "$path"; fi
+done >"$artifacts/installed-files.txt"
+
+first="$(/usr/bin/tarvik-query search --lang gurmukhi --mode 1 --keys sk | head -n 1)"
+[[ "$first" == '{"id":"418",'* ]] || fail "the first hit of ਸਕ is not line 418: $first"
+/usr/bin/tarvik-query --version | grep -qx "tarvik-query $(dpkg-query -W -f='${Version}' tarvik)" ||
+  fail "tarvik-query --version does not give the package's version"
+
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$ROOT/tests/e2e/installed_start.py" /usr/bin/tarvik \
+  "$artifacts" /usr/share/tarvik/jsons || fail "the installed tarvik did not start"
+
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y tarvik
+trap - EXIT
+left=0
+while read -r path; do
+  if [ -e "$path" ] || [ -L "$path" ]; then
+    echo "left after removal: $path" >&2
+    left=1
+  fi
+done <"$artifacts/installed-files.txt"
+[ "$left" -eq 0 ] || fail "files of the package are left after its removal"
+echo "package test: passed ($(basename "$deb"))"
