@@ -32,7 +32,8 @@ dpkg -L tarvik | while read -r path; do
   if [ ! -d "$path" ] || [ -L "$path" ] || [[ "$path" == *tarvik* ]]; then echo "$path"; fi
 done >"$artifacts/installed-files.txt"
 
-first="$(/usr/bin/tarvik-query search --lang gurmukhi --mode 1 --keys sk | head -n 1)"
+hits="$(/usr/bin/tarvik-query search --lang gurmukhi --mode 1 --keys sk)"
+first="${hits%%$'\n'*}"
 [[ "$first" == '{"id":"418",'* ]] || fail "the first hit of ਸਕ is not line 418: $first"
 /usr/bin/tarvik-query --version | grep -qx "tarvik-query $(dpkg-query -W -f='${Version}' tarvik)" ||
   fail "tarvik-query --version does not give the package's version"
