@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian package as a user would, uses it and removes it: the installed tarvik-query
-# finds the known first hit in the installed data, the installed tarvik opens its window under
-# Xvfb with the scripture searchable, and once the package is purged none of its files is left.
+# Checks the Debian package with lintian, installs it as a user would, uses it and removes it:
+# the installed tarvik-query finds the known first hit in the installed data, both programs give
+# the package's version, the installed tarvik opens its window under Xvfb with the scripture
+# searchable, and once the package is purged none of its files is left.
 # Needs root or password-less sudo (skipped otherwise). Reuses $TARVIK_PACKAGE_FROM's Release build
 # when given (see package.sh).
 set -euo pipefail
@@ -23,6 +24,7 @@ fail() {
 "$ROOT/scripts/package.sh"
 deb="$(ls "$ROOT"/build-package/tarvik_*.deb)"
 artifacts="$ROOT/build-package/test-artifacts"
+lintian --fail-on error "$deb" || fail "lintian finds errors in the package"
 mkdir -p "$artifacts"
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --reinstall "$deb"
 trap 'DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y tarvik >/dev/null 2>&1 || true' EXIT
@@ -35,8 +37,11 @@ done >"$artifacts/installed-files.txt"
 hits="$(/usr/bin/tarvik-query search --lang gurmukhi --mode 1 --keys sk)"
 first="${hits%%$'\n'*}"
 [[ "$first" == '{"id":"418",'* ]] || fail "the first hit of ਸਕ is not line 418: $first"
-/usr/bin/tarvik-query --version | grep -qx "tarvik-query $(dpkg-query -W -f='${Version}' tarvik)" ||
-  fail "tarvik-query --version does not give the package's version"
+version="$(dpkg-query -W -f='${Version}' tarvik)"
+[ "$(/usr/bin/tarvik-query --version)" = "tarvik-query $version" ] ||
+  fail "tarvik-query --version does not give the package's version $version"
+[ "$(QT_QPA_PLATFORM=offscreen /usr/bin/tarvik --version)" = "Tarvik $version" ] ||
+  fail "tarvik --version does not give the package's version $version"
 
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$ROOT/tests/e2e/installed_start.py" /usr/bin/tarvik \
   "$artifacts" /usr/share/tarvik/jsons || fail "the installed tarvik did not start"
