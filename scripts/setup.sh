@@ -10,7 +10,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config clang libgtest-dev libgmo
   qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qttest qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium
   fonts-noto-core libsimdjson-dev libsqlite3-dev sqlite3 xvfb xauth xdotool
-  imagemagick x11-apps x11-utils x11-xserver-utils wmctrl openbox openssl at-spi2-core python3-pyatspi)
+  imagemagick x11-apps x11-utils x11-xserver-utils wmctrl openbox openssl at-spi2-core python3-pyatspi
+  dpkg-dev file lintian appstream)
 
 install_packages() {
   local missing=()

@@ -128,6 +128,7 @@ Options parseOptions(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Tarvik, a reader and presenter of Gurbani."));
   parser.addHelpOption();
+  parser.addVersionOption();
   const QCommandLineOption fresh(
       QStringLiteral("fresh"),
       QStringLiteral("Start with the default settings; read and write no settings file."));

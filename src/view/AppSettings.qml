@@ -4,8 +4,8 @@ import QtQuick.Templates as T
 import Tarvik
 
 // The app settings section: the congregation output's display, five switches, two of which act
-// elsewhere, the browser output, and the reset of every kept setting, asked for again before it
-// is done.
+// elsewhere, the browser output, the version and data credits, and the reset of every kept
+// setting, asked for again before it is done.
 Column {
     id: appSettings
 
@@ -78,6 +78,33 @@ Column {
         label: "Collect Statistics"
         checked: DropdownModel.collectSwitch
         onToggled: on => DropdownModel.docollect(on)
+    }
+
+    SettingHeading { text: "ABOUT" }
+
+    Repeater {
+        model: [
+            "Tarvik " + AboutTarvik.version,
+            "Data: Shabad OS database (" + AboutTarvik.dataPackage + ")",
+            "Gurbani is in the public domain. The English translation (Dr. Sant Singh Khalsa), the "
+                + "Spanish translation (SikhNet), the Punjabi teeka (Prof. Sahib Singh) and the "
+                + "transliterations come from the Shabad OS database and keep their sources' terms; "
+                + "the database's own work is under the Creative Commons Attribution-ShareAlike "
+                + "4.0 licence."
+        ]
+
+        Text {
+            required property string modelData
+
+            width: appSettings.width
+            bottomPadding: 4
+            text: modelData
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: "#222222"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 
     SettingHeading { text: "SAVED SETTINGS" }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "JsonLines.h"
+#include "TarvikVersion.h"
 #include "data/localData/VarselHandler.h"
 #include "utilis/KeywordsData.h"
 
@@ -17,7 +18,7 @@ constexpr int kUsageError = 2;
 constexpr int kFailure = 3;
 
 constexpr std::string_view kUsage =
-    "usage: tarvik-query [--data DIR] COMMAND\n"
+    "usage: tarvik-query [--data DIR] COMMAND | --version\n"
     "  search --lang gurmukhi|english --mode N [--keys] [--source KEY|all] QUERY\n"
     "  ang [--source KEY|all] ANG\n"
     "  sources\n"
@@ -26,8 +27,18 @@ constexpr std::string_view kUsage =
     "  keys TEXT\n"
     "  latin TEXT\n";
 
+// The installed data, <prefix>/share/tarvik/jsons beside <prefix>/bin, else the build tree's.
+std::filesystem::path defaultJsonsDir() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  const auto installed = executable.parent_path() / "../share/tarvik/jsons";
+  if (!error && std::filesystem::is_directory(installed, error))
+    return installed.lexically_normal();
+  return TARVIK_DEFAULT_JSONS_DIR;
+}
+
 struct Invocation {
-  std::filesystem::path jsonsDir = TARVIK_DEFAULT_JSONS_DIR;
+  std::filesystem::path jsonsDir = defaultJsonsDir();
   std::vector<std::string_view> words;  // the command and its arguments, options removed
   std::optional<std::string_view> lang;
   std::optional<std::string_view> mode;
@@ -201,6 +212,9 @@ int run(const Invocation& invocation) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    return printText("tarvik-query " TARVIK_VERSION);
+  }
   const auto invocation = parseArguments(argc, argv);
   return invocation ? run(*invocation) : usage();
 }
