@@ -124,9 +124,9 @@ class Desktop:
         size, x, y = re.match(r"(\d+x\d+)\+(\d+)\+(\d+)", geometry).groups()
         width, height = size.split("x")
         # The physical size only sets the reported DPI: about 96.
-        spec = "%s/%dx%s/%d+%s+%s" % (width, int(width) * 254 // 960, height,
+        layout = "%s/%dx%s/%d+%s+%s" % (width, int(width) * 254 // 960, height,
                                       int(height) * 254 // 960, x, y)
-        subprocess.run(["xrandr", "--setmonitor", name, spec,
+        subprocess.run(["xrandr", "--setmonitor", name, layout,
                         "screen" if replacing_the_screen else "none"],
                        env=self.env, check=True, capture_output=True, timeout=10)
 
