@@ -217,8 +217,11 @@ bool LineKeys::focusKeepsArrows() const {
 bool LineKeys::popupOpen() const {
   for (const QQuickItem* layer : window_->contentItem()->childItems()) {
     if (!layer->inherits("QQuickOverlay")) continue;
-    for (const QQuickItem* popup : layer->childItems())
-      if (popup->isVisible()) return true;
+    for (const QQuickItem* popup : layer->childItems()) {
+      // A tool tip shown while the pointer rests on a button takes no keys.
+      const bool toolTip = popup->parent() && popup->parent()->inherits("QQuickToolTip");
+      if (popup->isVisible() && !toolTip) return true;
+    }
   }
   return false;
 }

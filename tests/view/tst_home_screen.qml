@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls.Basic
 import Tarvik
 
 // The home screen driven by clicks: overlays, the compositions list and tiles, the single
@@ -270,6 +271,17 @@ Item {
             compare(page2viewModel.lineNo, 1)
             keyClick(Qt.Key_Escape)
             verify(!CustombooksModel.settingsOpen)
+        }
+
+        // A tool tip shown while the pointer rests on a side bar button leaves the arrows stepping.
+        function test_tool_tip_keeps_the_arrows() {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            const button = findChild(home, "outputButton")
+            mouseMove(button)
+            tryVerify(() => button.ToolTip.visible)
+            keyClick(Qt.Key_Down)
+            tryCompare(page2viewModel, "lineNo", 2)
         }
 
         function findAll(item, predicate) {
