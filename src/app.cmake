@@ -24,7 +24,9 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/web/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/latency/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/latency/*.cpp)
 
 # QML files of the module (paths relative to src/): the main window, every screen in view/ and
 # the reusable controls in utilis/.

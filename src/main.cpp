@@ -14,6 +14,7 @@
 
 #include "data/localData/async/AngDataRef.h"
 #include "data/localData/async/VarselHandlerAsync.h"
+#include "latency/LatencyLog.h"
 #include "output/SlideOutput.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
@@ -213,5 +214,6 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
   plugins_.attachWindow(window);
   attachOutput(models.output, window);
   logFirstFrame(window);
+  LatencyLog::watch(window);
   return window;
 }

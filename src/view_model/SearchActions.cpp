@@ -1,10 +1,12 @@
 #include "view_model/SearchActions.h"
+
 #include "view_model/ContextModel.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include "latency/LatencyLog.h"
 #include "platform/Logging.h"
 #include "utilis/KeywordsData.h"
 
@@ -69,6 +71,7 @@ void SearchActions::setHits(const QVariant& hits, const QString& query, const Se
   failure_ = failure;
   std::tie(nameMatch_, englishMatch_) = matchOf(route);
   emit hitsChanged();
+  LatencyLog::contentChanged(query);
 }
 
 QString SearchActions::markedName(const AngDataRef& hit) const {
