@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Whole-process start-up and memory of the real application under Xvfb. For each run: time from
-# process start to the first frame, to the moment the scripture is searchable and to the moment
-# the other sources are (the app's tarvik.startup log lines), and its peak resident memory once
-# everything has loaded; then one
-# run in which a user searches one letter (ਸ, first letters: a click into the Gurmukhi search
-# field, then the key s), with its peak resident memory before and after the search.
-# Last, one run on two monitors, where the congregation output opens on the second: the memory
-# that window costs.
-# Usage: bench/startup.sh [path/to/tarvik] [runs]      Targets: 1 s, 1 s, 250 MB.
+# Whole-process start-up and memory of the real application under Xvfb, against the minimal Qt
+# Quick window (tarvik-minimal-window, beside the app) started on the same display in the same
+# round. Each round starts the minimal window, then the app: the time from process start to the
+# first frame, to the moment the scripture is searchable and to the moment the other sources are
+# (the tarvik.startup log lines), each also as a ratio to the minimal window's first frame of the
+# round, and the peak resident memory once everything has loaded. Then one run with Qt Quick's
+# software renderer (memory without Mesa's llvmpipe), one in which a user searches one letter
+# (ਸ, first letters: a click into the Gurmukhi search field, then the key s) with its peak memory
+# before and after, and one on two monitors, where the congregation output opens on the second.
+# Usage: bench/startup.sh [path/to/tarvik] [rounds]
+# Targets: scripture searchable at most 1.5 times the minimal window's first frame, the library
+# at most 2 times; peak memory with the library at most 200 MB.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BINARY="${1:-$ROOT/build/bin/tarvik}"
+MINIMAL="$(dirname "$BINARY")/tarvik-minimal-window"
 RUNS="${2:-3}"
 SETTLE_SECONDS=3
 WORK="$(mktemp -d)"
@@ -70,13 +74,35 @@ search_one_letter() {
   DISPLAY=":$display" xdotool type --delay 50 s
 }
 
+# Starts the minimal window, waits for its first frame and lets it settle; sets MINIMAL_MS and
+# MINIMAL_PEAK.
+run_minimal() { # [extra environment]
+  local log="$WORK/minimal.log" start
+  start=$(now_us)
+  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb ${1:-} "$MINIMAL" 2> >(stamp_lines >"$log") >/dev/null &
+  local pid=$!
+  wait_for_line "$log" "first frame" 30 || { echo "the minimal window showed no frame" >&2; return 1; }
+  sleep "$SETTLE_SECONDS"
+  MINIMAL_MS=$(ms_until "$log" "$start" "first frame")
+  MINIMAL_PEAK=$(memory_mb "$pid" VmHWM)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+# "N ms (R x)": milliseconds and their ratio to the minimal window's first frame.
+with_ratio() { # ms
+  if [ "$1" = "-" ]; then printf '    - ms        '; return; fi
+  printf '%5s ms (%4.2f x)' "$1" "$(awk -v a="$1" -v b="$MINIMAL_MS" 'BEGIN { print a / b }')"
+}
+
 # Starts the app, waits until the scripture is searchable, lets it settle, runs the action if
-# there is one and lets it settle again, reports, and stops it.
-run_once() { # label [action]
+# there is one and lets it settle again, reports against the round's minimal window, and stops
+# it.
+run_once() { # label [action] [extra environment]
   local label="$1" action="${2:-}" log="$WORK/$1.log"
   local start
   start=$(now_us)
-  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$BINARY" --fresh 2> >(stamp_lines >"$log") >/dev/null &
+  env DISPLAY=":$display" QT_QPA_PLATFORM=xcb ${3:-} "$BINARY" --fresh 2> >(stamp_lines >"$log") >/dev/null &
   local pid=$!
   if ! wait_for_line "$log" "scripture searchable" 30; then
     kill "$pid" 2>/dev/null || true
@@ -96,18 +122,28 @@ run_once() { # label [action]
   rss=$(memory_mb "$pid" VmRSS)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  printf '%-8s first frame %5s ms   searchable %5s ms   all sources %5s ms   peak RSS %4s MB (now %4s MB)%s\n' \
-    "$label" "$(ms_until "$log" "$start" "first frame")" \
-    "$(ms_until "$log" "$start" "scripture searchable")" \
-    "$(ms_until "$log" "$start" "other sources searchable")" "$peak" "$rss" "$loaded"
+  printf '%-8s first frame %s   searchable %s   all sources %s   peak RSS %4s MB (now %4s MB)%s\n' \
+    "$label" "$(with_ratio "$(ms_until "$log" "$start" "first frame")")" \
+    "$(with_ratio "$(ms_until "$log" "$start" "scripture searchable")")" \
+    "$(with_ratio "$(ms_until "$log" "$start" "other sources searchable")")" "$peak" "$rss" "$loaded"
 }
 
-echo "startup: $BINARY"
-for run in $(seq "$RUNS"); do run_once "load-$run"; done
+echo "startup: $BINARY against $MINIMAL (ratios to the minimal window's first frame of the round)"
+for run in $(seq "$RUNS"); do
+  run_minimal
+  printf '%-8s first frame %5s ms            peak RSS %4s MB\n' "minimal" "$MINIMAL_MS" "$MINIMAL_PEAK"
+  run_once "load-$run"
+done
+run_minimal QT_QUICK_BACKEND=software
+printf '%-8s first frame %5s ms            peak RSS %4s MB   (software renderer)\n' "minimal" \
+  "$MINIMAL_MS" "$MINIMAL_PEAK"
+run_once software "" QT_QUICK_BACKEND=software
+run_minimal
 run_once search search_one_letter
 
 # The operator's 1280x800 monitor and a 1920x1080 projector.
 start_xvfb 3200x1080
 DISPLAY=":$display" xrandr --setmonitor OPERATOR 1280/338x800/211+0+0 screen >/dev/null
 DISPLAY=":$display" xrandr --setmonitor PROJ 1920/508x1080/286+1280+0 none >/dev/null
+run_minimal
 run_once output
