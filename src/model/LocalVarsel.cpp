@@ -43,9 +43,20 @@ Error formatError(std::string_view sourceName, std::string_view what) {
   return Error{std::move(message)};
 }
 
+// The keys left out of a record, and the left-out keys seen with a non-empty text so far.
+struct LeftOutKeys {
+  std::uint32_t keys = 0;
+  std::uint32_t withText = 0;
+};
+
+bool isNonEmptyText(simdjson::dom::element value) {
+  std::string_view text;
+  return value.get(text) == simdjson::SUCCESS && !text.empty();
+}
+
 Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
                          std::string_view sourceName, TextSharing sharing,
-                         std::uint32_t leftOutKeys = 0) {
+                         LeftOutKeys* leftOut = nullptr) {
   const auto where = "element " + std::to_string(index) + " of \"data\"";
   simdjson::dom::object object;
   if (element.get(object) != simdjson::SUCCESS) {
@@ -55,7 +66,11 @@ Result<AngData> readLine(simdjson::dom::element element, std::size_t index,
   AngData line;
   for (auto [key, value] : object) {
     const std::size_t keyIndex = keyIndexOf(key);
-    if (keyIndex == kAngDataKeys.size() || ((leftOutKeys >> keyIndex) & 1U) != 0) continue;
+    if (keyIndex == kAngDataKeys.size()) continue;
+    if (leftOut != nullptr && ((leftOut->keys >> keyIndex) & 1U) != 0) {
+      if (isNonEmptyText(value)) leftOut->withText |= std::uint32_t{1} << keyIndex;
+      continue;
+    }
     OptionalText AngData::*const field = kAngDataKeys[keyIndex].field;
     std::string_view text;
     if (value.get(text) == simdjson::SUCCESS) {
@@ -119,13 +134,13 @@ constexpr std::string_view kLastLine = "]}";
 // One line object of the line layout, without its trailing comma: parsed and read.
 Result<AngData> readTextLine(simdjson::dom::parser& parser, std::string_view text,
                              std::size_t index, std::string_view sourceName, TextSharing sharing,
-                             std::uint32_t leftOutKeys) {
+                             LeftOutKeys* leftOut) {
   simdjson::dom::element element;
   if (text.empty() || text.front() != '{' ||
       parser.parse(text.data(), text.size()).get(element) != simdjson::SUCCESS) {
     return formatError(sourceName, "element " + std::to_string(index) + " is no line object");
   }
-  return readLine(element, index, sourceName, sharing, leftOutKeys);
+  return readLine(element, index, sourceName, sharing, leftOut);
 }
 
 // The layout the data build writes: a first line {"data":[, then one line object per text line,
@@ -142,6 +157,7 @@ std::optional<LocalVarsel> readLineByLine(const std::filesystem::path& file,
   std::vector<std::uint64_t> offsets;
   simdjson::dom::parser parser;
   AngList lines;
+  LeftOutKeys leftOutKeys{leftOut.keys};
   bool commaBefore = true;
   while (std::getline(in, text)) {
     const std::uint64_t start = std::exchange(offset, offset + text.size() + 1);
@@ -151,6 +167,7 @@ std::optional<LocalVarsel> readLineByLine(const std::filesystem::path& file,
         if (!text.empty()) return std::nullopt;
       }
       if (leftOut.offsets != nullptr) *leftOut.offsets = std::move(offsets);
+      if (leftOut.keysWithText != nullptr) *leftOut.keysWithText = leftOutKeys.withText;
       LocalVarsel parsed;
       parsed.data = std::move(lines);
       return parsed;
@@ -158,7 +175,7 @@ std::optional<LocalVarsel> readLineByLine(const std::filesystem::path& file,
     if (!commaBefore) return std::nullopt;
     commaBefore = !text.empty() && text.back() == ',';
     if (commaBefore) text.pop_back();
-    auto line = readTextLine(parser, text, lines.size(), sourceName, sharing, leftOut.keys);
+    auto line = readTextLine(parser, text, lines.size(), sourceName, sharing, &leftOutKeys);
     if (!line) return std::nullopt;
     lines.push_back(std::make_shared<const AngData>(std::move(line).value()));
     if (leftOut.offsets != nullptr) offsets.push_back(start);
@@ -178,6 +195,7 @@ Result<LocalVarsel> LocalVarsel::fromFile(const std::filesystem::path& file, Tex
   const std::string sourceName = file.string();
   if (auto byLines = readLineByLine(file, sourceName, sharing, leftOut)) return std::move(*byLines);
   if (leftOut.offsets != nullptr) leftOut.offsets->clear();
+  if (leftOut.keysWithText != nullptr) *leftOut.keysWithText = 0;
   simdjson::padded_string padded;
   if (simdjson::padded_string::load(sourceName).get(padded) != simdjson::SUCCESS) {
     return formatError(sourceName, "cannot be read");
@@ -197,7 +215,7 @@ Result<AngList> LocalVarsel::recordsAt(const std::filesystem::path& file,
     in.seekg(static_cast<std::streamoff>(offset));
     if (!std::getline(in, text)) return formatError(sourceName, "has changed since it was loaded");
     if (!text.empty() && text.back() == ',') text.pop_back();
-    auto line = readTextLine(parser, text, records.size(), sourceName, {}, 0);
+    auto line = readTextLine(parser, text, records.size(), sourceName, {}, nullptr);
     if (!line) return line.error();
     records.push_back(std::make_shared<const AngData>(std::move(line).value()));
   }

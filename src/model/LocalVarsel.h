@@ -36,10 +36,12 @@ struct TextSharing {
 // What a load of a file in the data build's line layout leaves out of the records, to be read
 // again from the file when they are wanted: the texts of the keys in keys. offsets receives where
 // each line's record starts in the file, or stays empty when the file was read whole (another
-// layout), and then nothing is left out.
+// layout), and then nothing is left out. keysWithText, when given, receives the left-out keys
+// for which some line holds a non-empty text.
 struct LeftOut {
   std::uint32_t keys = 0;
   std::vector<std::uint64_t>* offsets = nullptr;
+  std::uint32_t* keysWithText = nullptr;
 };
 
 // The contents of one data file: the list under "data", or no list when the file has no "data"

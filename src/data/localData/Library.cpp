@@ -35,15 +35,24 @@ constexpr std::uint32_t kShownOnlyKeys = angDataKeySet({"punjabi", "roman"});
 
 }  // namespace
 
-Result<AngList> LibrarySource::wholeLines(const AngList& lines) const {
+Result<AngList> LeftOutTexts::wholeLines(const ScriptureIndex& index, const AngList& lines) const {
   if (lineOffsets.empty()) return lines;
   std::vector<std::uint64_t> offsets;
+  std::vector<const AngData*> indexedLines;
   for (const AngDataPtr& line : lines) {
-    const AngDataPtr* indexed = line->id ? index->lineWithId(*line->id) : nullptr;
-    if (indexed == nullptr) return Error{"a line that is not of " + info.key};
-    offsets.push_back(lineOffsets[static_cast<std::size_t>(indexed - index->lines.data())]);
+    const AngDataPtr* indexed = line->id ? index.lineWithId(*line->id) : nullptr;
+    if (indexed == nullptr) return Error{"a line that is not of " + file.string()};
+    offsets.push_back(lineOffsets[static_cast<std::size_t>(indexed - index.lines.data())]);
+    indexedLines.push_back(indexed->get());
   }
-  return LocalVarsel::recordsAt(file, offsets);
+  auto whole = LocalVarsel::recordsAt(file, offsets);
+  if (!whole) return whole;
+  for (std::size_t i = 0; i < whole->size(); ++i) {
+    const AngData& read = *(*whole)[i];
+    if (read.id != indexedLines[i]->id || read.name != indexedLines[i]->name)
+      return Error{file.string() + ": has changed since it was loaded"};
+  }
+  return whole;
 }
 
 Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& folder) {
@@ -86,7 +95,7 @@ Result<Library> loadLibrary(const std::filesystem::path& folder) {
     AngList lines = std::move(parsed->data).value_or(AngList());
     auto index = std::make_shared<const ScriptureIndex>(
         ScriptureIndex::build(std::move(lines), ScriptureIndex::Hits::Whole));
-    library.push_back({std::move(info), std::move(index), file, std::move(offsets)});
+    library.push_back({std::move(info), std::move(index), {file, std::move(offsets)}});
   }
   return library;
 }

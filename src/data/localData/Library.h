@@ -28,17 +28,30 @@ struct SourceInfo {
   bool operator==(const SourceInfo&) const = default;
 };
 
-// One source with its lines, indexed as the scripture is. The records in the index leave out
-// the texts that only a shown line needs (its Punjabi translation and transliteration) when
-// lineOffsets holds where each line starts in file: wholeLines reads them again from there.
-struct LibrarySource {
-  SourceInfo info;
-  std::shared_ptr<const ScriptureIndex> index;
+// Where the texts that a load left out of an index's records are read again: the file in the
+// line layout and where each indexed line starts in it. Without offsets nothing was left out.
+struct LeftOutTexts {
   std::filesystem::path file;
   std::vector<std::uint64_t> lineOffsets;
 
+  // The whole records of lines of index, in their order. Fails when a line is not of index, or
+  // when the file no longer holds the indexed line where it stood (a rebuilt file): never
+  // another line's texts.
+  Result<AngList> wholeLines(const ScriptureIndex& index, const AngList& lines) const;
+};
+
+// One source with its lines, indexed as the scripture is. The records in the index leave out
+// the texts that only a shown line needs (its Punjabi translation and transliteration) when
+// leftOut holds the offsets of its lines: wholeLines reads them again from there.
+struct LibrarySource {
+  SourceInfo info;
+  std::shared_ptr<const ScriptureIndex> index;
+  LeftOutTexts leftOut;
+
   // The whole records of lines of this source's index, in their order.
-  Result<AngList> wholeLines(const AngList& lines) const;
+  Result<AngList> wholeLines(const AngList& lines) const {
+    return leftOut.wholeLines(*index, lines);
+  }
 };
 using Library = std::vector<LibrarySource>;
 

@@ -177,11 +177,23 @@ SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int 
 // every line of a shabad: one block each.
 constexpr std::uint32_t kScriptureSharedKeys = angDataKeySet({"ang", "ang_punjabi", "shabadId"});
 
+// The scripture's texts that only a shown line needs: most of its memory, read again from the
+// file for the lines handed out.
+constexpr std::uint32_t kScriptureShownOnlyKeys = angDataKeySet(
+    {"punjabi", "roman", "spanish", "arabic", "odia", "telugu", "french", "gujarati"});
+
 Status VarselHandler::loadScripture(const std::filesystem::path& file) {
   TextPool angs;
-  auto parsed = LocalVarsel::fromFile(file, {&angs, kScriptureSharedKeys});
+  auto leftOut = std::make_shared<LeftOutTexts>();
+  leftOut->file = file;
+  std::uint32_t leftOutKeysWithText = 0;
+  auto parsed =
+      LocalVarsel::fromFile(file, {&angs, kScriptureSharedKeys},
+                            {kScriptureShownOnlyKeys, &leftOut->lineOffsets, &leftOutKeysWithText});
   if (!parsed) return parsed.error();
-  return adoptScripture(std::move(parsed).value(), file.string());
+  auto adopted = adoptScripture(std::move(parsed).value(), file.string(), leftOutKeysWithText);
+  if (adopted && !leftOut->lineOffsets.empty()) scriptureLeftOut_ = std::move(leftOut);
+  return adopted;
 }
 
 Status VarselHandler::loadScriptureText(std::string_view jsonText, std::string_view sourceName) {
@@ -191,9 +203,13 @@ Status VarselHandler::loadScriptureText(std::string_view jsonText, std::string_v
   return adoptScripture(std::move(parsed).value(), sourceName);
 }
 
-Status VarselHandler::adoptScripture(LocalVarsel file, std::string_view sourceName) {
+Status VarselHandler::adoptScripture(LocalVarsel file, std::string_view sourceName,
+                                     std::uint32_t leftOutKeysWithText) {
   if (!file.data) return Error{std::string(sourceName) + ": no \"data\" list"};
-  scripture_ = std::make_shared<const ScriptureIndex>(ScriptureIndex::build(std::move(*file.data)));
+  ScriptureIndex index = ScriptureIndex::build(std::move(*file.data));
+  index.keysWithText |= leftOutKeysWithText;
+  scripture_ = std::make_shared<const ScriptureIndex>(std::move(index));
+  scriptureLeftOut_.reset();
   return Done{};
 }
 
@@ -279,7 +295,11 @@ const ScriptureIndex* VarselHandler::indexHolding(std::string_view id) const {
 
 Result<AngList> VarselHandler::wholeLines(const ScriptureIndex& index,
                                           Result<AngList> lines) const {
-  if (!lines || !library_) return lines;
+  if (!lines) return lines;
+  if (&index == scripture_.get()) {
+    return scriptureLeftOut_ ? scriptureLeftOut_->wholeLines(index, *lines) : lines;
+  }
+  if (!library_) return lines;
   for (const LibrarySource& source : *library_) {
     if (source.index.get() == &index) return source.wholeLines(*lines);
   }
@@ -312,7 +332,7 @@ TextPool VarselHandler::scriptureTexts() const {
 Result<AngList> VarselHandler::getAllShabad(std::string_view ang, std::string_view source) const {
   if (source == kScriptureSource) {
     if (!scripture_) return Error{kNotLoaded};
-    return angLines(scripture_->linesByAng, ang)->value();
+    return wholeLines(*scripture_, angLines(scripture_->linesByAng, ang)->value());
   }
   auto chosen = chosenIndices(source);
   if (!chosen) return chosen.error();
@@ -357,7 +377,7 @@ Result<AngList> VarselHandler::neighbourShabad(std::string_view id, bool next) c
   const AngDataPtr* line = holding->lineWithId(id);
   const auto start =
       neighbourShabadStart(lines, static_cast<std::size_t>(line - lines.data()), next);
-  return start ? AngList{lines[*start]} : AngList();
+  return start ? wholeLines(*holding, AngList{lines[*start]}) : AngList();
 }
 
 SearchResult VarselHandler::getPunjabiSearch(std::string_view query, int mode) const {

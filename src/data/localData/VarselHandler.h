@@ -39,7 +39,9 @@ using SearchResult = Result<std::optional<AngList>>;
 // copy is a consistent snapshot that another thread may read.
 class VarselHandler {
  public:
-  // Reads, parses and indexes the scripture file (varsel.json).
+  // Reads, parses and indexes the scripture file (varsel.json). Its records keep the texts that
+  // the lists and searches read; the others (the Punjabi teeka, the transliteration, the
+  // translations other than English) are read again from the file for the lines handed out.
   Status loadScripture(const std::filesystem::path& file);
   Status loadScriptureText(std::string_view jsonText, std::string_view sourceName);
 
@@ -100,7 +102,8 @@ class VarselHandler {
                       std::string_view source = kScriptureSource) const;
 
  private:
-  Status adoptScripture(LocalVarsel file, std::string_view sourceName);
+  Status adoptScripture(LocalVarsel file, std::string_view sourceName,
+                        std::uint32_t leftOutKeysWithText = 0);
   // The indices a choice of sources other than the scripture alone searches, in order.
   Result<std::vector<const ScriptureIndex*>> chosenIndices(std::string_view source) const;
   // The loaded index (the scripture's or another source's) that holds the line numbered id.
@@ -110,6 +113,9 @@ class VarselHandler {
   Result<AngList> wholeLines(const ScriptureIndex& index, Result<AngList> lines) const;
 
   std::shared_ptr<const ScriptureIndex> scripture_;
+  // Where the texts the scripture's records leave out are read again; null when nothing is left
+  // out (a scripture given as text, or not in the line layout).
+  std::shared_ptr<const LeftOutTexts> scriptureLeftOut_;
   std::shared_ptr<const Library> library_;
   std::map<std::string, std::shared_ptr<const LocalVarsel>, std::less<>> banis_;
 };

@@ -1,0 +1,110 @@
+// The scripture's records keep what the lists and searches read and leave the teeka, the
+// transliteration and the other translations in the file: every line handed out for showing
+// carries them all the same, and a file changed after the load gives an error, never another
+// line's texts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "CoreFixtures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+// The data build's line layout: one line object per text line.
+constexpr std::string_view kLines[] = {
+    R"({"id":"1","ang":"1","ang_punjabi":"੧","name":"ਸਤਿ ਨਾਮੁ","english":"True Name","punjabi":"ਸੱਚਾ ਨਾਮ","roman":"sat naam","spanish":"Nombre Verdadero","shabadId":"A1"})",
+    R"({"id":"2","ang":"1","ang_punjabi":"੧","name":"ਕਰਤਾ ਪੁਰਖੁ","english":"The Creator","punjabi":"ਕਰਤਾ","roman":"karataa purakh","spanish":"El Creador","shabadId":"A1"})",
+    R"({"id":"3","ang":"2","ang_punjabi":"੨","name":"ਸੋਚੈ ਸੋਚਿ","english":"By thinking","punjabi":"ਸੋਚਣ ਨਾਲ","roman":"sochai soch","spanish":"Pensando","shabadId":"B2"})",
+};
+
+std::string lineLayout(const std::vector<std::string_view>& lines) {
+  std::string text = "{\"data\":[\n";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    text += i + 1 < lines.size() ? ",\n" : "\n";
+  }
+  return text + "]}\n";
+}
+
+class ScriptureTexts : public JsonsDirTest {
+ protected:
+  VarselHandler loaded(std::string_view fileText) {
+    write("varsel.json", fileText);
+    VarselHandler handler;
+    const auto status = handler.loadScripture(dir_ / "varsel.json");
+    EXPECT_TRUE(status.ok()) << (status.ok() ? "" : status.error().message);
+    return handler;
+  }
+};
+
+void expectEveryText(const AngDataPtr& line, std::string_view punjabi, std::string_view roman,
+                     std::string_view spanish) {
+  EXPECT_EQ(line->punjabi, punjabi) << *line->id;
+  EXPECT_EQ(line->roman, roman) << *line->id;
+  EXPECT_EQ(line->spanish, spanish) << *line->id;
+}
+
+// In the line layout, and as one whole JSON text (nothing is left out then).
+TEST_F(ScriptureTexts, ShownLinesCarryEveryText) {
+  const std::string wholeText = "{\"data\":[" + std::string(kLines[0]) + "," +
+                                std::string(kLines[1]) + "," + std::string(kLines[2]) + "]}";
+  for (const std::string& fileText : {lineLayout({kLines[0], kLines[1], kLines[2]}), wholeText}) {
+    VarselHandler handler = loaded(fileText);
+    const auto ang = handler.getAllShabad("1");
+    const auto slide = handler.specificItem("2", "");
+    const auto next = handler.neighbourShabad("1", true);
+    ASSERT_TRUE(ang.ok() && slide.ok() && next.ok());
+    ASSERT_EQ(idsOf(*ang), (Ids{"1", "2"}));
+    ASSERT_EQ(idsOf(*slide), (Ids{"2", "3"}));
+    ASSERT_EQ(idsOf(*next), Ids{"3"});
+    expectEveryText(ang->at(0), "ਸੱਚਾ ਨਾਮ", "sat naam", "Nombre Verdadero");
+    expectEveryText(slide->at(0), "ਕਰਤਾ", "karataa purakh", "El Creador");
+    expectEveryText(slide->at(1), "ਸੋਚਣ ਨਾਲ", "sochai soch", "Pensando");
+    expectEveryText(next->at(0), "ਸੋਚਣ ਨਾਲ", "sochai soch", "Pensando");
+    const auto keys = handler.scriptureKeysWithText();
+    for (const std::string_view key : {"punjabi", "roman", "spanish", "english"}) {
+      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    }
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), "french"), keys.end());
+  }
+}
+
+// The file replaced after the load: the lines it holds where the loaded ones stood are others,
+// or it is shorter, or gone.
+TEST_F(ScriptureTexts, AChangedFileGivesAnErrorNotAnotherLine) {
+  const struct {
+    const char* name;
+    std::optional<std::string> replacement;
+  } cases[] = {
+      {"lines swapped", lineLayout({kLines[1], kLines[0], kLines[2]})},
+      {"a line left out", lineLayout({kLines[1], kLines[2]})},
+      {"truncated", std::string("{\"data\":[\n")},
+      {"removed", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VarselHandler handler = loaded(lineLayout({kLines[0], kLines[1], kLines[2]}));
+    if (c.replacement) {
+      write("varsel.json", *c.replacement);
+    } else {
+      fs::remove(dir_ / "varsel.json");
+    }
+    const auto slide = handler.specificItem("1", "");
+    EXPECT_FALSE(slide.ok());
+    const auto ang = handler.getAllShabad("1");
+    EXPECT_FALSE(ang.ok());
+    // What the index holds still serves the searches.
+    const auto hits = handler.getPunjabiSearch("ਸ", 1);
+    ASSERT_TRUE(hits.ok() && hits->has_value());
+    EXPECT_EQ(idsOf(**hits), (Ids{"1", "3"}));
+  }
+}
+
+}  // namespace
