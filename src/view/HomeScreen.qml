@@ -216,24 +216,22 @@ Item {
             y: homeScreen.sideBarShown ? 50 : 0
             width: parent.width
             height: homeScreen.sideBarShown ? homeScreen.windowHeight - 50 : homeScreen.windowHeight
-            sourceComponent: NewbooksModel.workspaceTab === 0 ? presentation : singleDisplay
+            // By file name, as the overlays below: a screen's types load when it is first shown.
+            source: NewbooksModel.workspaceTab === 0 ? "Screen1.qml" : "Screen2.qml"
             onLoaded: Qt.callLater(lineKeys.handBackFocus)
         }
-
-        Component { id: presentation; Screen1 {} }
-        Component { id: singleDisplay; Screen2 {} }
 
         Loader {
             objectName: "compositionsOverlay"
             active: CustombooksModel.expanded
-            sourceComponent: CompositionsOverlay {}
+            source: "CompositionsOverlay.qml"
             onActiveChanged: if (!active) lineKeys.handBackFocus()
         }
 
         Loader {
             objectName: "ceremoniesOverlay"
             active: NewbooksModel.themeOpen
-            sourceComponent: CeremoniesOverlay {}
+            source: "CeremoniesOverlay.qml"
             onActiveChanged: if (!active) lineKeys.handBackFocus()
         }
 
@@ -249,7 +247,7 @@ Item {
         Loader {
             objectName: "settingsOverlay"
             active: CustombooksModel.settingsOpen
-            sourceComponent: SettingLayout {}
+            source: "SettingLayout.qml"
             onActiveChanged: if (!active) lineKeys.handBackFocus()
         }
     }
