@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QJSEngine>
 #include <QMetaObject>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 #if defined(__GLIBC__)
@@ -85,6 +86,26 @@ SourcesOutcome loadSources(const QString& jsonsDir) {
   return {std::move(loaded).value(), {}};
 }
 
+// One stage of the start-up load, as the worker hands it back: exactly one of them is set.
+struct LoadStage {
+  std::optional<ScriptureOutcome> scripture;
+  std::optional<BanisOutcome> banis;
+  std::optional<SourcesOutcome> sources;
+};
+
+// The scripture, then the compositions (their texts shared with it), then the other sources, one
+// after the other on one worker, each handed back as soon as it is in: no stage waits for the
+// main thread, which is busy building the window while the data loads.
+void loadEverything(QPromise<LoadStage>& promise, const QString& jsonsDir) {
+  ScriptureOutcome scripture = loadScripture(jsonsDir);
+  // The banis have files of their own: they still open without the scripture.
+  VarselHandler withScripture = scripture.data.value_or(VarselHandler());
+  promise.addResult(LoadStage{std::move(scripture), std::nullopt, std::nullopt});
+  promise.addResult(
+      LoadStage{std::nullopt, loadBanis(std::move(withScripture), jsonsDir), std::nullopt});
+  promise.addResult(LoadStage{std::nullopt, std::nullopt, loadSources(jsonsDir)});
+}
+
 QString fromStd(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -146,58 +167,35 @@ void VarselHandlerAsync::globalFunction() {
   loadError_.clear();
   baniErrors_.clear();
   emit changed();
-  auto loading = QtConcurrent::run([dir = jsonsDir_] { return loadScripture(dir); });
-  whenFinished(this, std::move(loading), [this, load](ScriptureOutcome outcome) {
+  auto loading = QtConcurrent::run(
+      [dir = jsonsDir_](QPromise<LoadStage>& promise) { loadEverything(promise, dir); });
+  whenEachResult(this, std::move(loading), [this, load](LoadStage stage) {
     if (load != latestLoad_) return;
-    if (!outcome.data) {
-      publishScripture(load, Error{outcome.error.toStdString()});
-      return;
+    if (stage.scripture) {
+      publishScripture(stage.scripture->data ? Result<VarselHandler>(*stage.scripture->data)
+                                             : Error{stage.scripture->error.toStdString()});
+    } else if (stage.banis) {
+      publishBanis(std::move(stage.banis->data), std::move(stage.banis->errors));
+    } else if (stage.sources) {
+      publishSources(stage.sources->library ? Result<Library>(std::move(*stage.sources->library))
+                                            : Error{stage.sources->error.toStdString()});
     }
-    publishScripture(load, std::move(*outcome.data));
   });
 }
 
-void VarselHandlerAsync::publishScripture(quint64 load, Result<VarselHandler> loaded) {
+void VarselHandlerAsync::publishScripture(Result<VarselHandler> loaded) {
   if (!loaded) {
     loadError_ = QString::fromStdString(loaded.error().message);
     scriptureReady_ = false;
     qCWarning(lcData).noquote() << "the scripture did not load:" << loadError_;
-    // The banis have files of their own: they still open without the scripture.
-    startBanis(load, VarselHandler());
   } else {
-    snapshot_ = std::make_shared<const VarselHandler>(loaded.value());
+    snapshot_ = std::make_shared<const VarselHandler>(std::move(loaded).value());
     scriptureReady_ = true;
     qCInfo(lcStartup) << "scripture searchable";
-    startBanis(load, loaded.value());
   }
   emit changed();
   auto waiting = std::exchange(waitingForScripture_, {});
   for (const auto& step : waiting) step();
-}
-
-void VarselHandlerAsync::startBanis(quint64 load, VarselHandler data) {
-  auto loading =
-      QtConcurrent::run([data = std::move(data), dir = jsonsDir_] { return loadBanis(data, dir); });
-  whenFinished(this, std::move(loading), [this, load](BanisOutcome outcome) {
-    if (load != latestLoad_) return;
-    for (const QVariant& error : std::as_const(outcome.errors)) {
-      qCWarning(lcData).noquote() << "a bani did not load:" << error.toString();
-    }
-    publishBanis(std::move(outcome.data), std::move(outcome.errors));
-    startSources(load);
-  });
-}
-
-void VarselHandlerAsync::startSources(quint64 load) {
-  auto loading = QtConcurrent::run([dir = jsonsDir_] { return loadSources(dir); });
-  whenFinished(this, std::move(loading), [this, load](SourcesOutcome outcome) {
-    if (load != latestLoad_) return;
-    if (!outcome.library) {
-      publishSources(Error{outcome.error.toStdString()});
-      return;
-    }
-    publishSources(std::move(*outcome.library));
-  });
 }
 
 // The sources join the snapshot as it stands now: the scripture and the banis stay shared.
@@ -216,6 +214,9 @@ void VarselHandlerAsync::publishSources(Result<Library> loaded) {
 }
 
 void VarselHandlerAsync::publishBanis(VarselHandler loaded, QVariantMap errors) {
+  for (const QVariant& error : std::as_const(errors)) {
+    qCWarning(lcData).noquote() << "a bani did not load:" << error.toString();
+  }
   snapshot_ = std::make_shared<const VarselHandler>(std::move(loaded));
   baniErrors_ = std::move(errors);
   banisReady_ = true;

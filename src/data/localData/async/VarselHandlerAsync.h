@@ -106,10 +106,8 @@ class VarselHandlerAsync : public QObject {
  private:
   using Lookup = std::function<Result<std::optional<AngList>>(const VarselHandler&)>;
 
-  void startBanis(quint64 load, VarselHandler data);
-  void publishScripture(quint64 load, Result<VarselHandler> loaded);
+  void publishScripture(Result<VarselHandler> loaded);
   void publishBanis(VarselHandler loaded, QVariantMap errors);
-  void startSources(quint64 load);
   void publishSources(Result<Library> loaded);
   void whenScriptureSettled(std::function<void()> step);
   void answerLater(Lookup lookup, OptionalListCallback onResult, ErrorCallback onError);
