@@ -14,7 +14,7 @@ Item {
 
     // Down in the search field: the keyboard moves into the hits, the first one highlighted.
     function enterList() {
-        if (!hits || hits.length === 0)
+        if (SearchActions.hitCount === 0)
             return
         hitList.currentIndex = 0
         hitList.forceActiveFocus()
@@ -23,9 +23,9 @@ Item {
     // Enter in the search field opens the first hit, as a click on it does; false when there
     // is none.
     function openFirst() {
-        if (!hits || hits.length === 0)
+        if (SearchActions.hitCount === 0)
             return false
-        ReadingActions.openHit(hits[0])
+        ReadingActions.openHit(SearchActions.hitAt(0))
         return true
     }
 
@@ -35,7 +35,6 @@ Item {
                                      : windowHeight > 900 && windowHeight < 975 ? windowHeight / 3
                                      : windowHeight / 2.85
     readonly property bool active: PageViewModel.searchText !== ""
-    readonly property var hits: SearchActions.hits
 
     implicitHeight: active ? listHeight : 0
     visible: active
@@ -45,7 +44,7 @@ Item {
     BusyIndicator {
         objectName: "searching"
         anchors.centerIn: parent
-        running: angDataList.active && angDataList.hits === null && SearchActions.failure === ""
+        running: angDataList.active && !SearchActions.hitsListed && SearchActions.failure === ""
         visible: running
         Accessible.role: Accessible.Indicator
         Accessible.name: "Searching"
@@ -70,7 +69,7 @@ Item {
         id: hitList
 
         anchors.fill: parent
-        visible: angDataList.hits !== null
+        visible: SearchActions.hitsListed
         clip: true
         // Few hits leave the list's empty space to the pane's tap.
         interactive: contentHeight > height
@@ -79,10 +78,12 @@ Item {
 
         function openHighlighted() {
             if (currentIndex >= 0)
-                ReadingActions.openHit(angDataList.hits[currentIndex])
+                ReadingActions.openHit(SearchActions.hitAt(currentIndex))
         }
 
         keyNavigationEnabled: true
+        // Rows are made as they scroll in: none are made ahead over the frames after a new list.
+        cacheBuffer: 0
         currentIndex: -1
         highlightMoveDuration: 0
         onCountChanged: currentIndex = -1
@@ -96,7 +97,7 @@ Item {
                 event.accepted = false
         }
         boundsBehavior: Flickable.StopAtBounds
-        model: angDataList.hits === null ? 0 : angDataList.hits.length
+        model: SearchActions.hitList
         ScrollBar.vertical: ScrollBar {}
 
         header: Item {
@@ -109,7 +110,7 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                text: "results:" + (angDataList.hits === null ? 0 : angDataList.hits.length)
+                text: "results:" + SearchActions.hitCount
                 font.pixelSize: 14
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -146,7 +147,7 @@ Item {
             id: hitRow
 
             required property int index
-            readonly property var hit: angDataList.hits[index]
+            required property var hit
             readonly property bool highlighted: ListView.isCurrentItem && hitList.activeFocus
             readonly property string place: SearchActions.placeOf(hit)
             readonly property string angText: (place !== "" ? place : "Ang " + (hit.ang ?? "")) + " "

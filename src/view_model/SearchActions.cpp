@@ -34,7 +34,11 @@ bool isRowFour(const QString& key) {
 
 SearchActions::SearchActions(PageViewModel* search, CustomKeyboardModel* keyboard,
                              VarselHandlerAsync* data, QObject* parent)
-    : QObject(parent), search_(search), keyboard_(keyboard), data_(data) {
+    : QObject(parent),
+      search_(search),
+      keyboard_(keyboard),
+      data_(data),
+      hitList_(new HitList(this)) {
   if (search_) connect(search_, &PageViewModel::changed, this, &SearchActions::searchIfChanged);
   if (data_) connect(data_, &VarselHandlerAsync::changed, this, &SearchActions::sourcesChanged);
   searchIfChanged();
@@ -64,14 +68,26 @@ std::pair<HitMarks::Match, HitMarks::Match> matchOf(const SearchRoute& route) {
 
 }  // namespace
 
-void SearchActions::setHits(const QVariant& hits, const QString& query, const SearchRoute& route,
-                            const QString& failure) {
-  hits_ = hits;
+void SearchActions::setHits(std::optional<AngList> hits, const QString& query,
+                            const SearchRoute& route, const QString& failure) {
   hitsQuery_ = query;
   failure_ = failure;
   std::tie(nameMatch_, englishMatch_) = matchOf(route);
+  // The rows the reset makes mark the hits with the query they answer.
+  hitList_->reset(std::move(hits));
   emit hitsChanged();
   LatencyLog::contentChanged(query);
+}
+
+QVariant SearchActions::hits() const {
+  const auto& hits = hitList_->hits();
+  return hits ? QVariant(toVariantList(*hits)) : QVariant::fromValue(nullptr);
+}
+
+AngDataRef SearchActions::hitAt(int index) const {
+  const auto& hits = hitList_->hits();
+  if (!hits || index < 0 || static_cast<std::size_t>(index) >= hits->size()) return {};
+  return AngDataRef((*hits)[static_cast<std::size_t>(index)]);
 }
 
 QString SearchActions::markedName(const AngDataRef& hit) const {
@@ -135,24 +151,24 @@ void SearchActions::searchIfChanged() {
                     search_->selectedCheckBox(), search_->engSelectedCheckBox(), search_->source()};
   if (query == lastQuery_) return;
   lastQuery_ = query;
+  const quint64 serial = ++querySerial_;
   if (query.text.isEmpty()) {
-    setHits(QVariant::fromValue(nullptr), query.text, {});
+    setHits(std::nullopt, query.text, {});
     return;
   }
   const auto language = english() ? keyboardLanguage::English : keyboardLanguage::Punjabi;
   const SearchRoute route =
       routeSearch(language, query.text.toStdString(), query.mode, query.englishMode);
   QPointer<SearchActions> self(this);
+  // An answer to a query the operator has typed past is dropped before it reaches the list.
+  const auto latest = [self, serial] { return self && self->querySerial_ == serial; };
   data_->search(
       route, query.text,
-      [self, text = query.text, route](const std::optional<AngList>& found) {
-        if (self)
-          self->setHits(found ? QVariant(toVariantList(*found)) : QVariant::fromValue(nullptr),
-                        text, route);
+      [self, latest, text = query.text, route](const std::optional<AngList>& found) {
+        if (latest()) self->setHits(found, text, route);
       },
-      [self, text = query.text, route](const QString& error) {
-        if (self)
-          self->setHits(QVariant::fromValue(nullptr), text, route, self->failureMessage(error));
+      [self, latest, text = query.text, route](const QString& error) {
+        if (latest()) self->setHits(std::nullopt, text, route, self->failureMessage(error));
       },
       query.source);
 }

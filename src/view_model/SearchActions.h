@@ -10,6 +10,7 @@
 
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "view_model/CustomKeyboardModel.h"
+#include "view_model/HitList.h"
 #include "view_model/PageViewModel.h"
 
 class QJSEngine;
@@ -25,6 +26,11 @@ class SearchActions : public QObject {
   // The last list of hits, or null before the first outcome of a query and after a search that
   // gave no list or failed.
   Q_PROPERTY(QVariant hits READ hits NOTIFY hitsChanged)
+  // The same hits as a list model (role "hit"), empty when hits is null; hitCount its rows;
+  // hitsListed whether hits is a list.
+  Q_PROPERTY(HitList* hitList READ hitList CONSTANT)
+  Q_PROPERTY(int hitCount READ hitCount NOTIFY hitsChanged)
+  Q_PROPERTY(bool hitsListed READ hitsListed NOTIFY hitsChanged)
   // The query text that hits answers.
   Q_PROPERTY(QString hitsQuery READ hitsQuery NOTIFY hitsChanged)
   // Why the search of hitsQuery gave no hits, for the operator; empty unless it failed.
@@ -41,7 +47,13 @@ class SearchActions : public QObject {
                 QObject* parent = nullptr);
   static SearchActions* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
-  QVariant hits() const { return hits_; }
+  // Made on each read: the screens read hitList.
+  QVariant hits() const;
+  HitList* hitList() const { return hitList_; }
+  int hitCount() const { return hitList_->rowCount(); }
+  bool hitsListed() const { return hitList_->hits().has_value(); }
+  // The hit at index of hits, or an empty record when there is none.
+  Q_INVOKABLE AngDataRef hitAt(int index) const;
   QString hitsQuery() const { return hitsQuery_; }
   QString failure() const { return failure_; }
   bool englishHits() const { return englishMatch_ != HitMarks::Match::None; }
@@ -92,7 +104,7 @@ class SearchActions : public QObject {
   };
 
   void searchIfChanged();
-  void setHits(const QVariant& hits, const QString& query, const SearchRoute& route,
+  void setHits(std::optional<AngList> hits, const QString& query, const SearchRoute& route,
                const QString& failure = {});
   QString failureMessage(const QString& error) const;
   QVariantList currentModes() const;
@@ -107,7 +119,9 @@ class SearchActions : public QObject {
   HitMarks::Match nameMatch_ = HitMarks::Match::None;
   HitMarks::Match englishMatch_ = HitMarks::Match::None;
   Query lastQuery_;
-  QVariant hits_ = QVariant::fromValue(nullptr);
+  // Counts the queries: only the answer to the latest one is shown.
+  quint64 querySerial_ = 0;
+  HitList* hitList_;
   QString hitsQuery_;
   QString failure_;
 };

@@ -292,6 +292,20 @@ Item {
             tryVerify(() => resultsText(pane).text === "results:0", 5000)
         }
 
+        // The answer to a query cleared before it came is dropped: the list stays empty.
+        function test_answer_to_a_cleared_query_is_dropped() {
+            const pane = createPane(page1)
+            PageViewModel.Search("ਸ")
+            PageViewModel.Search("")
+            wait(300)
+            verify(!SearchActions.hitsListed)
+            compare(SearchActions.hitCount, 0)
+            compare(SearchActions.hitsQuery, "")
+            PageViewModel.Search("ਸਕ")
+            tryVerify(() => SearchActions.hitsQuery === "ਸਕ" && SearchActions.hitCount === 3, 5000)
+            compare(SearchActions.hitAt(0).id, "4")
+        }
+
         function test_ang_arrows_data() {
             return [
                 { tag: "gurmukhi next", lang: KeyboardLanguage.Punjabi, text: "੧", button: "nextAng", after: "੨" },
