@@ -125,6 +125,10 @@ bool loadGurmukhiFont() {
   return loaded;
 }
 
+void useNativeTextRendering() {
+  QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+}
+
 Options parseOptions(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Tarvik, a reader and presenter of Gurbani."));
@@ -153,6 +157,7 @@ bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins, Options option
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   loadGurmukhiFont();
+  useNativeTextRendering();
 
   auto* windows = plugins.find<WindowManagerPlugin>();
   if (!windows || !windows->ensureInitialized() || !windows->setMinimumSize(kMinimumWindowSize)) {

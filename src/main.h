@@ -40,6 +40,11 @@ void installDataFacade(QQmlContext* context, VarselHandlerAsync* data);
 // The app's Gurmukhi font; false (and logged) when it is not installed.
 bool loadGurmukhiFont();
 
+// Draws text with glyphs that the font engine rasterizes at their size rather than with Qt
+// Quick's distance-field shader: crisp at every size, and without a GPU (software OpenGL) a
+// frame of this text-heavy window takes about a third less time. Call before any window.
+void useNativeTextRendering();
+
 // The folder where QML finds the module; add it to every engine that loads the app's QML.
 inline constexpr const char* kImportPath = "qrc:/qt/qml";
 

@@ -86,6 +86,7 @@ class Setup : public QObject {
   void applicationAvailable() {
     qml_register_types_Tarvik();
     App::loadGurmukhiFont();
+    App::useNativeTextRendering();
   }
 
   void qmlEngineAvailable(QQmlEngine* engine) {
