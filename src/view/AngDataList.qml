@@ -44,7 +44,7 @@ Item {
     BusyIndicator {
         objectName: "searching"
         anchors.centerIn: parent
-        running: angDataList.active && !SearchActions.hitsListed && SearchActions.failure === ""
+        running: angDataList.active && !SearchActions.hitsListed && SearchActions.searching
         visible: running
         Accessible.role: Accessible.Indicator
         Accessible.name: "Searching"

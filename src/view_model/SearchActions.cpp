@@ -39,6 +39,9 @@ SearchActions::SearchActions(PageViewModel* search, CustomKeyboardModel* keyboar
       keyboard_(keyboard),
       data_(data),
       hitList_(new HitList(this)) {
+  searchingDelay_.setSingleShot(true);
+  searchingDelay_.setInterval(250);
+  connect(&searchingDelay_, &QTimer::timeout, this, [this] { setSearching(true); });
   if (search_) connect(search_, &PageViewModel::changed, this, &SearchActions::searchIfChanged);
   if (data_) connect(data_, &VarselHandlerAsync::changed, this, &SearchActions::sourcesChanged);
   searchIfChanged();
@@ -75,8 +78,16 @@ void SearchActions::setHits(std::optional<AngList> hits, const QString& query,
   std::tie(nameMatch_, englishMatch_) = matchOf(route);
   // The rows the reset makes mark the hits with the query they answer.
   hitList_->reset(std::move(hits));
+  setSearching(false);
   emit hitsChanged();
   LatencyLog::contentChanged(query);
+}
+
+void SearchActions::setSearching(bool searching) {
+  if (!searching) searchingDelay_.stop();
+  if (searching_ == searching) return;
+  searching_ = searching;
+  emit searchingChanged();
 }
 
 QVariant SearchActions::hits() const {
@@ -160,8 +171,10 @@ void SearchActions::searchIfChanged() {
   const SearchRoute route =
       routeSearch(language, query.text.toStdString(), query.mode, query.englishMode);
   QPointer<SearchActions> self(this);
-  // An answer to a query the operator has typed past is dropped before it reaches the list.
+  // An answer to a query the operator has since changed (or cleared) is dropped before it
+  // reaches the list.
   const auto latest = [self, serial] { return self && self->querySerial_ == serial; };
+  searchingDelay_.start();
   data_->search(
       route, query.text,
       [self, latest, text = query.text, route](const std::optional<AngList>& found) {

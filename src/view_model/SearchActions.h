@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include "view_model/HitMarks.h"
 
@@ -31,6 +32,9 @@ class SearchActions : public QObject {
   Q_PROPERTY(HitList* hitList READ hitList CONSTANT)
   Q_PROPERTY(int hitCount READ hitCount NOTIFY hitsChanged)
   Q_PROPERTY(bool hitsListed READ hitsListed NOTIFY hitsChanged)
+  // The latest query's search has gone on for a quarter of a second without an answer: the
+  // list shows a busy mark then, and never for the quick answers, where it would only flicker.
+  Q_PROPERTY(bool searching READ searching NOTIFY searchingChanged)
   // The query text that hits answers.
   Q_PROPERTY(QString hitsQuery READ hitsQuery NOTIFY hitsChanged)
   // Why the search of hitsQuery gave no hits, for the operator; empty unless it failed.
@@ -52,6 +56,7 @@ class SearchActions : public QObject {
   HitList* hitList() const { return hitList_; }
   int hitCount() const { return hitList_->rowCount(); }
   bool hitsListed() const { return hitList_->hits().has_value(); }
+  bool searching() const { return searching_; }
   // The hit at index of hits, or an empty record when there is none.
   Q_INVOKABLE AngDataRef hitAt(int index) const;
   QString hitsQuery() const { return hitsQuery_; }
@@ -91,6 +96,7 @@ class SearchActions : public QObject {
 
  signals:
   void hitsChanged();
+  void searchingChanged();
   void sourcesChanged();
 
  private:
@@ -112,6 +118,7 @@ class SearchActions : public QObject {
   bool sourcesReady() const;
   bool startsWithAngDigit() const;
   void setField(const QString& text);
+  void setSearching(bool searching);
 
   QPointer<PageViewModel> search_;
   QPointer<CustomKeyboardModel> keyboard_;
@@ -121,6 +128,8 @@ class SearchActions : public QObject {
   Query lastQuery_;
   // Counts the queries: only the answer to the latest one is shown.
   quint64 querySerial_ = 0;
+  QTimer searchingDelay_;
+  bool searching_ = false;
   HitList* hitList_;
   QString hitsQuery_;
   QString failure_;

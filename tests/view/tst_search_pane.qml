@@ -21,6 +21,13 @@ Item {
         BottomPage {}
     }
 
+    SignalSpy {
+        id: busySpy
+
+        target: SearchActions
+        signalName: "searchingChanged"
+    }
+
     TestCase {
         id: testCase
 
@@ -304,6 +311,17 @@ Item {
             PageViewModel.Search("ਸਕ")
             tryVerify(() => SearchActions.hitsQuery === "ਸਕ" && SearchActions.hitCount === 3, 5000)
             compare(SearchActions.hitAt(0).id, "4")
+        }
+
+        // A quick answer never shows the busy mark, which would only flicker.
+        function test_quick_answers_show_no_busy_mark() {
+            const pane = createPane(page1)
+            busySpy.clear()
+            typeInto(pane, "skh")
+            tryVerify(() => SearchActions.hitsQuery === "ਸਕਹ", 5000)
+            wait(400)
+            compare(busySpy.count, 0)
+            verify(!findChild(pane, "searching").visible)
         }
 
         function test_ang_arrows_data() {
