@@ -7,15 +7,13 @@
 #include <QWindow>
 
 #include "platform/Logging.h"
+#include "view_model/ContextModel.h"
 
 namespace {
 
 // Displays settle in bursts (a monitor removed and added back, a mode change reported in steps):
 // the output is placed once the burst is over, well within a second.
 constexpr int kPlacementDelayMs = 150;
-
-// The engine property holding the output made for that engine.
-const char* const kEngineProperty = "tarvikSlideOutput";
 
 const QUrl kOutputWindowUrl(QStringLiteral("qrc:/qt/qml/Tarvik/OutputWindow.qml"));
 
@@ -60,16 +58,12 @@ SlideOutput::~SlideOutput() {
 }
 
 SlideOutput* SlideOutput::makeFor(QQmlEngine* engine, QObject* parent) {
-  auto* output = new SlideOutput([engine] { return makeOutputWindow(engine); }, parent);
-  engine->setProperty(kEngineProperty, QVariant::fromValue(output));
-  return output;
+  return keepForEngine(engine,
+                       new SlideOutput([engine] { return makeOutputWindow(engine); }, parent));
 }
 
 SlideOutput* SlideOutput::create(QQmlEngine* engine, QJSEngine*) {
-  if (auto* made = engine->property(kEngineProperty).value<SlideOutput*>()) {
-    QJSEngine::setObjectOwnership(made, QJSEngine::CppOwnership);
-    return made;
-  }
+  if (auto* made = keptForEngine<SlideOutput>(engine)) return made;
   return new SlideOutput([engine] { return makeOutputWindow(engine); });
 }
 

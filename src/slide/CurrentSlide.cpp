@@ -12,9 +12,6 @@
 
 namespace {
 
-// The engine property holding the slide made for that engine.
-const char* const kEngineProperty = "tarvikCurrentSlide";
-
 const QColor kGurbaniColour(0x22, 0x53, 0x98);
 // The Gurbani colour at 60 % opacity.
 const QColor kNextLineColour(0x22, 0x53, 0x98, 153);
@@ -68,16 +65,11 @@ CurrentSlide::CurrentSlide(Models models, QObject* parent) : QObject(parent), m_
 }
 
 CurrentSlide* CurrentSlide::makeFor(QQmlEngine* engine, Models models, QObject* parent) {
-  auto* slide = new CurrentSlide(models, parent);
-  engine->setProperty(kEngineProperty, QVariant::fromValue(slide));
-  return slide;
+  return keepForEngine(engine, new CurrentSlide(models, parent));
 }
 
 CurrentSlide* CurrentSlide::create(QQmlEngine* engine, QJSEngine*) {
-  if (auto* made = engine->property(kEngineProperty).value<CurrentSlide*>()) {
-    QJSEngine::setObjectOwnership(made, QJSEngine::CppOwnership);
-    return made;
-  }
+  if (auto* made = keptForEngine<CurrentSlide>(engine)) return made;
   return new CurrentSlide({contextModel<page2viewModel>(engine, "page2viewModel"),
                            contextModel<MyModel>(engine, "MyModel"),
                            contextModel<DropdownModel>(engine, "DropdownModel")});

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The engine property holding the browser output made for that engine.
-const char* const kEngineProperty = "tarvikBrowserOutput";
-
 QString addressOf(const QHostAddress& host, quint16 port) {
   const QString name = host.protocol() == QAbstractSocket::IPv6Protocol
                            ? QLatin1Char('[') + host.toString() + QLatin1Char(']')
@@ -40,16 +37,11 @@ BrowserOutput::BrowserOutput(CurrentSlide* slide, CustombooksModel* books, QObje
 
 BrowserOutput* BrowserOutput::makeFor(QQmlEngine* engine, CurrentSlide* slide,
                                       CustombooksModel* books, QObject* parent) {
-  auto* output = new BrowserOutput(slide, books, parent);
-  engine->setProperty(kEngineProperty, QVariant::fromValue(output));
-  return output;
+  return keepForEngine(engine, new BrowserOutput(slide, books, parent));
 }
 
 BrowserOutput* BrowserOutput::create(QQmlEngine* engine, QJSEngine*) {
-  if (auto* made = engine->property(kEngineProperty).value<BrowserOutput*>()) {
-    QJSEngine::setObjectOwnership(made, QJSEngine::CppOwnership);
-    return made;
-  }
+  if (auto* made = keptForEngine<BrowserOutput>(engine)) return made;
   auto* slide = engine->singletonInstance<CurrentSlide*>(qmlTypeId("Tarvik", 1, 0, "CurrentSlide"));
   return new BrowserOutput(slide, contextModel<CustombooksModel>(engine, "CustombooksModel"));
 }
