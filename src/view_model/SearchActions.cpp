@@ -1,5 +1,4 @@
 #include "view_model/SearchActions.h"
-
 #include "view_model/ContextModel.h"
 
 #include <QQmlContext>
