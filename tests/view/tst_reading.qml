@@ -413,7 +413,8 @@ Item {
             if (!TestHelper.realDataAvailable)
                 skip("the built data is not available")
             TestHelper.useRealData()
-            tryVerify(() => VarselHandler.scriptureLoaded, 20000)
+            // The fixture's data stays searchable while the real data loads: wait for the whole load.
+            tryVerify(() => VarselHandler.banisLoaded, 60000)
             const slide = createTemporaryObject(slideComponent, root)
             search("SK")
             const first = SearchActions.hits[0]
