@@ -57,7 +57,9 @@ ENGLISH_BUTTON = (250, 76)
 
 KEY_LINE = re.compile(r"^tarvik\.latency: key \d+ at (\d+)$")
 SHOWN_LINE = re.compile(r"^tarvik\.latency: shown at (\d+):(?: (.*))?$")
-FRAME_LINE = re.compile(r"frame rendered in (\d+)ms")
+# The threaded OpenGL render loop's line, and the software renderer's.
+FRAME_LINE = re.compile(r"[Ff]rame rendered (?:with '\w+' renderloop )?in (\d+)ms")
+SOFTWARE_CHOSEN = "drawing with the software renderer"
 
 
 class Query:
@@ -320,6 +322,8 @@ def run_app(desktop, binary, repetitions):
     try:
         app.wait_for_line("scripture searchable", 60)
         app.wait_for_line("other sources searchable", 120)
+        renderer = ("software, its own choice (no GPU)" if app.log.has_line(SOFTWARE_CHOSEN)
+                    else renderer_named())
         app.focus_window("Tarvik")
         time.sleep(2)
         app.click(SEARCH_FIELD)
@@ -330,7 +334,7 @@ def run_app(desktop, binary, repetitions):
                 app.click(SEARCH_FIELD)
             time.sleep(SETTLE_SECONDS)
             results[query.label] = repeat(app, keyboard, query.keys, query.app_text, repetitions)
-        return results
+        return results, renderer
     except Failure as failure:
         raise Failure("%s\n%s's last lines:\n%s" % (failure, app.name, app.log.tail()))
     finally:
@@ -400,7 +404,14 @@ def all_phases(results):
     return [phase for typed, cleared in results.values() for phase in typed + cleared]
 
 
-def report(app, minimal):
+def renderer_named():
+    """The renderer Qt Quick takes for a program that makes no choice of its own."""
+    chosen = os.environ.get("QT_QUICK_BACKEND") or os.environ.get("QSG_RHI_BACKEND")
+    return "QT_QUICK_BACKEND=" + chosen if chosen else "Qt's default (OpenGL where there is no GPU)"
+
+
+def report(app, app_renderer, minimal):
+    print("renderer: app %s; minimal window %s" % (app_renderer, renderer_named()))
     print("\nkey at the window to the first frame showing its results (app) or its echo "
           "(minimal window), ms")
     print("%-26s %4s %8s %7s %6s %9s %7s %7s" % (
@@ -429,10 +440,10 @@ def report(app, minimal):
 def run_both(work, binaries, repetitions):
     desktop = Desktop(work)
     try:
-        app = run_app(desktop, os.path.join(binaries, "tarvik"), repetitions)
+        app, renderer = run_app(desktop, os.path.join(binaries, "tarvik"), repetitions)
         minimal = run_minimal(desktop, os.path.join(binaries, "tarvik-minimal-window"),
                               repetitions)
-        return app, minimal
+        return app, renderer, minimal
     finally:
         desktop.stop()
 
@@ -448,11 +459,11 @@ def main(argv):
         (binaries, repetitions, KEY_INTERVAL * 1000) + os.getloadavg()))
     with tempfile.TemporaryDirectory(prefix="tarvik-typing-") as work:
         try:
-            app, minimal = run_both(work, binaries, repetitions)
+            app, renderer, minimal = run_both(work, binaries, repetitions)
         except Failure as failure:
             print("typing: FAILED: %s" % failure, file=sys.stderr)
             return 1
-    report(app, minimal)
+    report(app, renderer, minimal)
     print("\nload average at the end: %.2f %.2f %.2f" % os.getloadavg())
     return 0
 

@@ -18,6 +18,7 @@
 #include "output/SlideOutput.h"
 #include "platform/Logging.h"
 #include "platform/Plugins.h"
+#include "platform/Renderer.h"
 #include "slide/CurrentSlide.h"
 #include "store/KeptValues.h"
 #include "store/SettingsStore.h"
@@ -158,6 +159,7 @@ bool main(QQmlApplicationEngine& engine, PluginRegistry& plugins, Options option
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   loadGurmukhiFont();
   useNativeTextRendering();
+  Renderer::choose();
 
   auto* windows = plugins.find<WindowManagerPlugin>();
   if (!windows || !windows->ensureInitialized() || !windows->setMinimumSize(kMinimumWindowSize)) {

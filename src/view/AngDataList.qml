@@ -84,6 +84,8 @@ Item {
         keyNavigationEnabled: true
         // Rows are made as they scroll in: none are made ahead over the frames after a new list.
         cacheBuffer: 0
+        // A new list of hits refills the rows of the last one instead of making them again.
+        reuseItems: true
         currentIndex: -1
         highlightMoveDuration: 0
         onCountChanged: currentIndex = -1

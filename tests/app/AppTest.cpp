@@ -4,11 +4,13 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
 #include "main.h"
 #include "platform/Plugins.h"
+#include "platform/Renderer.h"
 #include "support/AppTestSupport.h"
 #include "utilis/routes/Routes.h"
 
@@ -96,6 +98,58 @@ class AppTest : public QObject {
                  qPrintable(textsOf(*window).join(" | ")));
     QCOMPARE(textsOf(*window), QStringList{"No route defined"});
     QCOMPARE(AppTestSupport::warnings, QStringList());
+  }
+
+  // The renderer follows the machine: software where there is no GPU to render with, Qt's
+  // default where there is one or where the user has chosen a backend.
+  void rendererChoice_data() {
+    QTest::addColumn<QStringList>("driFiles");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("software");
+    const QStringList gpu{"card0", "renderD128"};
+    QTest::newRow("a render node") << gpu << QByteArray() << QByteArray() << false;
+    QTest::newRow("only a display, no render node")
+        << QStringList{"card0"} << QByteArray() << QByteArray() << true;
+    QTest::newRow("no /dev/dri") << QStringList() << QByteArray() << QByteArray() << true;
+    QTest::newRow("no GPU, the user chose a backend")
+        << QStringList() << QByteArray("QT_QUICK_BACKEND") << QByteArray("rhi") << false;
+    QTest::newRow("no GPU, the user chose an RHI backend")
+        << QStringList() << QByteArray("QSG_RHI_BACKEND") << QByteArray("opengl") << false;
+    QTest::newRow("a GPU, Mesa told to rasterize in software")
+        << gpu << QByteArray("LIBGL_ALWAYS_SOFTWARE") << QByteArray("1") << true;
+    QTest::newRow("a GPU, LIBGL_ALWAYS_SOFTWARE off")
+        << gpu << QByteArray("LIBGL_ALWAYS_SOFTWARE") << QByteArray("0") << false;
+  }
+
+  void rendererChoice() {
+#if !defined(Q_OS_LINUX)
+    QSKIP("render nodes are looked for on Linux only");
+#endif
+    QFETCH(QStringList, driFiles);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, software);
+    const QByteArrayList chosen{"QT_QUICK_BACKEND", "QSG_RHI_BACKEND", "LIBGL_ALWAYS_SOFTWARE"};
+    QHash<QByteArray, QByteArray> saved;
+    for (const QByteArray& name : chosen) {
+      if (qEnvironmentVariableIsSet(name.constData()))
+        saved.insert(name, qgetenv(name.constData()));
+      qunsetenv(name.constData());
+    }
+    if (!variable.isEmpty()) qputenv(variable.constData(), value);
+    QTemporaryDir dev;
+    const QString dri = dev.filePath("dri");
+    if (!driFiles.isEmpty()) QVERIFY(QDir().mkpath(dri));
+    for (const QString& name : driFiles) {
+      QFile file(dri + "/" + name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const bool drawsInSoftware = Renderer::drawInSoftware(Renderer::factsOfThisMachine(dri));
+    qunsetenv(variable.constData());
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+      qputenv(it.key().constData(), it.value());
+    QCOMPARE(drawsInSoftware, software);
   }
 };
 

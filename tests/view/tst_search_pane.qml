@@ -299,6 +299,39 @@ Item {
             tryVerify(() => resultsText(pane).text === "results:0", 5000)
         }
 
+        // The list's rows, by index, as made for the hits on screen.
+        function hitRows(pane) {
+            const found = []
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) { const child = item.children[i]
+                    if (child.visible && child.hasOwnProperty("idText"))
+                        found[child.index] = child
+                    walk(child)
+                }
+            }
+            walk(pane)
+            return found
+        }
+
+        // Rows are reused from one list of hits to the next: each shows its own hit's line.
+        function test_rows_show_their_hits_as_queries_change() {
+            const pane = createPane(page1)
+            for (const [query, count] of [["ਸ", 6], ["ਸਕ", 3], ["ਸ", 6], ["ਸਸ", 2], ["ਸਕx", 0], ["ਸਕ", 3]]) {
+                PageViewModel.Search(query)
+                tryVerify(() => SearchActions.hitsQuery === query && SearchActions.hitCount === count,
+                          5000, query)
+                waitForRendering(pane)
+                const rows = hitRows(pane).filter(row => row !== undefined)
+                compare(rows.length, count, query)
+                for (const row of rows) {
+                    const hit = SearchActions.hitAt(row.index)
+                    compare(row.idText, hit.id + ".", query)
+                    compare(row.nameText, hit.name, query)
+                    compare(findChild(row, "hitName").text, SearchActions.markedName(hit), query)
+                }
+            }
+        }
+
         // The answer to a query cleared before it came is dropped: the list stays empty.
         function test_answer_to_a_cleared_query_is_dropped() {
             const pane = createPane(page1)
