@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Whole-process start-up and memory of the real application under Xvfb, against the minimal Qt
 # Quick window (tarvik-minimal-window, beside the app) started on the same display in the same
-# round. Each round starts the minimal window, then the app: the time from process start to the
-# first frame, to the moment the scripture is searchable and to the moment the other sources are
-# (the tarvik.startup log lines), each also as a ratio to the minimal window's first frame of the
-# round, and the peak resident memory once everything has loaded. Then one run with Qt Quick's
-# software renderer (memory without Mesa's llvmpipe), one in which a user searches one letter
-# (ਸ, first letters: a click into the Gurmukhi search field, then the key s) with its peak memory
-# before and after, and one on two monitors, where the congregation output opens on the second.
+# round. Each round starts the minimal window, then the app, each with the renderer it takes by
+# itself (the app's line is marked when, finding no GPU, it chose the software renderer): the time
+# from process start to the first frame, to the moment the scripture is searchable and to the
+# moment the other sources are (the tarvik.startup log lines), each also as a ratio to the minimal
+# window's first frame of the round, and the peak resident memory once everything has loaded.
+# Then one run with both on Qt Quick's software renderer (like for like), one with the app on
+# Qt's OpenGL (as where there is a GPU), one in which a user searches one letter (ਸ, first
+# letters: a click into the Gurmukhi search field, then the key s) with its peak memory before
+# and after, and one on two monitors, where the congregation output opens on the second.
 # Usage: bench/startup.sh [path/to/tarvik] [rounds]
 # Targets: scripture searchable at most 1.5 times the minimal window's first frame, the library
 # at most 2 times; peak memory with the library at most 200 MB.
@@ -122,10 +124,13 @@ run_once() { # label [action] [extra environment]
   rss=$(memory_mb "$pid" VmRSS)
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  printf '%-8s first frame %s   searchable %s   all sources %s   peak RSS %4s MB (now %4s MB)%s\n' \
+  local renderer=""
+  grep -qs "drawing with the software renderer" "$log" && renderer="   [software renderer: no GPU]"
+  printf '%-8s first frame %s   searchable %s   all sources %s   peak RSS %4s MB (now %4s MB)%s%s\n' \
     "$label" "$(with_ratio "$(ms_until "$log" "$start" "first frame")")" \
     "$(with_ratio "$(ms_until "$log" "$start" "scripture searchable")")" \
-    "$(with_ratio "$(ms_until "$log" "$start" "other sources searchable")")" "$peak" "$rss" "$loaded"
+    "$(with_ratio "$(ms_until "$log" "$start" "other sources searchable")")" "$peak" "$rss" \
+    "$loaded" "$renderer"
 }
 
 echo "startup: $BINARY against $MINIMAL (ratios to the minimal window's first frame of the round)"
@@ -134,10 +139,14 @@ for run in $(seq "$RUNS"); do
   printf '%-8s first frame %5s ms            peak RSS %4s MB\n' "minimal" "$MINIMAL_MS" "$MINIMAL_PEAK"
   run_once "load-$run"
 done
+# Like for like: the minimal window drawn by the software renderer too.
 run_minimal QT_QUICK_BACKEND=software
 printf '%-8s first frame %5s ms            peak RSS %4s MB   (software renderer)\n' "minimal" \
   "$MINIMAL_MS" "$MINIMAL_PEAK"
 run_once software "" QT_QUICK_BACKEND=software
+# The app on Qt's OpenGL, as where there is a GPU (without one, Mesa's llvmpipe).
+run_minimal
+run_once opengl "" QT_QUICK_BACKEND=rhi
 run_minimal
 run_once search search_one_letter
 
