@@ -43,10 +43,12 @@ def free_display():
 
 class Desktop:
     def __init__(self, binary, artifacts, window_manager, app_args=(), screen="1280x800",
-                 monitors=()):
-        """monitors: (name, "WxH+X+Y") pairs that split the one X screen into RandR monitors."""
+                 monitors=(), app_env=None):
+        """monitors: (name, "WxH+X+Y") pairs that split the one X screen into RandR monitors;
+        app_env: environment variables for the app alone."""
         self.binary = binary
         self.app_args = list(app_args)
+        self.app_env = dict(app_env or {})
         self.artifacts = artifacts
         self.window_manager = window_manager
         self.screen_size = screen
@@ -98,7 +100,8 @@ class Desktop:
 
     def start_app(self):
         """Starts tarvik with the app arguments; its log is added to the artifacts' log."""
-        app_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        app_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       **self.app_env)
         self.log_start = os.path.getsize(self.log_path)
         log = open(self.log_path, "a")
         self.app = subprocess.Popen([self.binary] + self.app_args, env=app_env, stdout=log,
@@ -220,7 +223,7 @@ class Desktop:
 def run(main, window_manager, ends_app=False, **desk):
     """Runs main(desktop) on a fresh desktop; the exit status for ctest. Unless main ends the app
     itself (ends_app), the app must still run after it. desk: Desktop's options (app_args, screen,
-    monitors)."""
+    monitors, app_env)."""
     binary, artifacts, jsons = sys.argv[1:4]
     if not os.path.exists(os.path.join(jsons, "varsel.json")):
         print("skipped: the real data is not built (%s)" % jsons)

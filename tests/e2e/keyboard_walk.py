@@ -83,4 +83,7 @@ def keyboard_walk(desk, jsons):
 
 
 if __name__ == "__main__":
-    sys.exit(session.run(lambda desk: keyboard_walk(desk, sys.argv[3]), window_manager=True))
+    # On Qt's OpenGL, as on a machine with a GPU; the other walks take the app's own choice (the
+    # software renderer where, as under Xvfb, there is no GPU).
+    sys.exit(session.run(lambda desk: keyboard_walk(desk, sys.argv[3]), window_manager=True,
+                         app_env={"QT_QUICK_BACKEND": "rhi"}))
