@@ -2,7 +2,8 @@
 # Frame times of the congregation output while the operator steps lines: the real app under Xvfb
 # on two monitors (the operator's 1280x800 and a 1920x1080 projector), a line opened, then Down
 # pressed every 150 ms; Qt's render loop timing (qt.scenegraph.time.renderloop) gives each frame's
-# time per window. Reports the median and the worst frame of the output window and of the
+# time, per window on OpenGL (QT_QUICK_BACKEND=rhi), for both windows together on the software
+# renderer. Reports the median and the worst frame of the output window and of the
 # operator's window.
 # Usage: bench/output_frames.sh [path/to/tarvik] [steps]
 set -euo pipefail
@@ -38,8 +39,11 @@ sleep 1
 kill "$APP"
 wait "$APP" 2>/dev/null || true
 
-# Lines like "[window 0x55..][render thread 0x55..] syncAndRender: frame rendered in 9ms, ...":
-# the operator's window renders first at start, the output window second.
+# OpenGL's lines, like "[window 0x55..][render thread 0x55..] syncAndRender: frame rendered in
+# 9ms, ...": the operator's window renders first at start, the output window second. The software
+# renderer's ("Frame rendered with 'software' renderloop in 3ms, ...") name no window: its frames
+# are reported together.
+grep -qs "drawing with the software renderer" "$WORK/log" && echo "software renderer (no GPU)"
 tail -n +"$((before + 1))" "$WORK/log" | python3 -c '
 import re, statistics, sys
 frames = {}
@@ -47,7 +51,11 @@ for line in sys.stdin:
     m = re.search(r"\[window (0x[0-9a-f]+)\].*frame rendered in (\d+)ms", line)
     if m:
         frames.setdefault(m.group(1), []).append(int(m.group(2)))
-for name, window in zip(["operator", "output"], sys.argv[1:]):
+    m = re.search(r"Frame rendered with .software. renderloop in (\d+)ms", line)
+    if m:
+        frames.setdefault("both", []).append(int(m.group(1)))
+names = list(zip(["operator", "output"], sys.argv[1:])) + [("both", "both")]
+for name, window in names:
     times = sorted(frames.get(window, []))
     if times:
         print("%-8s frames %4d  median %3d ms  worst %3d ms" % (
