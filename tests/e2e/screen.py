@@ -7,6 +7,7 @@ bus in this process's environment.
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from desktop import Failure, wait_until
 
@@ -26,27 +27,31 @@ def showing(node):
 
 
 def walk(node, depth=0):
-    """(depth, node) for node and everything under it, in tree order."""
+    """(depth, node) for node and everything under it, in tree order. The app changes its tree
+    while it is read (a list refills its rows): a node that goes away meanwhile is left out."""
     yield depth, node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    try:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except GLib.Error:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child, depth + 1)
 
 
+def matches(node, role, name, prefix, only_showing):
+    try:
+        return ((role is None or node.getRole() == role)
+                and (name is None or node.name == name)
+                and (prefix is None or (node.name or "").startswith(prefix))
+                and (not only_showing or showing(node)))
+    except GLib.Error:
+        return False
+
+
 def find_all(root, role=None, name=None, prefix=None, only_showing=True):
-    found = []
-    for _, node in walk(root):
-        if role is not None and node.getRole() != role:
-            continue
-        if name is not None and node.name != name:
-            continue
-        if prefix is not None and not (node.name or "").startswith(prefix):
-            continue
-        if only_showing and not showing(node):
-            continue
-        found.append(node)
-    return found
+    return [node for _, node in walk(root)
+            if matches(node, role, name, prefix, only_showing)]
 
 
 def find(root, seconds=15, **what):
@@ -63,8 +68,11 @@ def find(root, seconds=15, **what):
 def tree(root):
     lines = []
     for depth, node in walk(root):
-        mark = "" if showing(node) else " (not showing)"
-        lines.append("%s%s %r%s" % ("  " * depth, node.getRoleName(), node.name, mark))
+        try:
+            mark = "" if showing(node) else " (not showing)"
+            lines.append("%s%s %r%s" % ("  " * depth, node.getRoleName(), node.name, mark))
+        except GLib.Error:
+            lines.append("%s(gone)" % ("  " * depth))
     return "\n".join(lines)
 
 
