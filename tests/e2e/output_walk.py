@@ -27,12 +27,12 @@ class OutputWalk(Walk):
         panes = self.screen.find_all(self.app, role=self.roles.ROLE_PANEL, name="Congregation output")
         if not panes:
             return None
-        return [r.name for r in self.screen.find_all(panes[0], role=self.roles.ROLE_LABEL) if r.name]
+        return self.screen.names(panes[0], role=self.roles.ROLE_LABEL)
 
     def pane_texts(self):
         slide = self.screen.find(self.app, role=self.roles.ROLE_PANEL, name="Slide")
-        return [r.name for r in self.screen.find_all(slide, role=self.roles.ROLE_LABEL)
-                if r.name and not r.name.startswith("fitted to")]
+        return [name for name in self.screen.names(slide, role=self.roles.ROLE_LABEL)
+                if not name.startswith("fitted to")]
 
     def output_matches(self, step):
         """The output shows the pane's texts; a screenshot of both monitors goes with the step."""

@@ -33,8 +33,8 @@ def set_up(steps):
     before = steps.screen.find(settings, prefix="Bani size ").name
     steps.click(settings, name="Bani font size")
     steps.key("Right")
-    size = wait_until(lambda: [n.name for n in steps.screen.find_all(settings, prefix="Bani size ")
-                               if n.name != before], 10, "the Bani size to change")[0]
+    size = wait_until(lambda: [name for name in steps.screen.names(settings, prefix="Bani size ")
+                               if name != before], 10, "the Bani size to change")[0]
     steps.click(settings, name="Background 1.jpg")
     steps.key("Escape")
     steps.shot("set-up")

@@ -54,6 +54,19 @@ def find_all(root, role=None, name=None, prefix=None, only_showing=True):
             if matches(node, role, name, prefix, only_showing)]
 
 
+def names(root, **what):
+    """The non-empty names of the matching nodes that are still there once read."""
+    found = []
+    for node in find_all(root, **what):
+        try:
+            name = node.name
+        except GLib.Error:
+            continue
+        if name:
+            found.append(name)
+    return found
+
+
 def find(root, seconds=15, **what):
     """The first showing node that matches, waiting for it to appear."""
     def look():

@@ -25,8 +25,8 @@ def line_of(row):
 def slide_line(app):
     import screen
     slide = screen.find(app, role=screen.pyatspi.ROLE_PANEL, name="Slide")
-    rows = [row for row in screen.find_all(slide, role=screen.pyatspi.ROLE_LABEL) if row.name]
-    return rows[0].name if rows else ""
+    rows = screen.names(slide, role=screen.pyatspi.ROLE_LABEL)
+    return rows[0] if rows else ""
 
 
 def expect(what, actual, wanted, app):

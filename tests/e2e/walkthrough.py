@@ -42,8 +42,8 @@ class Walk:
 
     def slide(self):
         slide = self.screen.find(self.app, role=self.roles.ROLE_PANEL, name="Slide")
-        rows = [r for r in self.screen.find_all(slide, role=self.roles.ROLE_LABEL) if r.name]
-        return rows[0].name if rows else ""
+        rows = self.screen.names(slide, role=self.roles.ROLE_LABEL)
+        return rows[0] if rows else ""
 
     def minimum_size(self):
         # Resize only once the screens are up: the size hints come with the shown window.
