@@ -1,14 +1,46 @@
 #pragma once
 
-// The models the current slide watches, and the slide itself, for tests of what reads it.
+// The models the current slide watches, and the slide itself, for tests of what reads it, with a
+// small scripture to open: lines 8 to 10, line 10 the last; only line 8 has a Spanish translation.
+#include <QVariantList>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/localData/async/AngDataRef.h"
 #include "slide/CurrentSlide.h"
 #include "view_model/DropdownModel.h"
 #include "view_model/MyModel.h"
 #include "view_model/page2viewModel.h"
+
+inline AngDataRef fixtureLine(int id) {
+  AngData line;
+  const std::string n = std::to_string(id);
+  line.id = n;
+  line.name = "ਪੰਗਤੀ " + n;
+  line.english = "English " + n;
+  if (id == 8) line.spanish = "Español " + n;
+  line.punjabi = "ਟੀਕਾ " + n;
+  line.roman = "pangati " + n;
+  return AngDataRef(std::make_shared<const AngData>(std::move(line)));
+}
+
+// What a handler assigns for line id: that line and the one after it (itself when it is the last).
+inline QVariantList slideLinesOf(int id) {
+  return {QVariant::fromValue(fixtureLine(id)),
+          QVariant::fromValue(fixtureLine(std::min(id + 1, 10)))};
+}
 
 struct SlideDesk {
   page2viewModel slide;
   MyModel look;
   DropdownModel dropdown;
   CurrentSlide current{{&slide, &look, &dropdown}};
+
+  // A line opened as the handlers do: lineNo first, the looked-up lines after.
+  void open(int id) {
+    slide.setLineNo(id);
+    slide.setSlideLines(slideLinesOf(id));
+  }
 };

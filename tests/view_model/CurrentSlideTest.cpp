@@ -8,31 +8,6 @@ using Desk = SlideDesk;
 
 using Step = std::function<void(Desk&)>;
 
-// A small scripture: lines 8 to 10, line 10 the last; only line 8 has a Spanish translation.
-AngDataRef fixtureLine(int id) {
-  AngData line;
-  const std::string n = std::to_string(id);
-  line.id = n;
-  line.name = "ਪੰਗਤੀ " + n;
-  line.english = "English " + n;
-  if (id == 8) line.spanish = "Español " + n;
-  line.punjabi = "ਟੀਕਾ " + n;
-  line.roman = "pangati " + n;
-  return AngDataRef(std::make_shared<const AngData>(std::move(line)));
-}
-
-// What a handler assigns for line id: that line and the one after it (itself when it is the last).
-QVariantList slideLinesOf(int id) {
-  return {QVariant::fromValue(fixtureLine(id)),
-          QVariant::fromValue(fixtureLine(std::min(id + 1, 10)))};
-}
-
-// A line opened as the handlers do: lineNo first, the looked-up lines after.
-void open(Desk& desk, int id) {
-  desk.slide.setLineNo(id);
-  desk.slide.setSlideLines(slideLinesOf(id));
-}
-
 void checkSnapshot(const SlideSnapshot& snapshot, const QVariantMap& expected) {
   for (auto field = expected.cbegin(); field != expected.cend(); ++field) {
     const QMetaObject& meta = SlideSnapshot::staticMetaObject;
@@ -72,7 +47,7 @@ class CurrentSlideTest : public QObject {
     QTest::addColumn<QVariantMap>("expected");
     QTest::addColumn<int>("notifications");
     const Step nothing = [](Desk&) {};
-    const Step on8 = [](Desk& d) { open(d, 8); };
+    const Step on8 = [](Desk& d) { d.open(8); };
 
     QTest::newRow("blank at start")
         << nothing << nothing
@@ -85,14 +60,14 @@ class CurrentSlideTest : public QObject {
       d.slide.setAnnouncementText("Langar is served");
       d.slide.setAnnouncementText("");
     }) << lineShown(8) << 2;
-    QTest::newRow("a line") << nothing << Step([](Desk& d) { open(d, 8); })
+    QTest::newRow("a line") << nothing << Step([](Desk& d) { d.open(8); })
                             << with(lineShown(8), {{"translationVisible", true},
                                                    {"punjabiVisible", true},
                                                    {"romanVisible", true},
                                                    {"nextLine", "ਪੰਗਤੀ 9"},
                                                    {"nextLineVisible", false}})
                             << 1;
-    QTest::newRow("a step down") << on8 << Step([](Desk& d) { open(d, 9); }) << lineShown(9) << 1;
+    QTest::newRow("a step down") << on8 << Step([](Desk& d) { d.open(9); }) << lineShown(9) << 1;
     QTest::newRow("lineNo ahead of its line: the shown line stays")
         << on8 << Step([](Desk& d) { d.slide.setLineNo(9); }) << lineShown(8) << 0;
     QTest::newRow("a stale line is not taken from blank") << nothing << Step([](Desk& d) {
@@ -110,7 +85,7 @@ class CurrentSlideTest : public QObject {
         << QVariantMap{{"translation", "Español 8"}, {"translationVisible", true}} << 1;
     QTest::newRow("a language without text: no translation row") << on8 << Step([](Desk& d) {
       d.dropdown.doselectedlang("Spanish");
-      open(d, 9);
+      d.open(9);
     }) << QVariantMap{{"translation", ""}, {"translationVisible", false}}
                                                                  << 2;
     QTest::newRow("an unknown language: English")
@@ -129,7 +104,7 @@ class CurrentSlideTest : public QObject {
                                << 1;
     QTest::newRow("the last line has no next line")
         << Step([](Desk& d) { d.slide.setNextLineVisible(true); })
-        << Step([](Desk& d) { open(d, 10); })
+        << Step([](Desk& d) { d.open(10); })
         << QVariantMap{{"nextLine", "ਪੰਗਤੀ 10"}, {"nextLineVisible", false}} << 1;
     QTest::newRow("sizes, alignment and background")
         << on8 << Step([](Desk& d) {
@@ -196,7 +171,7 @@ class CurrentSlideTest : public QObject {
         << QVariantMap{{"translation", english}} << 0;
     QTest::newRow("rows hidden and a line shown: the sample keeps every row") << Step([](Desk& d) {
       d.slide.setTranslationVisible(false);
-      open(d, 8);
+      d.open(8);
     }) << QVariantMap{{"translationVisible", true}, {"gurbani", "ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥"}}
                                                                               << 0;
     QTest::newRow("next line, size and alignment") << Step([](Desk& d) {

@@ -11,7 +11,6 @@
 #include <QWebSocket>
 #include <memory>
 
-#include "data/localData/async/AngDataRef.h"
 #include "support/SlideDesk.h"
 #include "view_model/Assets.h"
 #include "web/BrowserOutput.h"
@@ -20,24 +19,6 @@
 namespace {
 
 using Desk = SlideDesk;
-
-AngDataRef fixtureLine(int id) {
-  AngData line;
-  const std::string n = std::to_string(id);
-  line.id = n;
-  line.name = "ਪੰਗਤੀ " + n;
-  line.english = "English " + n;
-  line.punjabi = "ਟੀਕਾ " + n;
-  line.roman = "pangati " + n;
-  return AngDataRef(std::make_shared<const AngData>(std::move(line)));
-}
-
-// A line opened as the handlers do: lineNo first, the looked-up lines after.
-void open(Desk& desk, int id) {
-  desk.slide.setLineNo(id);
-  desk.slide.setSlideLines(
-      QVariantList{QVariant::fromValue(fixtureLine(id)), QVariant::fromValue(fixtureLine(id + 1))});
-}
 
 // Short bounds, so that the tests of time and backlog finish quickly.
 SlideWebServer::Limits testLimits() {
@@ -194,7 +175,7 @@ class WebServerTest : public QObject {
     QFETCH(int, status);
     QFETCH(QByteArray, type);
     QFETCH(QByteArray, content);
-    open(*desk_, 8);
+    desk_->open(8);
     const Response response = exchange(port_, getRequest(port_, target));
     QCOMPARE(response.status, status);
     QCOMPARE(response.header("Content-Type"), type);
@@ -208,7 +189,7 @@ class WebServerTest : public QObject {
   void textOfEachKind() {
     desk_->slide.setTranslationVisible(true);
     desk_->slide.setromanVisible(false);
-    open(*desk_, 8);
+    desk_->open(8);
     QJsonObject text =
         QJsonDocument::fromJson(exchange(port_, getRequest(port_, "/text")).body).object();
     QCOMPARE(text.value("kind").toString(), QStringLiteral("line"));
@@ -230,7 +211,7 @@ class WebServerTest : public QObject {
 
   // A page gets the slide as soon as it connects, on the server's own port, then every change.
   void socketGetsSlideAtOnceAndEachChange() {
-    open(*desk_, 8);
+    desk_->open(8);
     PageClient page(port_);
     QTRY_COMPARE(page.messages.size(), 1);
     QCOMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 8"));
@@ -238,7 +219,7 @@ class WebServerTest : public QObject {
     QCOMPARE(page.last().value("colours").toObject().value("gurbani").toString(),
              QStringLiteral("rgba(34,83,152,1.000)"));
 
-    open(*desk_, 9);
+    desk_->open(9);
     QTRY_COMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 9"));
     desk_->slide.setAnnouncementText(QStringLiteral("ਸਮਾਗਮ"));
     QTRY_COMPARE(page.last().value("kind").toString(), QStringLiteral("announcement"));
@@ -246,7 +227,7 @@ class WebServerTest : public QObject {
   }
 
   void changeReachesFiftyPages() {
-    open(*desk_, 8);
+    desk_->open(8);
     std::vector<std::unique_ptr<PageClient>> pages;
     for (int i = 0; i < 50; ++i) pages.push_back(std::make_unique<PageClient>(port_));
     QTRY_COMPARE(server_->pageCount(), 50);
@@ -256,7 +237,7 @@ class WebServerTest : public QObject {
       });
     };
     QTRY_VERIFY(allShow(QStringLiteral("ਪੰਗਤੀ 8")));
-    open(*desk_, 9);
+    desk_->open(9);
     QTRY_VERIFY(allShow(QStringLiteral("ਪੰਗਤੀ 9")));
   }
 
