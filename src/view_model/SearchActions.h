@@ -2,16 +2,15 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
-#include "view_model/HitMarks.h"
 
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "view_model/CustomKeyboardModel.h"
 #include "view_model/HitList.h"
+#include "view_model/HitMarks.h"
 #include "view_model/PageViewModel.h"
 
 class QJSEngine;
