@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvik
 
-// Empty and Waheguru slides, and the announcement block. On the slide control pane the
-// "Announcement in Gurmukhi" switch maps typed Latin keys to Gurmukhi and moves only while the
-// field is empty; on the single display it moves at any time and the text is kept as typed.
+// Empty and Waheguru slides, and the announcement block. The "Announcement in Gurmukhi" switch
+// moves at any time. On the slide control pane, while it is on, what is typed is converted from
+// the scripture's font encoding to Gurmukhi; on the single display the text is kept as typed.
 Flickable {
     id: insertView
 
@@ -14,6 +14,7 @@ Flickable {
     readonly property real windowWidth: Window.width
     readonly property bool gurmukhi: singleDisplay ? ViewSingleModel.gurbaniLang
                                                    : ViewContainerModel.gurbaniLang
+    readonly property bool convertsTyping: gurmukhi && !singleDisplay
 
     // Where the view stands when it cannot show all it holds: from the announcement heading
     // down, or, when even that does not fit, the field and its button (the empty and Waheguru
@@ -96,7 +97,7 @@ Flickable {
                     if (insertView.singleDisplay)
                         ViewSingleModel.setGurbaniLang(checked)
                     else
-                        DeskActions.setAnnouncementGurmukhi(checked, field.text)
+                        DeskActions.setAnnouncementGurmukhi(checked)
                     checked = Qt.binding(() => insertView.gurmukhi)
                 }
             }
@@ -122,8 +123,8 @@ Flickable {
                 onActiveFocusChanged: if (activeFocus && insertView.contentHeight > insertView.height)
                                           insertView.showAnnouncementBlock()
                 onTextChanged: {
-                    const shown = insertView.singleDisplay
-                            ? text : DeskActions.announcementInput(text, insertView.gurmukhi)
+                    const shown = DeskActions.announcementInput(insertView.announcement.text, text,
+                                                                insertView.convertsTyping)
                     if (shown !== text) {
                         text = shown
                         cursorPosition = text.length
@@ -142,7 +143,8 @@ Flickable {
             Accessible.name: text
             Accessible.onPressAction: clicked()
             onClicked: {
-                DeskActions.addAnnouncement(insertView.announcement.text)
+                DeskActions.addAnnouncement(insertView.announcement.text,
+                                            insertView.convertsTyping)
                 Page3ViewProvider.focusNode.requestFocus()
             }
             contentItem: Text {

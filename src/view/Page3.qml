@@ -150,6 +150,10 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: shabadPane.lines ? shabadPane.lines.length : 0
+            // Holds the pane's focus, so that Tab goes on from here after a click on a line; one
+            // stop of Tab, whose Up and Down (the window's) step the selected line.
+            focus: true
+            activeFocusOnTab: true
             ScrollBar.vertical: ScrollBar {}
             Accessible.role: Accessible.List
             Accessible.name: "Lines"
@@ -160,7 +164,8 @@ Item {
                 required property int index
                 readonly property var line: shabadPane.lines[index]
                 readonly property bool selected: String(line.id) === shabadPane.selectedId
-                readonly property bool lit: selected || hovered
+                // The live line is red; a hovered row only a light tint, so one row is red at a time.
+                readonly property bool lit: selected
                 readonly property bool ticked: shabadPane.isTicked(line)
                 readonly property bool inShabad: shabadPane.shabadSpan.length === 2
                                                  && index >= shabadPane.shabadSpan[0]
@@ -185,8 +190,9 @@ Item {
                 }
 
                 Rectangle {
+                    objectName: "lineMark"
                     anchors.fill: parent
-                    color: row.lit ? "#FE3E26" : "transparent"
+                    color: row.lit ? "#FE3E26" : row.hovered ? "#FFE1DC" : "transparent"
                 }
 
                 Rectangle {

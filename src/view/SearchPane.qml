@@ -270,6 +270,18 @@ Item {
                             text = mapped
                         cursorPosition = length
                     }
+                    // Keys are mapped by the key and Shift, so Shift reaches the letters the
+                    // capitals do not give and Caps Lock changes nothing; text that comes
+                    // otherwise (pasted, or from an input method) is mapped by onTextEdited.
+                    Keys.onPressed: event => {
+                        if (pane.english)
+                            return
+                        event.accepted = SearchActions.typeGurmukhiKey(
+                                    event.key, event.modifiers, text.slice(0, selectionStart),
+                                    text.slice(selectionEnd))
+                        if (event.accepted)
+                            pane.syncField()
+                    }
                     // Enter opens the first hit; with none, the keyboard goes to the shabad pane.
                     onAccepted: if (!results.openFirst()) pane.focusShabadPane()
                     Keys.onDownPressed: results.enterList()

@@ -7,7 +7,7 @@
 
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "platform/Logging.h"
-#include "utilis/KeywordsData.h"
+#include "utilis/GurmukhiAscii.h"
 #include "view_model/CustombooksModel.h"
 #include "view_model/MyModel.h"
 #include "view_model/NewbooksModel.h"
@@ -290,17 +290,20 @@ void DeskActions::addWaheguruSlide() {
   m_.slide->setAnnouncementText(kWaheguru);
 }
 
-void DeskActions::addAnnouncement(const QString& announcement) {
-  m_.slide->setAnnouncementText(announcement);
+void DeskActions::addAnnouncement(const QString& announcement, bool gurmukhi) {
+  m_.slide->setAnnouncementText(
+      gurmukhi ? QString::fromStdString(placeWaitingSihari(announcement.toStdString()))
+               : announcement);
 }
 
-QString DeskActions::announcementInput(const QString& typed, bool gurmukhi) const {
+QString DeskActions::announcementInput(const QString& previous, const QString& typed,
+                                       bool gurmukhi) const {
   if (!gurmukhi) return typed;
-  return QString::fromStdString(KeywordsData::textSelect(typed.toUpper().toStdString()));
+  return QString::fromStdString(retypeEditedWords(previous.toStdString(), typed.toStdString()));
 }
 
-void DeskActions::setAnnouncementGurmukhi(bool on, const QString& fieldText) {
-  if (fieldText.isEmpty()) m_.container->setGurbaniLang(on);
+void DeskActions::setAnnouncementGurmukhi(bool on) {
+  m_.container->setGurbaniLang(on);
 }
 
 void DeskActions::toggleDrawer() {

@@ -94,11 +94,16 @@ class DeskActions : public QObject {
   Q_INVOKABLE void showFixedSlide(const QString& text);
   Q_INVOKABLE void addEmptySlide();
   Q_INVOKABLE void addWaheguruSlide();
-  Q_INVOKABLE void addAnnouncement(const QString& text);
-  // The announcement field's text after typing: Latin keys mapped to Gurmukhi when gurmukhi.
-  Q_INVOKABLE QString announcementInput(const QString& typed, bool gurmukhi) const;
-  // The slide pane's "Announcement in Gurmukhi" switch moves only while the field is empty.
-  Q_INVOKABLE void setAnnouncementGurmukhi(bool on, const QString& fieldText);
+  // Puts the announcement on the slide; typed in Gurmukhi, a sihari still waiting for its letter
+  // is placed first.
+  Q_INVOKABLE void addAnnouncement(const QString& text, bool gurmukhi = false);
+  // The announcement field's text after an edit from previous to typed: with gurmukhi, the words
+  // typed into are converted from the scripture's font encoding (vowel signs, a sihari typed
+  // before its letter, nasal signs, subjoined letters); the rest stays as it was.
+  Q_INVOKABLE QString announcementInput(const QString& previous, const QString& typed,
+                                        bool gurmukhi) const;
+  // The slide pane's "Announcement in Gurmukhi" switch, whatever the field holds.
+  Q_INVOKABLE void setAnnouncementGurmukhi(bool on);
   Q_INVOKABLE void toggleDrawer();
   // Height of the slide control pane's content box for a navigation item.
   Q_INVOKABLE double navContentHeight(int navId, bool drawerOpen, double windowHeight) const;

@@ -27,6 +27,19 @@ QQuickItem* findShown(QQuickItem* item, const char* objectName) {
   return nullptr;
 }
 
+// Alt with a letter key names the letter by the key, whatever the layout types with Alt; a new
+// search starts from a typed Latin letter or digit.
+bool isTypedKey(const QKeyEvent& event, LineKeys::Action action) {
+  if (action == LineKeys::Letter) return event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z;
+  const QString text = event.text();
+  return text.size() == 1 && text[0].unicode() < 0x80 && text[0].isLetterOrNumber();
+}
+
+QString letterOf(const QKeyEvent& event) {
+  const QChar letter(u'a' + (event.key() - Qt::Key_A));
+  return event.modifiers().testFlag(Qt::ShiftModifier) ? letter.toUpper() : letter;
+}
+
 // Every key the window handles, in the order the help lists them. One table serves the key
 // handling and the help, so the help shows exactly the keys that work. Ctrl reads Cmd on macOS.
 const QList<LineKeys::KeyBinding>& keyBindings() {
@@ -46,8 +59,10 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
        K::PreviousShabad, K::Reading},
       {Qt::Key_PageDown, Qt::NoModifier, "PgDn", "Next shabad, from its first line", K::NextShabad,
        K::Reading},
-      {K::kAnyLetter, Qt::NoModifier, "A–Z", "Next line that starts with that letter", K::Letter,
-       K::Reading},
+      {K::kAnyLetter, Qt::AltModifier, native(Qt::Key_A, Qt::AltModifier) + "–Z",
+       "Next line that starts with that letter", K::Letter, K::Reading},
+      {K::kAnyLetter, Qt::NoModifier, "A–Z, 0–9", "A new search, starting with that key",
+       K::NewSearch, K::Anywhere},
       {Qt::Key_1, Qt::ControlModifier, native(Qt::Key_1, Qt::ControlModifier), "ਵਾਹਿਗੁਰੂ slide",
        K::FixedSlide, K::Anywhere, "ਵਾਹਿਗੁਰੂ"},
       {Qt::Key_2, Qt::ControlModifier, native(Qt::Key_2, Qt::ControlModifier), "Mool Mantr slide",
@@ -62,6 +77,8 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
        K::Reading},
       {Qt::Key_O, Qt::ControlModifier, native(Qt::Key_O, Qt::ControlModifier),
        "Congregation output off / on", K::ToggleOutput, K::Anywhere},
+      {Qt::Key_Q, Qt::ControlModifier, native(Qt::Key_Q, Qt::ControlModifier),
+       "Quit (asks first while the output is live)", K::Quit, K::Anywhere},
       {Qt::Key_F1, Qt::NoModifier, "F1", "This list of keys", K::ShowHelp, K::Anywhere},
       {Qt::Key_Escape, Qt::NoModifier, "Esc",
        "Close the open overlay; in the search field, empty it", K::CloseOverlay, K::Anywhere},
@@ -105,36 +122,33 @@ void LineKeys::noteFocus() {
 }
 
 bool LineKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    return handleKey(key->key(), key->modifiers(), key->text());
-  }
+  if (watched == window_ && event->type() == QEvent::KeyPress)
+    return handleKey(*static_cast<QKeyEvent*>(event));
   return QQuickItem::eventFilter(watched, event);
 }
 
-bool LineKeys::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+bool LineKeys::handleKey(const QKeyEvent& event) {
   if (popupOpen()) return false;
-  // Shift only changes a letter's case, which the letter mapping ignores.
-  const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-  const bool letter =
-      held == Qt::NoModifier && text.size() == 1 && text[0].isLetter() && text[0].unicode() < 0x80;
+  // Shift only changes a letter's case, which the letter jump ignores.
+  const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   for (const KeyBinding& binding : keyBindings()) {
-    const bool matches =
-        binding.key == kAnyLetter ? letter : binding.key == key && binding.modifiers == held;
-    if (matches && run(binding, text)) return true;
+    const bool sameKey =
+        binding.key == kAnyLetter ? isTypedKey(event, binding.action) : binding.key == event.key();
+    if (sameKey && binding.modifiers == held && run(binding, event)) return true;
   }
   return false;
 }
 
 // Runs a binding's action; false when it does not apply now, and the key goes on to the focus.
-bool LineKeys::run(const KeyBinding& binding, const QString& text) {
-  if (binding.where == Reading && focusKeepsArrows()) return false;
+bool LineKeys::run(const KeyBinding& binding, const QKeyEvent& event) {
+  if (binding.where == Reading && (covered() || focusKeepsArrows())) return false;
   switch (binding.action) {
     case StepUp:
     case StepDown:
-      emit stepRequested(binding.action == StepDown);
+      emit stepRequested(binding.action == StepDown, event.isAutoRepeat());
       return true;
     case HomeLine:
+      if (focusTakesSpace()) return false;
       emit homeLineRequested();
       return true;
     case FirstLine:
@@ -146,8 +160,10 @@ bool LineKeys::run(const KeyBinding& binding, const QString& text) {
       emit shabadStepRequested(binding.action == NextShabad);
       return true;
     case Letter:
-      emit letterTyped(text);
+      emit letterTyped(letterOf(event));
       return true;
+    case NewSearch:
+      return startSearch();
     case FixedSlide:
       emit fixedSlideRequested(binding.argument);
       return true;
@@ -156,12 +172,24 @@ bool LineKeys::run(const KeyBinding& binding, const QString& text) {
     case ToggleOutput:
       emit outputToggleRequested();
       return true;
+    case Quit:
+      emit quitRequested();
+      return true;
     case ShowHelp:
       setHelpOpen(!helpOpen_);
       return true;
     case CloseOverlay:
       return closeOverlay();
   }
+  return false;
+}
+
+// Outside a text field being edited and with nothing over the desk, the search field takes the
+// focus with its text selected. The key is not consumed: the window then delivers it to the field,
+// which maps it as it maps any typed key and searches anew.
+bool LineKeys::startSearch() {
+  if (editingText() || covered()) return false;
+  focusSearchField();
   return false;
 }
 
@@ -202,6 +230,19 @@ bool LineKeys::editingText() const {
   if (!focused) return false;
   const bool textItem = focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit");
   return textItem && !focused->property("readOnly").toBool();
+}
+
+// An overlay or the keyboard help hides the slide and the shabad pane.
+bool LineKeys::covered() const {
+  return overlayOpen_ || helpOpen_;
+}
+
+// A control reached from the keyboard (its visual focus shown) or one that says it takes Space
+// and Enter is pressed by Space, instead of the home line.
+bool LineKeys::focusTakesSpace() const {
+  const QQuickItem* focused = window_->activeFocusItem();
+  return focused && (focused->property("visualFocus").toBool() ||
+                     focused->property("takesSpaceAndEnter").toBool());
 }
 
 // A text field being edited, or a list that moves its own highlight (it declares the property

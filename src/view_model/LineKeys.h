@@ -5,18 +5,22 @@
 #include <QQuickItem>
 #include <QVariantList>
 
+class QKeyEvent;
 class QQuickWindow;
 
 // The operator's keys that work wherever the focus is in the window that holds this item.
 //
 // A bare Up or Down steps the selected line unless a text field being edited or a list with its
-// own highlight (the search results) has the focus, or a popup is open, so no control that takes
-// the focus (a slider, a tab, an overlay that is gone) can strand the arrows. Space, Home, End,
-// PageUp, PageDown and the Latin letter keys ask for the reading jumps under the same rule; the
-// Ctrl shortcuts, F1 and Escape act anywhere. One table (keyBindings in the source) drives both the
-// handling and the keyboard help. The item also remembers whether the operator last worked in a
-// search field or in the shabad pane, and handBackFocus() returns the focus there after an overlay
-// closes or a workspace or panel tab is made anew.
+// own highlight (the search results) has the focus, so no control that takes the focus (a slider,
+// a tab, an overlay that is gone) can strand the arrows. Space, Home, End, PageUp, PageDown and
+// Alt with a Latin letter ask for the reading jumps under the same rule. None of these keys acts
+// while an overlay, the keyboard help or a popup is open: the live line never moves from where
+// the operator cannot see it. A letter or digit typed while no text field is being edited starts a
+// new search: the search field takes the focus and the key. Space on a control reached by Tab
+// presses it. The Ctrl shortcuts, F1 and Escape act anywhere. One table (keyBindings in the
+// source) drives both the handling and the keyboard help. The item also remembers whether the
+// operator last worked in a search field or in the shabad pane, and handBackFocus() returns the
+// focus there after an overlay closes or a workspace or panel tab is made anew.
 class LineKeys : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -35,14 +39,16 @@ class LineKeys : public QQuickItem {
     PreviousShabad,
     NextShabad,
     Letter,
+    NewSearch,
     FixedSlide,
     FocusSearch,
     ToggleOutput,
+    Quit,
     ShowHelp,
     CloseOverlay
   };
   // Reading keys act unless a text field being edited or a list with its own highlight has the
-  // focus; the others act anywhere.
+  // focus, or an overlay is open; the others act anywhere.
   enum Where { Reading, Anywhere };
   static constexpr int kAnyLetter = -1;
   struct KeyBinding {
@@ -69,13 +75,15 @@ class LineKeys : public QQuickItem {
   Q_INVOKABLE void handBackFocus();
 
  signals:
-  void stepRequested(bool down);
+  // repeated: the key is held and this press is the keyboard's repeat, not a new press.
+  void stepRequested(bool down, bool repeated);
   void homeLineRequested();
   void edgeRequested(bool last);
   void shabadStepRequested(bool next);
   void letterTyped(const QString& key);
   void fixedSlideRequested(const QString& text);
   void outputToggleRequested();
+  void quitRequested();
   void helpOpenChanged();
   void closeOverlayRequested();
   void overlayOpenChanged();
@@ -87,12 +95,15 @@ class LineKeys : public QQuickItem {
  private:
   void watch(QQuickWindow* window);
   void noteFocus();
-  bool handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
-  bool run(const KeyBinding& binding, const QString& text);
+  bool handleKey(const QKeyEvent& event);
+  bool run(const KeyBinding& binding, const QKeyEvent& event);
+  bool startSearch();
   bool closeOverlay();
   bool focusSearchField();
   bool editingText() const;
   bool focusKeepsArrows() const;
+  bool focusTakesSpace() const;
+  bool covered() const;
   bool focusInPlace() const;
   bool popupOpen() const;
   QQuickItem* shownItem(const char* objectName) const;

@@ -42,10 +42,9 @@ ReadingActions* ReadingActions::create(QQmlEngine* engine, QJSEngine*) {
                             contextModel<VarselHandlerAsync>(engine, "VarselHandler"));
 }
 
-void ReadingActions::enqueue(Job job, bool arrow) {
+void ReadingActions::enqueue(Job job) {
   if (!search_ || !position_ || !slide_ || !data_) return;
-  if (arrow && !queue_.empty() && queue_.back().arrow) return;
-  queue_.push_back({std::move(job), arrow});
+  queue_.push_back(std::move(job));
   if (!busy_) finish();
 }
 
@@ -53,7 +52,7 @@ void ReadingActions::enqueue(Job job, bool arrow) {
 void ReadingActions::finish() {
   busy_ = false;
   if (queue_.empty()) return;
-  Job next = std::move(queue_.front().job);
+  Job next = std::move(queue_.front());
   queue_.pop_front();
   busy_ = true;
   cancelScroll();
@@ -84,6 +83,12 @@ void ReadingActions::animateTo(int index, int durationMs, Easing easing,
   emit scrollRequested(token, index, durationMs, easing);
 }
 
+// Asks the pane to scroll without waiting for it: the pane animates from wherever it stands.
+void ReadingActions::scrollTo(int index, int durationMs, Easing easing) {
+  cancelScroll();
+  if (panes_ > 0) emit scrollRequested(scrollToken_, index, durationMs, easing);
+}
+
 void ReadingActions::cancelScroll() {
   ++scrollToken_;
   afterScroll_ = {};
@@ -110,7 +115,7 @@ void ReadingActions::fetchSlideLines(const AngDataRef& line, std::function<void(
 
 void ReadingActions::openHit(const AngDataRef& hit) {
   if (!hit.valid()) return;
-  enqueue([this, hit] { runHit(hit); }, false);
+  enqueue([this, hit] { runHit(hit); });
 }
 
 void ReadingActions::runHit(const AngDataRef& hit) {
@@ -163,9 +168,9 @@ void ReadingActions::clickLine(int index) {
   const QVariantList shown = lines();
   if (index < 0 || index >= shown.size()) return;
   if (baniMode())
-    enqueue([this, shown, index] { runBaniClick(shown, index); }, false);
+    enqueue([this, shown, index] { runBaniClick(shown, index); });
   else
-    enqueue([this, shown, index] { runAngClick(shown, index); }, false);
+    enqueue([this, shown, index] { runAngClick(shown, index); });
 }
 
 void ReadingActions::runAngClick(const QVariantList& shown, int index) {
@@ -206,11 +211,12 @@ void ReadingActions::selectLine(const AngDataRef& line, bool bani) {
 }
 
 void ReadingActions::queueStep(int delta, bool bani) {
-  enqueue([this, delta, bani] { runStep(delta, bani); }, true);
+  enqueue([this, delta, bani] { runStep(delta, bani); });
 }
 
-void ReadingActions::step(bool down) {
+void ReadingActions::step(bool down, bool repeated) {
   if (!position_ || position_->shabadLines().isNull()) return;
+  if (repeated && (busy_ || !queue_.empty())) return;
   if (position_->selectedAng() != 0)
     queueStep(down ? 1 : -1, false);
   else if (baniMode())
@@ -223,8 +229,8 @@ void ReadingActions::runStep(int delta, bool bani) {
   if (selected.isNull() || !selected.isValid()) return finish();
   const int target = selected.toInt() + delta;
   if (target < 0 || target >= shown.size()) return bani ? finish() : crossAng(shown, delta);
-  animateTo(target, kStepScrollMs, Easing::Linear,
-            [this, shown, target, bani] { finishStep(shown, target, bani); });
+  scrollTo(target, kStepScrollMs, Easing::Linear);
+  finishStep(shown, target, bani);
 }
 
 void ReadingActions::finishStep(const QVariantList& shown, int target, bool bani) {
@@ -295,17 +301,15 @@ void ReadingActions::selectInAng(const QVariantList& angLines, int index) {
 void ReadingActions::jumpTo(std::function<int(const QVariantList&)> pick) {
   if (!position_ || position_->shabadLines().isNull()) return;
   if (position_->selectedAng() == 0 && !baniMode()) return;
-  enqueue(
-      [this, pick = std::move(pick)] {
-        const QVariantList shown = lines();
-        const int index = pick(shown);
-        if (index < 0 || index >= shown.size()) return finish();
-        if (baniMode())
-          runBaniClick(shown, index);
-        else
-          runAngClick(shown, index);
-      },
-      false);
+  enqueue([this, pick = std::move(pick)] {
+    const QVariantList shown = lines();
+    const int index = pick(shown);
+    if (index < 0 || index >= shown.size()) return finish();
+    if (baniMode())
+      runBaniClick(shown, index);
+    else
+      runAngClick(shown, index);
+  });
 }
 
 void ReadingActions::selectEdge(bool last) {
@@ -338,7 +342,7 @@ void ReadingActions::stepShabad(bool next) {
       return start ? static_cast<int>(*start) : -1;
     });
   } else if (position_->selectedAng() != 0) {
-    enqueue([this, next] { runShabadStep(next); }, true);
+    enqueue([this, next] { runShabadStep(next); });
   }
 }
 
@@ -392,12 +396,10 @@ AngDataRef ReadingActions::lineAfterTheSlide() const {
 }
 
 void ReadingActions::goToLine(const AngDataRef& line) {
-  enqueue(
-      [this, line] {
-        if (position_->selectedAng() == 0) return finish();
-        selectFound(lines(), line);
-      },
-      false);
+  enqueue([this, line] {
+    if (position_->selectedAng() == 0) return finish();
+    selectFound(lines(), line);
+  });
 }
 
 void ReadingActions::scrollToSelected() {

@@ -21,13 +21,14 @@ class QQmlEngine;
 // the shabad pane, the Up and Down steps through the pane, and the scroll to the selected line
 // after the pane is rebuilt.
 //
-// The handlers wait for lookups and for the pane's scroll animation between their steps. They
-// run one at a time, in the order they were asked for, so that selectedIndex always names the
-// selected line: a click waits for the handler in flight; an arrow pressed while a handler is in
-// flight is queued, and one queued arrow is enough (further arrows are dropped until it runs).
-// A handler whose lines were replaced while it waited (another ang or bani opened) stops there.
-// In ang mode a step past the ang's first or last line goes on to the neighbouring ang, so that a
-// shabad that runs onto the next ang is followed with the arrows alone.
+// The handlers wait for lookups between their steps. They run one at a time, in the order they
+// were asked for, so that selectedIndex always names the selected line: a click or an arrow pressed
+// while a handler is in flight waits its turn, and every press counts. A key held down adds its
+// repeats only while nothing waits, so that the line stops where the key is let go. A step never
+// waits for the pane's scroll: it selects the next line at once and the pane follows from wherever
+// its scroll stands. A handler whose lines were replaced while it waited (another ang or bani
+// opened) stops there. In ang mode a step past the ang's first or last line goes on to the
+// neighbouring ang, so that a shabad that runs onto the next ang is followed with the arrows alone.
 class ReadingActions : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -51,8 +52,8 @@ class ReadingActions : public QObject {
   Q_INVOKABLE void baniAddFunction() { queueStep(1, true); }
   Q_INVOKABLE void baniSubFunction() { queueStep(-1, true); }
   // The Up (false) or Down (true) key: the step of the open ang or bani; nothing while neither
-  // is open.
-  Q_INVOKABLE void step(bool down);
+  // is open. repeated: the keyboard's repeat of a held key, dropped while a step is under way.
+  Q_INVOKABLE void step(bool down, bool repeated = false);
   // The keyboard's jumps in the shown lines. Space (ang mode): to the home line, and from the
   // home line back to the line after the last one shown before. A letter key (Latin, mapped as
   // the search field maps it): the next line below the selected one whose first word starts
@@ -81,12 +82,8 @@ class ReadingActions : public QObject {
 
  private:
   using Job = std::function<void()>;
-  struct Queued {
-    Job job;
-    bool arrow;
-  };
 
-  void enqueue(Job job, bool arrow);
+  void enqueue(Job job);
   void finish();
   void queueStep(int delta, bool bani);
   void runStep(int delta, bool bani);
@@ -105,6 +102,7 @@ class ReadingActions : public QObject {
   void runBaniClick(const QVariantList& lines, int index);
   void selectLine(const AngDataRef& line, bool bani);
   void animateTo(int index, int durationMs, Easing easing, std::function<void()> then);
+  void scrollTo(int index, int durationMs, Easing easing);
   void cancelScroll();
   void fetchSlideLines(const AngDataRef& line, std::function<void()> then);
   QVariantList lines() const;
@@ -115,7 +113,7 @@ class ReadingActions : public QObject {
   QPointer<Page3ViewProvider> position_;
   QPointer<page2viewModel> slide_;
   QPointer<VarselHandlerAsync> data_;
-  std::deque<Queued> queue_;
+  std::deque<Job> queue_;
   bool busy_ = false;
   int scrollToken_ = 0;
   int panes_ = 0;

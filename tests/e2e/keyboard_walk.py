@@ -3,9 +3,12 @@
 
 Usage: keyboard_walk.py <tarvik> <artifacts folder> <jsons folder>
 Types a query into the search field that has the focus at start, opens the first hit with Enter,
-follows the shabad across the end of its ang with Down only, goes to the home line and back with
-Space, jumps by a letter, goes on to the next shabad with PageDown, and puts the blank slide and
-Anand Sahib up with Ctrl+3 and Ctrl+4. The expected lines come from the data files themselves.
+follows the shabad across the end of its ang with quick presses of Down (every press counts),
+goes to the home line and back with Space, jumps by a letter with Alt, goes on to the next shabad
+with PageDown, presses reading keys on a slider of the settings overlay (the slide stays), types
+letters in the shabad pane (a new search starts, the slide stays), searches with Shift letters,
+and puts the blank slide and Anand Sahib up with Ctrl+3 and Ctrl+4. The expected lines come from
+the data files themselves.
 """
 
 import json
@@ -17,6 +20,7 @@ from desktop import Failure, wait_until
 from walkthrough import Walk
 
 HIT_ID = 418  # the first hit of "sk": ang 9
+SHIFT_HIT_ID = 41551  # the first hit of "DDrg": ਧੰਨੁ ਧੰਨੁ ਰਾਮਦਾਸ ਗੁਰੁ
 
 
 class Lines:
@@ -52,10 +56,9 @@ def keyboard_walk(desk, jsons):
     expect(HIT_ID, "enter-opens-the-first-hit")
 
     last = lines.last_of_ang(lines.line(HIT_ID)["ang"])
-    for number in range(HIT_ID + 1, last + 2):
-        steps.key("Down")
-        wait_until(lambda: steps.slide() == lines.line(number)["name"], 10, "Down to line %d" % number)
-    expect(last + 1, "down-onto-the-next-ang")
+    presses = last + 1 - HIT_ID
+    steps.desk.xdotool("key", "--window", steps.window, "--delay", "30", *["Down"] * presses)
+    expect(last + 1, "%d-quick-downs-onto-the-next-ang" % presses)
 
     steps.key("space")
     expect(HIT_ID, "space-home-line")
@@ -65,14 +68,41 @@ def keyboard_walk(desk, jsons):
     letter_line = next(n for n in range(last + 3, last + 40)
                        if lines.line(n)["name"].startswith("ਸ")
                        and lines.line(n)["ang"] == lines.line(last + 2)["ang"])
-    steps.key("s")
-    expect(letter_line, "letter-s")
+    steps.key("alt+s")
+    expect(letter_line, "alt-s-letter-jump")
 
     shabad = lines.line(letter_line)["shabadId"]
     next_shabad = next(n for n in range(letter_line + 1, len(lines.data) + 1)
                        if lines.line(n)["shabadId"] != shabad)
     steps.key("Page_Down")
     expect(next_shabad, "pagedown-next-shabad")
+
+    live = lines.line(next_shabad)["name"]
+
+    def slide_stays(step):
+        steps.shot(step)
+        if steps.slide() != live:
+            raise Failure("the slide moved during %s: %r" % (step, steps.slide()))
+
+    steps.click(role=steps.roles.ROLE_PUSH_BUTTON, name="Settings")
+    dialog = steps.screen.find(steps.app, role=steps.roles.ROLE_DIALOG, name="Settings")
+    steps.click(dialog, role=steps.roles.ROLE_SLIDER)
+    steps.key("End", "Up", "Home", "Down", "Page_Down", "space")
+    slide_stays("reading-keys-on-a-settings-slider")
+    steps.key("Escape")
+    wait_until(lambda: not steps.screen.find_all(steps.app, role=steps.roles.ROLE_DIALOG,
+                                                 name="Settings"), 10, "Escape to close settings")
+
+    steps.desk.xdotool("type", "--delay", "120", "ksn")
+    wait_until(lambda: steps.screen.text_of(field) == "ਕਸਨ", 10, "ਕਸਨ in the search field")
+    slide_stays("letters-start-a-new-search")
+
+    steps.key("ctrl+f")
+    steps.desk.xdotool("type", "--delay", "120", "DDrg")
+    wait_until(lambda: steps.screen.text_of(field) == "ਧਧਰਗ", 10, "ਧਧਰਗ from Shift letters")
+    steps.screen.find(steps.app, role=steps.roles.ROLE_LIST_ITEM, prefix="Ang 968 ", seconds=30)
+    steps.key("Return")
+    expect(SHIFT_HIT_ID, "shift-letters-search")
 
     steps.key("ctrl+3")
     wait_until(lambda: steps.slide() == "", 10, "the blank slide after Ctrl+3")

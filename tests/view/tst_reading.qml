@@ -20,7 +20,7 @@ Item {
             height: root.height
 
             LineKeys {
-                onStepRequested: down => ReadingActions.step(down)
+                onStepRequested: (down, repeated) => ReadingActions.step(down, repeated)
                 onHomeLineRequested: ReadingActions.smartSpace()
                 onEdgeRequested: last => ReadingActions.selectEdge(last)
                 onShabadStepRequested: next => ReadingActions.stepShabad(next)
@@ -202,18 +202,17 @@ Item {
             verify(field.activeFocus)
         }
 
-        // Letters, Home and End, and Space there and back, from the shabad pane.
+        // Alt with a letter, Home and End, and Space there and back, from the shabad pane.
         function test_keyboard_jumps_in_the_shabad() {
             search("sk")
             openHit(1)
-            const window = root.Window.window
-            const steps = [[() => TestHelper.sendText(window, "s"), 10, "s: the next line that starts with ਸ"],
-                           [() => TestHelper.sendText(window, "S"), 8, "S: wraps to the first such line"],
-                           [() => TestHelper.sendText(window, "k"), 9, "k: the next line that starts with ਕ"],
-                           [() => TestHelper.sendText(window, "x"), 9, "a letter no line starts with"],
+            const steps = [[() => keyClick(Qt.Key_S, Qt.AltModifier), 10, "Alt+S: the next line that starts with ਸ"],
+                           [() => keyClick(Qt.Key_S, Qt.AltModifier), 8, "Alt+S again: wraps to the first such line"],
+                           [() => keyClick(Qt.Key_K, Qt.AltModifier), 9, "Alt+K: the next line that starts with ਕ"],
+                           [() => keyClick(Qt.Key_X, Qt.AltModifier), 9, "a letter no line starts with"],
                            [() => keyClick(Qt.Key_End), 10, "End"],
                            [() => keyClick(Qt.Key_Home), 8, "Home"],
-                           [() => TestHelper.sendText(window, "k"), 9, "k"],
+                           [() => keyClick(Qt.Key_K, Qt.AltModifier), 9, "Alt+K"],
                            [() => keyClick(Qt.Key_Space), 8, "Space: the home line"],
                            [() => keyClick(Qt.Key_Space), 10, "Space again: the line after 9"]]
             for (const [press, id, what] of steps) {
@@ -221,6 +220,49 @@ Item {
                 tryCompare(Page3ViewProvider, "selectedId", id, 5000, what)
                 tryCompare(page2viewModel, "lineNo", id, 5000, what)
             }
+        }
+
+        // Letters typed after Enter on a hit, with the focus in the shabad pane or in the results
+        // list, start a new search; the live line stays where it was.
+        function test_letters_outside_the_field_start_a_new_search() {
+            const field = findChild(panes.search, "searchField")
+            for (const place of ["shabad pane", "results list"]) {
+                search("sk")
+                openHit(1)
+                if (place === "results list") {
+                    mouseClick(field)
+                    keyClick(Qt.Key_Down)
+                    verify(!field.activeFocus)
+                } else {
+                    tryVerify(() => findChild(panes.shabad, "shabadKeys").activeFocus)
+                }
+                const live = page2viewModel.lineNo
+                TestHelper.sendText(root.Window.window, "ksn")
+                verify(field.activeFocus, place)
+                compare(field.text, "ਕਸਨ", place)
+                compare(PageViewModel.searchText, "ਕਸਨ", place)
+                compare(Page3ViewProvider.selectedId, live, place)
+                compare(page2viewModel.lineNo, live, place)
+                field.text = ""
+                PageViewModel.setTextController("")
+                PageViewModel.Search("")
+            }
+        }
+
+        // A hovered row has a light mark of its own; only the live line is red.
+        function test_hovered_row_is_not_marked_as_the_live_line() {
+            search("sk")
+            openHit(1)
+            const list = lineList()
+            const selected = Page3ViewProvider.selectedIndex
+            const other = (selected + 1) % list.count
+            const row = list.itemAtIndex(other)
+            mouseMove(row, row.width / 2, row.height / 2)
+            tryVerify(() => row.hovered)
+            const mark = index => findChild(list.itemAtIndex(index), "lineMark").color
+            verify(Qt.colorEqual(mark(selected), "#FE3E26"), "the live line")
+            verify(!Qt.colorEqual(mark(other), "#FE3E26"), "the hovered row is not red")
+            verify(!Qt.colorEqual(mark(other), "transparent"), "the hovered row is marked")
         }
 
         function test_home_line_by_space_across_angs_and_back() {
@@ -303,9 +345,9 @@ Item {
             const row = rows(lineList())[2]
             verify(!row.home)
             mouseMove(row, 40, 5)
-            tryVerify(() => row.home && row.lit, 2000)
+            tryVerify(() => row.home && row.hovered && !row.lit, 2000)
             mouseMove(panes.search, 5, 5)
-            tryVerify(() => !row.home && !row.lit, 2000)
+            tryVerify(() => !row.home && !row.hovered, 2000)
         }
 
         function openBani(token, catalogueId) {

@@ -406,14 +406,17 @@ void DeskActionsTest::fixedSlides() {
 }
 
 void DeskActionsTest::announcementInput() {
-  QCOMPARE(desk->announcementInput("sk", false), QString("sk"));
-  QCOMPARE(desk->announcementInput("sk", true), QString("ਸਕ"));
-  desk->setAnnouncementGurmukhi(true, "typed");
-  QVERIFY(!container->gurbaniLang());
-  desk->setAnnouncementGurmukhi(true, "");
+  QCOMPARE(desk->announcementInput("s", "sk", false), QString("sk"));
+  QCOMPARE(desk->announcementInput("s", "sk", true), QString("ਸਕ"));
+  QCOMPARE(desk->announcementInput("Hall ", "Hall ivc", true), QString("Hall ਵਿਚ"));
+  desk->setAnnouncementGurmukhi(true);
   QVERIFY(container->gurbaniLang());
+  desk->setAnnouncementGurmukhi(false);
+  QVERIFY(!container->gurbaniLang());
   desk->addAnnouncement("line one\nline two");
   QCOMPARE(slide->announcementText(), QString("line one\nline two"));
+  desk->addAnnouncement("ਸਤਿ ਹਰi", true);
+  QCOMPARE(slide->announcementText(), QString("ਸਤਿ ਹਰਿ"));
 }
 
 void DeskActionsTest::choosingABaniOpensItOnceInTheHistory() {

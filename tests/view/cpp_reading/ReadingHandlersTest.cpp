@@ -17,7 +17,7 @@ class ReadingHandlersTest : public QObject {
   void init();
   void cleanup();
   void hitClickNotifiesInStepOrder();
-  void arrowDuringStepIsQueuedOnce();
+  void everyPressCountsAndHeldKeysLeaveNoBacklog();
   void paneGoneDuringAScrollLeavesNoStepWaiting();
   void arrowsStopAtTheEnds_data();
   void arrowsStopAtTheEnds();
@@ -89,34 +89,37 @@ void ReadingHandlersTest::hitClickNotifiesInStepOrder() {
   QVERIFY(position_->isScrollable());
 }
 
-void ReadingHandlersTest::arrowDuringStepIsQueuedOnce() {
-  const AngList lines = ang(QStringLiteral("1"));
-  openHitAndSettle(AngDataRef(lines[0]));
+// Every press counts and none waits for the pane's scroll (the pane attached here never reports
+// a scroll finished); the repeats of a held key are dropped while a step is under way, so the line
+// stops where the key is let go.
+void ReadingHandlersTest::everyPressCountsAndHeldKeysLeaveNoBacklog() {
+  openHitAndSettle(AngDataRef(ang(QStringLiteral("1"))[0]));
   actions_->attachPane();
-  QList<int> tokens;
+  QList<int> scrolledTo;
   connect(actions_, &ReadingActions::scrollRequested, this,
-          [&](int token, int, int duration, ReadingActions::Easing easing) {
+          [&](int, int index, int duration, ReadingActions::Easing easing) {
             QCOMPARE(duration, 50);
             QCOMPARE(easing, ReadingActions::Linear);
-            tokens << token;
+            scrolledTo << index;
           });
 
-  actions_->addFunction();
-  actions_->addFunction();
-  actions_->addFunction();
-  QCOMPARE(tokens.size(), 1);
-  QCOMPARE(position_->selectedIndex().toInt(), 0);
-
-  actions_->scrollFinished(tokens.last());
-  QTRY_COMPARE_WITH_TIMEOUT(tokens.size(), 2, 5000);
-  QCOMPARE(position_->selectedIndex().toInt(), 1);
-  QCOMPARE(position_->selectedId(), 2);
-  actions_->scrollFinished(tokens.last());
+  for (int press = 0; press < 3; ++press) actions_->step(true);
   QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
-  QCOMPARE(position_->selectedIndex().toInt(), 2);
-  QCOMPARE(position_->selectedId(), 3);
-  QCOMPARE(slide_->lineNo(), 3);
-  QCOMPARE(tokens.size(), 2);
+  QCOMPARE(scrolledTo, (QList<int>{1, 2, 3}));
+  QCOMPARE(position_->selectedIndex().toInt(), 3);
+  QCOMPARE(position_->selectedId(), 4);
+  QCOMPARE(slide_->lineNo(), 4);
+
+  actions_->step(true);
+  actions_->step(true, true);
+  actions_->step(true, true);
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+  QCOMPARE(position_->selectedId(), 5);
+
+  actions_->step(true, true);
+  QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
+  QCOMPARE(position_->selectedId(), 6);
+  QCOMPARE(slide_->lineNo(), 6);
 }
 
 // A pane that asked for scrolls and then went (a panel tab left) must not leave the next step
