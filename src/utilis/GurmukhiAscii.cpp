@@ -16,6 +16,8 @@ constexpr char32_t kInvalid = 0xFFFD;
 constexpr char32_t kSihari = U'i';
 constexpr char32_t kBihari = U'I';
 constexpr char32_t kZeroWidth = U'Ø';
+constexpr char32_t kIkOnkar = U'\u0A74';
+constexpr char32_t kUnicodeSihari = U'\u0A3F';
 
 struct Mapping {
   char32_t ascii;
@@ -309,17 +311,20 @@ struct Converted {
   std::string unmapped;
 };
 
-Converted mapGlyphs(const Glyphs& glyphs) {
+enum class Unmapped { Reported, KeptInText };
+
+Converted mapGlyphs(const Glyphs& glyphs, Unmapped unmapped) {
   Converted out;
   out.text.reserve(glyphs.size() * 2);
   for (std::size_t at = 0; at < glyphs.size(); ++at) {
     if (glyphs[at] == U'<' && at + 1 < glyphs.size() && glyphs[at + 1] == U'>') {
-      out.text += U'\u0A74';
+      out.text += kIkOnkar;
       ++at;
     } else if (const auto* unicode = unicodeOf(glyphs[at])) {
       out.text += *unicode;
     } else {
       appendUtf8(out.unmapped, glyphs[at]);
+      if (unmapped == Unmapped::KeptInText) out.text += glyphs[at];
     }
   }
   return out;
@@ -370,6 +375,117 @@ void orderCombiningMarks(std::u32string& text) {
   }
 }
 
+std::string toUtf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (const char32_t c : text) appendUtf8(out, c);
+  return out;
+}
+
+// The font encoding's characters to Unicode, in the order Unicode writes them.
+Converted convert(Glyphs glyphs, Unmapped unmapped) {
+  placeNasalAfterBihari(glyphs);
+  placeNasalAfterAunkar(glyphs);
+  placeSihari(glyphs);
+  placeSubjoinedBeforeVowel(glyphs);
+  placeAddhak(glyphs);
+  Converted converted = mapGlyphs(glyphs, unmapped);
+  composeIndependentVowels(converted.text);
+  orderCombiningMarks(converted.text);
+  return converted;
+}
+
+struct Decomposition {
+  char32_t composed;
+  std::u32string_view parts;
+};
+
+// The letters the conversion never writes whole: nukta letters, which it writes decomposed.
+constexpr auto kNuktaLetters = std::to_array<Decomposition>({
+    {U'\u0A33', U"\u0A32\u0A3C"},  // ਲ਼
+    {U'\u0A36', U"\u0A38\u0A3C"},  // ਸ਼
+    {U'\u0A59', U"\u0A16\u0A3C"},  // ਖ਼
+    {U'\u0A5A', U"\u0A17\u0A3C"},  // ਗ਼
+    {U'\u0A5B', U"\u0A1C\u0A3C"},  // ਜ਼
+    {U'\u0A5E', U"\u0A2B\u0A3C"},  // ਫ਼
+});
+
+// Independent vowels back to carrier and sign, nukta letters back to letter and nukta.
+std::u32string decompose(const Glyphs& text) {
+  std::u32string out;
+  out.reserve(text.size() + text.size() / 4);
+  for (const char32_t c : text) {
+    const auto* vowel = std::find_if(kIndependentVowels.begin(), kIndependentVowels.end(),
+                                     [c](const Composition& entry) { return entry.vowel == c; });
+    const auto* nukta =
+        std::find_if(kNuktaLetters.begin(), kNuktaLetters.end(),
+                     [c](const Decomposition& entry) { return entry.composed == c; });
+    if (vowel != kIndependentVowels.end()) {
+      out += vowel->carrier;
+      out += vowel->sign;
+    } else if (nukta != kNuktaLetters.end()) {
+      out += nukta->parts;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+struct Encoded {
+  char32_t ascii = 0;
+  std::size_t length = 0;  // code points of Unicode it stands for; 0 when there is none
+};
+
+// The font encoding's character for the longest Unicode the table maps to at the start of text;
+// of two that write the same, the ASCII one.
+Encoded encodingOf(std::u32string_view text) {
+  Encoded best;
+  for (const Mapping& mapping : kTable) {
+    if (mapping.unicode.empty() || !text.starts_with(mapping.unicode)) continue;
+    const bool longer = mapping.unicode.size() > best.length;
+    const bool asciiOfTheSame =
+        mapping.unicode.size() == best.length && mapping.ascii < 0x80 && best.ascii >= 0x80;
+    if (longer || asciiOfTheSame) best = {mapping.ascii, mapping.unicode.size()};
+  }
+  return best;
+}
+
+// Unicode Gurmukhi back to the font encoding, so that converting the result gives it again; a
+// sihari goes back before its letter and the subjoined letters after it. Anything else (the
+// encoding's own characters among it) stays as it is.
+Glyphs backToEncoding(const Glyphs& text) {
+  const std::u32string unicode = decompose(text);
+  const std::u32string_view view(unicode);
+  constexpr std::size_t kNoLetter = std::u32string_view::npos;
+  Glyphs glyphs;
+  glyphs.reserve(unicode.size());
+  std::size_t letterAt = kNoLetter;  // where the letter that a sihari would belong to stands
+  for (std::size_t at = 0; at < view.size();) {
+    if (view[at] == kUnicodeSihari) {
+      glyphs.insert(letterAt == kNoLetter ? glyphs.end()
+                                          : glyphs.begin() + static_cast<std::ptrdiff_t>(letterAt),
+                    kSihari);
+      letterAt = kNoLetter;
+      ++at;
+      continue;
+    }
+    const Encoded encoded = encodingOf(view.substr(at));
+    if (view[at] == kIkOnkar) {
+      glyphs.insert(glyphs.end(), {U'<', U'>'});
+    } else {
+      glyphs.push_back(encoded.length > 0 ? encoded.ascii : view[at]);
+    }
+    if (isLetter(glyphs.back())) {
+      letterAt = glyphs.size() - 1;
+    } else if (!isSubjoined(glyphs.back())) {
+      letterAt = kNoLetter;
+    }
+    at += std::max<std::size_t>(1, encoded.length);
+  }
+  return glyphs;
+}
+
 }  // namespace
 
 std::string stripVishraams(std::string_view text) {
@@ -392,18 +508,95 @@ std::string stripVishraams(std::string_view text) {
 }
 
 GurmukhiConversion asciiToUnicode(std::string_view ascii, bool keepVishraams) {
-  Glyphs glyphs = decodeUtf8(keepVishraams ? std::string(ascii) : stripVishraams(ascii));
-  placeNasalAfterBihari(glyphs);
-  placeNasalAfterAunkar(glyphs);
-  placeSihari(glyphs);
-  placeSubjoinedBeforeVowel(glyphs);
-  placeAddhak(glyphs);
-  Converted converted = mapGlyphs(glyphs);
-  composeIndependentVowels(converted.text);
-  orderCombiningMarks(converted.text);
-  GurmukhiConversion result;
-  result.text.reserve(converted.text.size() * 3);
-  for (const char32_t c : converted.text) appendUtf8(result.text, c);
-  result.unmapped = std::move(converted.unmapped);
+  Converted converted = convert(
+      decodeUtf8(keepVishraams ? std::string(ascii) : stripVishraams(ascii)), Unmapped::Reported);
+  GurmukhiConversion result{toUtf8(converted.text), std::move(converted.unmapped)};
   return result;
+}
+
+std::string retypeGurmukhi(std::string_view text, OpenSihari openSihari) {
+  Glyphs glyphs = backToEncoding(decodeUtf8(text));
+  const bool sihariWaits =
+      openSihari == OpenSihari::Waits && !glyphs.empty() && glyphs.back() == kSihari;
+  if (sihariWaits) glyphs.pop_back();
+  std::string retyped = toUtf8(convert(std::move(glyphs), Unmapped::KeptInText).text);
+  if (sihariWaits) retyped += 'i';
+  return retyped;
+}
+
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\n\r";
+
+bool isWhiteSpace(char byte) {
+  return kWhiteSpace.find(byte) != std::string_view::npos;
+}
+
+bool isContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+std::size_t commonPrefix(std::string_view a, std::string_view b) {
+  const auto [endA, endB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  std::size_t length = static_cast<std::size_t>(endB - b.begin());
+  while (length > 0 && length < b.size() && isContinuationByte(b[length])) --length;
+  return length;
+}
+
+std::size_t commonSuffix(std::string_view a, std::string_view b, std::size_t limit) {
+  std::size_t length = 0;
+  while (length < limit && a[a.size() - 1 - length] == b[b.size() - 1 - length]) ++length;
+  while (length > 0 && isContinuationByte(b[b.size() - length])) --length;
+  return length;
+}
+
+std::size_t wordStartBefore(std::string_view text, std::size_t at) {
+  const std::size_t space =
+      at == 0 ? std::string_view::npos : text.find_last_of(kWhiteSpace, at - 1);
+  return space == std::string_view::npos ? 0 : space + 1;
+}
+
+std::size_t wordEndFrom(std::string_view text, std::size_t at) {
+  return std::min(text.size(), text.find_first_of(kWhiteSpace, at));
+}
+
+bool waitsWithSihari(std::string_view word) {
+  return word.size() >= 2 && word.back() == 'i' &&
+         static_cast<unsigned char>(word[word.size() - 2]) >= 0x80;
+}
+
+}  // namespace
+
+std::string retypeEditedWords(std::string_view before, std::string_view after) {
+  const std::size_t prefix = commonPrefix(before, after);
+  const std::size_t limit = std::min(before.size(), after.size()) - prefix;
+  const std::size_t typedEnd = after.size() - commonSuffix(before, after, limit);
+  if (typedEnd <= prefix) return std::string(after);
+  // A word beside what was typed is retyped only when the typing goes on in it, or, for a space
+  // typed after it, when it still waits with a sihari.
+  const std::size_t wordStart = wordStartBefore(after, prefix);
+  const bool spaceFirst = isWhiteSpace(after[prefix]);
+  const std::size_t from =
+      spaceFirst && !waitsWithSihari(after.substr(wordStart, prefix - wordStart)) ? prefix
+                                                                                  : wordStart;
+  const std::size_t to =
+      isWhiteSpace(after[typedEnd - 1]) ? typedEnd : wordEndFrom(after, typedEnd);
+  std::string out(after.substr(0, from));
+  out += retypeGurmukhi(after.substr(from, to - from), OpenSihari::Waits);
+  out += after.substr(to);
+  return out;
+}
+
+std::string placeWaitingSihari(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = wordEndFrom(text, at);
+    const std::string_view word = text.substr(at, end - at);
+    out += waitsWithSihari(word) ? retypeGurmukhi(word, OpenSihari::Placed) : std::string(word);
+    const std::size_t next = std::min(text.size(), text.find_first_not_of(kWhiteSpace, end));
+    out += text.substr(end, next - end);
+    at = next;
+  }
+  return out;
 }

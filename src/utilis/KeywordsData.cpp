@@ -1,5 +1,7 @@
 #include "utilis/KeywordsData.h"
 
+#include "utilis/GurmukhiAscii.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -87,6 +89,16 @@ std::string punjabiToEnglish(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string gurmukhiOfShiftedKey(char32_t key) {
+  if (key < U'!' || key > U'~' || (key >= U'a' && key <= U'z')) return {};
+  const char symbol = static_cast<char>(key);
+  GurmukhiConversion converted = asciiToUnicode(std::string_view(&symbol, 1));
+  // Vishraam marks are dropped, and ":" or "-" stand for themselves: no Gurmukhi.
+  const bool typesGurmukhi = converted.unmapped.empty() && !converted.text.empty() &&
+                             converted.text != std::string_view(&symbol, 1);
+  return typesGurmukhi ? std::move(converted.text) : std::string();
 }
 
 }  // namespace KeywordsData

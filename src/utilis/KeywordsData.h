@@ -10,4 +10,9 @@ namespace KeywordsData {
 std::string textSelect(std::string_view text);
 // Gurmukhi letters, vowel signs and digits back to Latin letters and digits.
 std::string punjabiToEnglish(std::string_view text);
+// What a key held with Shift types: the upper layer of the font encoding the scripture data is
+// written in (D ਧ, B ਭ, ^ ਖ਼, H subjoined ha, I bihari, ...). key is the key's Latin capital, or
+// the symbol it types with Shift; "" for a key whose symbol the encoding has no Gurmukhi for.
+// Without Shift a key types its capital, which textSelect maps.
+std::string gurmukhiOfShiftedKey(char32_t key);
 }  // namespace KeywordsData

@@ -24,6 +24,17 @@ QString toLatin(const QString& text) {
   return QString::fromStdString(KeywordsData::punjabiToEnglish(text.toStdString()));
 }
 
+// What a key of the Latin keyboard types into the Gurmukhi field; "" when it types nothing there.
+QString textOfKey(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+  if (modifiers & Qt::ShiftModifier) {
+    return QString::fromStdString(KeywordsData::gurmukhiOfShiftedKey(static_cast<char32_t>(key)));
+  }
+  const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+  const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+  return letter || digit ? QString(QChar(key)) : QString();
+}
+
 bool isRowFour(const QString& key) {
   return key.isEmpty() || key == kBackspace || key == kSpaceKey ||
          (key.size() == 1 && kRowFourKeys.contains(key));
@@ -199,6 +210,14 @@ QString SearchActions::typeGurmukhi(const QString& fieldText) {
   setField(mapped);
   search_->Search(mapped);
   return mapped;
+}
+
+bool SearchActions::typeGurmukhiKey(int key, int modifiers, const QString& beforeCaret,
+                                    const QString& afterCaret) {
+  const QString typed = textOfKey(key, Qt::KeyboardModifiers(modifiers));
+  if (!search_ || typed.isEmpty()) return false;
+  typeGurmukhi(beforeCaret + typed + afterCaret);
+  return true;
 }
 
 void SearchActions::typeEnglish(const QString& fieldText) {

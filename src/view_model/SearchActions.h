@@ -75,6 +75,13 @@ class SearchActions : public QObject {
   // An edit of the Gurmukhi field: its text upper-cased and mapped to Gurmukhi becomes the field's
   // text and the query. Returns the mapped text.
   Q_INVOKABLE QString typeGurmukhi(const QString& fieldText);
+  // A key pressed in the Gurmukhi field, taken by the key and Shift so that Caps Lock changes
+  // nothing: with Shift it types the upper layer of the scripture's font encoding (D ਧ), without
+  // it the key's capital, which typeGurmukhi maps (D ਦ). What it types, put between beforeCaret
+  // and afterCaret, goes through typeGurmukhi. Returns false, doing nothing, for a key that types
+  // neither or one held with Ctrl, Alt or Meta.
+  Q_INVOKABLE bool typeGurmukhiKey(int key, int modifiers, const QString& beforeCaret,
+                                   const QString& afterCaret);
   // An edit of the English field: the text as typed becomes the field's text and the query.
   Q_INVOKABLE void typeEnglish(const QString& fieldText);
   // The language radio buttons of the search pane: switch, convert the field's text and search.

@@ -179,6 +179,84 @@ TEST(GurmukhiAscii, ReportsUnmappedCharacters) {
   }
 }
 
+// Keys typed one after the other (each a whole UTF-8 character) into a field that retypes its
+// text after each key, as the announcement field does, then done.
+std::string typeKeyByKey(std::string_view keys) {
+  std::string field;
+  for (std::size_t at = 0; at < keys.size();) {
+    std::size_t end = at + 1;
+    while (end < keys.size() && (static_cast<unsigned char>(keys[end]) & 0xC0) == 0x80) ++end;
+    std::string typed = field;
+    typed += keys.substr(at, end - at);
+    field = retypeEditedWords(field, typed);
+    at = end;
+  }
+  return placeWaitingSihari(field);
+}
+
+TEST(GurmukhiAscii, TypedAnnouncementReadsAsGurmukhi) {
+  constexpr std::string_view kSentence = "lMgr dw pRbMD hyTly hwl ivc hY jI";
+  constexpr std::string_view kGurmukhi = "ਲੰਗਰ ਦਾ ਪ੍ਰਬੰਧ ਹੇਠਲੇ ਹਾਲ ਵਿਚ ਹੈ ਜੀ";
+  EXPECT_EQ(codePoints(typeKeyByKey(kSentence)), codePoints(kGurmukhi));
+  EXPECT_EQ(codePoints(retypeEditedWords("", kSentence)), codePoints(kGurmukhi)) << "pasted";
+}
+
+TEST(GurmukhiAscii, TypingKeyByKeyFollowsTheEncoding) {
+  const Case cases[] = {
+      {"sihari typed before a later letter", "siq nwmu", "ਸਤਿ ਨਾਮੁ"},
+      {"sihari before the letter after a kanna", "Awip", "ਆਪਿ"},
+      {"sihari typed after its letter, then a space", "hri hir", "ਹਰਿ ਹਰਿ"},
+      {"sihari after subjoined ra", "ipRA", "ਪ੍ਰਿਅ"},
+      {"sihari between letter and subjoined va", "diÍjY", "ਦ੍ਵਿਜੈ"},
+      {"nasal sign typed before dulainkar", "khMU", "ਕਹੂੰ"},
+      {"independent vowels", "AnMdu BieAw", "ਅਨੰਦੁ ਭਇਆ"},
+      {"addhak and nukta", "is`K Sbd", "ਸਿੱਖ ਸ਼ਬਦ"},
+      {"ik onkar", "<> siq", "ੴ ਸਤਿ"},
+      {"punctuation stays", "10 vjy, kIrqn hY jI? (hwl)", "੧੦ ਵਜੇ, ਕੀਰਤਨ ਹੈ ਜੀ? (ਹਾਲ)"},
+      {"lines", "kQw\nkIrqn", "ਕਥਾ\nਕੀਰਤਨ"},
+      {"done while the sihari waits", "hir", "ਹਰਿ"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(codePoints(typeKeyByKey(c.ascii)), codePoints(c.unicode)) << c.label;
+  }
+}
+
+struct Edit {
+  std::string before;
+  std::string after;
+  std::string field;  // what the field then shows
+};
+
+TEST(GurmukhiAscii, RetypingKeepsWhatIsNotTypedInto) {
+  const Edit cases[] = {
+      {"Langar at six", "Langar at six lMgr", "Langar at six ਲੰਗਰ"},
+      {"ਹਰi", "ਹਰi ", "ਹਰਿ "},
+      {"ਵਿਚhall", "ਵਿਚ hall", "ਵਿਚ hall"},
+      {"ਵਿਚhall", "ਵਿਚ- hall", "ਵਿਚ- hall"},
+      {"hall ਜੀ", "hall hY ਜੀ", "hall ਹੈ ਜੀ"},
+      {"ਹਾਲ ਜੀ", "ਹਾਲi ਜੀ", "ਹਾਲi ਜੀ"},
+      {"ਹਾਲi ਜੀ", "ਹਾਲiv ਜੀ", "ਹਾਲਵਿ ਜੀ"},
+      {"ਹਰ ਜੀ", "ਹiਰ ਜੀ", "ਹਰਿ ਜੀ"},
+      {"ਵਿਚ hall", "ਵਿ hall", "ਵਿ hall"},
+      {"ਕਰਿ", "", ""},
+      {"same", "same", "same"},
+  };
+  for (const Edit& c : cases) {
+    EXPECT_EQ(codePoints(retypeEditedWords(c.before, c.after)), codePoints(c.field)) << c.after;
+  }
+}
+
+void expectRetypedAsItIs(const Case& c) {
+  EXPECT_EQ(codePoints(retypeGurmukhi(c.unicode, OpenSihari::Placed)), codePoints(c.unicode))
+      << c.label;
+}
+
+TEST(GurmukhiAscii, RetypingConvertedTextGivesItAgain) {
+  for (const Case& c : kDatabaseLines) expectRetypedAsItIs(c);
+  for (const Case& c : kRules) expectRetypedAsItIs(c);
+  for (const Case& c : kIndependentVowels) expectRetypedAsItIs(c);
+}
+
 TEST(GurmukhiAscii, AnyBytePairGivesValidUtf8) {
   for (int first = 0; first < 256; ++first) {
     for (int second = 0; second < 256; ++second) {
@@ -186,6 +264,7 @@ TEST(GurmukhiAscii, AnyBytePairGivesValidUtf8) {
       const GurmukhiConversion converted = asciiToUnicode(input);
       ASSERT_TRUE(codePoints(converted.text)) << first << ' ' << second;
       ASSERT_TRUE(codePoints(converted.unmapped)) << first << ' ' << second;
+      ASSERT_TRUE(codePoints(retypeEditedWords("ਕ", "ਕ" + input))) << first << ' ' << second;
     }
   }
 }

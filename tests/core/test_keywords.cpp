@@ -61,4 +61,57 @@ TEST(KeywordsData, ThereAndBackGivesLowerCase) {
   }
 }
 
+// The keys that type Gurmukhi with Shift held, by the key: letters by their capital, symbols by
+// what they type with Shift.
+TEST(KeywordsData, ShiftedKeysTypeTheEncodingsUpperLayer) {
+  const std::vector<std::pair<char32_t, std::string>> cases{
+      {U'A', "ਅ"},
+      {U'K', "ਖ"},
+      {U'G', "ਘ"},
+      {U'C', "ਛ"},
+      {U'J', "ਝ"},
+      {U'T', "ਠ"},
+      {U'F', "ਢ"},
+      {U'Q', "ਥ"},
+      {U'D', "ਧ"},
+      {U'P', "ਫ"},
+      {U'B', "ਭ"},
+      {U'V', "ੜ"},
+      {U'X', "ਯ"},
+      {U'E', "ਓ"},
+      {U'S', "ਸ਼"},
+      {U'Z', "ਗ਼"},
+      {U'L', "ਲ਼"},
+      {U'^', "ਖ਼"},
+      {U'&', "ਫ਼"},
+      {U'I', "ੀ"},
+      {U'U', "ੂ"},
+      {U'Y', "ੈ"},
+      {U'O', "ੌ"},
+      {U'W', "ਾਂ"},
+      {U'M', "ੰ"},
+      {U'N', "ਂ"},
+      {U'H', "੍ਹ"},
+      {U'R', "੍ਰ"},
+      {U'@', "੍ਹ"},
+      {U'|', "ਙ"},
+      {U'~', "ੱ"},
+      {U'1', "੧"},
+      // symbols the encoding keeps as they are, or has no Gurmukhi for, type none
+      {U':', ""},
+      {U'-', ""},
+      {U';', ""},
+      {U'.', ""},
+      {U'!', ""},
+      {U'<', ""},
+      {U'?', ""},
+      {U' ', ""},
+      {U'a', ""},
+      {U'\u0A15', ""},
+  };
+  for (const auto& [key, expected] : cases) {
+    EXPECT_EQ(KeywordsData::gurmukhiOfShiftedKey(key), expected) << static_cast<int>(key);
+  }
+}
+
 }  // namespace

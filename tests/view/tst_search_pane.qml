@@ -95,6 +95,52 @@ Item {
             }
         }
 
+        // Keys by the key and Shift: a key is [key, modifiers] or a character typed as itself
+        // with no modifier, the way Caps Lock gives capitals without Shift.
+        function test_keys_map_by_key_and_shift_data() {
+            const shift = key => [key, Qt.ShiftModifier]
+            return [
+                { tag: "shift", keys: ["s", shift(Qt.Key_D), shift(Qt.Key_D), shift(Qt.Key_A)],
+                  shown: "ਸਧਧਅ", firstHit: "6" },
+                { tag: "caps lock", keys: ["S", "D", "D", "A"], shown: "ਸਦਦੳ", firstHit: "" },
+                { tag: "shift thatha", keys: ["s", "k", "k", shift(Qt.Key_Q)], shown: "ਸਕਕਥ",
+                  firstHit: "8" },
+                { tag: "caps lock tatta", keys: ["S", "K", "K", "Q"], shown: "ਸਕਕਤ", firstHit: "" },
+                { tag: "caps lock first letters", keys: ["S", "K"], shown: "ਸਕ", firstHit: "4" },
+                { tag: "shifted symbols", keys: [shift(Qt.Key_AsciiCircum), shift(Qt.Key_Ampersand)],
+                  shown: "ਖ਼ਫ਼", firstHit: "" },
+                { tag: "a leading o types nothing, as before", keys: ["o", "s"], shown: "ਸ", firstHit: "3" },
+            ]
+        }
+
+        function test_keys_map_by_key_and_shift(data) {
+            const pane = createPane(page1)
+            mouseClick(field(pane))
+            for (const key of data.keys) {
+                if (typeof key === "string")
+                    keyClick(key)
+                else
+                    keyClick(key[0], key[1])
+            }
+            compare(field(pane).text, data.shown)
+            compare(field(pane).cursorPosition, data.shown.length)
+            compare(PageViewModel.searchText, data.shown)
+            if (data.shown === "")
+                return
+            tryVerify(() => SearchActions.hitsQuery === data.shown, 5000)
+            compare(SearchActions.hitCount > 0 ? SearchActions.hitAt(0).id : "", data.firstHit)
+        }
+
+        // A key with Shift typed in the middle of the field replaces the selection there.
+        function test_shifted_key_replaces_the_selection() {
+            const pane = createPane(page1)
+            typeInto(pane, "sdk")
+            field(pane).select(1, 2)
+            keyClick(Qt.Key_D, Qt.ShiftModifier)
+            compare(field(pane).text, "ਸਧਕ")
+            compare(PageViewModel.searchText, "ਸਧਕ")
+        }
+
         function test_english_field_keeps_text_as_typed() {
             PageViewModel.setKeyboardLang(KeyboardLanguage.English)
             const pane = createPane(page1)
