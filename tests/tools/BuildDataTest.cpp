@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Three lines of Sri Guru Granth Sahib, all of shabad S1: the first with every translation, the
-// second with a blank Spanish translation, the third without one; bani 1 holds the first two.
+// Three lines of Sri Guru Granth Sahib, all of shabad S1: the first with every translation (its
+// teeka ending in a printed edition's page reference), the second with a blank Spanish
+// translation, the third without one; bani 1 holds the first two.
 // Then the other sources: two lines of Vaar 11, pauri 3 of Vaaran (source 3) with their
 // translations, and one line in each other source (see otherSources).
 constexpr const char* kDatabase = R"sql(
@@ -37,7 +38,7 @@ INSERT INTO lines VALUES ('L1', 'S1', '<> siq nwmu', 1, 1, 1), ('L2', 'S1', 'jpu
   ('VA', 'V11', 'pauVI 3', 11, 3, 10), ('VB', 'V11', 'gurmuiK jnmu skwrQw [', 11, 3, 11);
 INSERT INTO sources VALUES (3, 'vwrW BweI gurdws jI', 'Vaaran Bhai Gurdas Ji', 41, 'Vaar', 'vwr');
 INSERT INTO translations VALUES ('VB', 10, 'Birth of the gurmukh'), ('VB', 11, 'ਗੁਰਮੁਖ');
-INSERT INTO translations VALUES ('L1', 1, 'One Universal Creator'), ('L1', 6, 'ਇੱਕ'),
+INSERT INTO translations VALUES ('L1', 1, 'One Universal Creator'), ('L1', 6, 'ਇੱਕ ॥੧॥{1}'),
   ('L1', 4, 'Un sólo Creador Universal'), ('L2', 4, '  '), ('L3', 1, 'By thinking');
 INSERT INTO transliterations VALUES ('L1', 1, 'ik oankaar');
 INSERT INTO bani_lines VALUES (1, 'L1', 1), (1, 'L2', 1);
@@ -130,6 +131,15 @@ TEST_F(BuildData, KeepsTheSpanishTranslation) {
     ASSERT_GT(parsed->data->size(), c.line) << c.file;
     EXPECT_EQ(parsed->data->at(c.line)->spanish.value_or("<none>"), c.spanish)
         << c.file << " line " << c.line;
+  }
+}
+
+// The teeka reaches the scripture and the compositions without its page reference.
+TEST_F(BuildData, DropsThePageReferencesOfTheTeeka) {
+  for (const char* file : {"varsel.json", "banis/japji.json"}) {
+    const auto parsed = LocalVarsel::fromFile(dir_ / "jsons" / file);
+    ASSERT_TRUE(parsed.ok()) << file;
+    EXPECT_EQ(parsed->data->at(0)->punjabi.value_or("<none>"), "ਇੱਕ ॥੧॥") << file;
   }
 }
 

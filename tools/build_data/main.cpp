@@ -17,6 +17,7 @@
 
 #include "Compositions.h"
 #include "DataFile.h"
+#include "PageReferences.h"
 #include "ScriptureDatabase.h"
 #include "utilis/CommonList.h"
 #include "utilis/GurmukhiAscii.h"
@@ -82,8 +83,10 @@ DataLine toDataLine(const SourceLine& source, UnmappedReport& report) {
   if (!converted.unmapped.empty()) report.add(source.id, converted.unmapped);
   std::optional<std::string> roman;
   if (source.roman) roman = trimmed(stripVishraams(*source.roman));
+  std::optional<std::string> teeka;
+  if (source.punjabi) teeka = withoutPageReferences(*source.punjabi);
   return {trimmed(converted.text),   source.page,     nonEmpty(source.english),
-          nonEmpty(source.punjabi),  nonEmpty(roman), nonEmpty(source.spanish),
+          nonEmpty(teeka),           nonEmpty(roman), nonEmpty(source.spanish),
           nonEmpty(source.shabadId), std::nullopt,    std::nullopt};
 }
 
