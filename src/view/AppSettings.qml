@@ -139,6 +139,17 @@ Column {
         }
     }
 
+    Text {
+        objectName: "storeState"
+        width: appSettings.width
+        text: SettingsStore.status.line
+        font.pixelSize: 12
+        color: SettingsStore.status.troubled ? "#BF360C" : "#666666"
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     // Asks before every kept setting goes back to its default and the history is emptied.
     Popup {
         id: resetConfirm

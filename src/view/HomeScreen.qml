@@ -251,4 +251,6 @@ Item {
             onActiveChanged: if (!active) lineKeys.handBackFocus()
         }
     }
+
+    StoreNotice {}
 }

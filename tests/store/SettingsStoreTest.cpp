@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QDateTime>
 #include <QDir>
@@ -7,10 +8,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <csignal>
 #include <memory>
 
 #include "main.h"
@@ -129,6 +137,47 @@ void changeEverything(Run& run, const QString& image) {
   m.page->setHistoryAng(AngDataRef(std::make_shared<const AngData>(line)));
   m.page->setHistoryAng(m.page->makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand"));
   m.page->setBaniHistoryLine("anand", "12");
+}
+
+// A disk that is full as far as this process writes: no file grows past the bytes given
+// (RLIMIT_FSIZE), and the signal the limit sends is ignored, so that a write fails as on a full
+// disk (with EFBIG rather than ENOSPC).
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = room;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int);
+};
+
+// Saves as the app does, on a disk with room for that many bytes.
+void saveOnFullDisk(Run& run, rlim_t room) {
+  const FullDisk disk(room);
+  run.store.flush();
+}
+
+// The temporary files of writes left in the settings file's folder.
+QStringList leftoverWrites(const QString& path) {
+  return QFileInfo(path).dir().entryList({QFileInfo(path).fileName() + ".??????"},
+                                         QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Writes bytes as a new regular file at path, never through a link there.
+void replaceFile(const QString& path, const QByteArray& bytes) {
+  QFile::remove(path);
+  writeFile(path, bytes);
 }
 
 // History entries with the ids first to last.
@@ -338,6 +387,223 @@ class SettingsStoreTest : public QObject {
     QVERIFY2(storeWarnings[0].contains("cannot write"), qPrintable(storeWarnings[0]));
     QCOMPARE(run.models.look->value1(), 6.0);
     QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  void fullDiskKeepsTheFileWhole_data() {
+    QTest::addColumn<int>("room");
+    QTest::newRow("nothing fits") << 0;
+    QTest::newRow("part fits") << 100;
+  }
+  // A save that does not fit leaves the file as it was and tells the operator once; the settings
+  // are saved as soon as there is room again, at the next save even without a further change.
+  void fullDiskKeepsTheFileWhole() {
+    QFETCH(int, room);
+    {
+      Run before(path_);
+      before.models.slide->setNextLineVisible(true);
+      before.store.flush();
+    }
+    const QByteArray saved = readFile(path_);
+    QVERIFY(saved.size() > room);
+    Run run(path_);
+    StoreStatus* status = run.store.status();
+    run.models.look->dovalue1(5);
+    saveOnFullDisk(run, room);
+    QCOMPARE(readFile(path_), saved);
+    QCOMPARE(leftoverWrites(path_), QStringList());
+    QCOMPARE(storeWarnings.size(), 1);
+    QVERIFY2(storeWarnings[0].contains("cannot write"), qPrintable(storeWarnings[0]));
+    QVERIFY(status->troubled());
+    QVERIFY2(status->line().contains("the disk is full"), qPrintable(status->line()));
+    QCOMPARE(status->notice(), status->line());
+
+    status->dismissNotice();
+    run.models.look->dovalue1(6);
+    saveOnFullDisk(run, room);
+    QCOMPARE(readFile(path_), saved);
+    QCOMPARE(storeWarnings.size(), 1);
+    QCOMPARE(status->notice(), QString());
+    QVERIFY(status->troubled());
+
+    run.store.flush();
+    QVERIFY(!status->troubled());
+    QVERIFY2(status->line().startsWith("Settings are saved as they change"),
+             qPrintable(status->line()));
+    Run after(path_);
+    QCOMPARE(after.models.look->value1(), 6.0);
+    QVERIFY(after.models.slide->nextLineVisible());
+  }
+
+  // Each kind of trouble gets one notice a run, however often it recurs; the line in the app
+  // settings always tells what is in force now; a trouble of saving ends when a save goes
+  // through.
+  void troublesAreToldOncePerKind() {
+    const QString folder = QFileInfo(path_).absolutePath();
+    writeFile(folder, "a file where the folder should be");
+    Run run(path_);
+    StoreStatus* status = run.store.status();
+    QVERIFY(!status->troubled());
+    QCOMPARE(status->notice(), QString());
+    QSignalSpy changed(status, &StoreStatus::changed);
+    run.models.look->dovalue1(5);
+    run.store.flush();
+    QCOMPARE(changed.size(), 1);
+    QVERIFY2(status->notice().contains("cannot be written to"), qPrintable(status->notice()));
+    QVERIFY2(status->line().contains(folder), qPrintable(status->line()));
+    status->dismissNotice();
+    run.models.look->dovalue1(6);
+    run.store.flush();
+    QCOMPARE(status->notice(), QString());
+    QVERIFY(status->line().contains("cannot be written to"));
+
+    QVERIFY(QFile::remove(folder));
+    run.models.look->dovalue1(7);
+    saveOnFullDisk(run, 0);
+    QVERIFY2(status->notice().contains("the disk is full"), qPrintable(status->notice()));
+    QVERIFY2(!status->line().contains("cannot be written to"), qPrintable(status->line()));
+
+    changed.clear();
+    run.store.flush();
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!status->troubled());
+    QCOMPARE(status->notice(), QString());
+    run.models.look->dovalue1(8);
+    saveOnFullDisk(run, 0);
+    QCOMPARE(status->notice(), QString());
+    QVERIFY(status->line().contains("the disk is full"));
+  }
+
+  void emptyOrCutShortFilesAreTold_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("told");
+    const QByteArray whole = json(defaults());
+    QTest::newRow("empty") << QByteArray() << "it is empty"
+                           << "The settings file was empty";
+    QTest::newRow("blank") << QByteArray("\n  \n") << "it is empty"
+                           << "The settings file was empty";
+    QTest::newRow("cut short") << whole.left(whole.size() / 2) << "it is cut short"
+                               << "The settings file was cut short";
+    QTest::newRow("cut inside a text")
+        << QByteArray("{\"slide.background\": \"assets/ima") << "it is cut short"
+        << "The settings file was cut short";
+    QTest::newRow("whole, but not JSON")
+        << QByteArray("{\"slide.nextLine\" true}") << "not valid JSON (missing name separator)"
+        << "The settings file holds no settings";
+  }
+  // A file with nothing or only part of its settings starts every value at its default, and says
+  // so in the log and on screen, in so many words; the file is kept beside as it was.
+  void emptyOrCutShortFilesAreTold() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, logged);
+    QFETCH(QString, told);
+    writeFile(path_, file);
+    Run run(path_);
+    QCOMPARE(run.values(), defaults());
+    QCOMPARE(storeWarnings.size(), 1);
+    QVERIFY2(storeWarnings[0].contains(logged), qPrintable(storeWarnings[0]));
+    const QString expected = told + ", so every setting is at its default. The file as it was " +
+                             "is kept as settings.json.bad.";
+    QCOMPARE(run.store.status()->line(), expected);
+    QCOMPARE(run.store.status()->notice(), expected);
+    QCOMPARE(readFile(path_ + ".bad"), file);
+  }
+
+  void fileThatCannotBeKeptAsideIsTold_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("moved aside") << QByteArray()
+                                 << "The settings file was empty, so every setting is at its "
+                                    "default.";
+    QTest::newRow("copied aside") << json({{"sliders.bani", 45}})
+                                  << "Some saved settings could not be used as they were";
+  }
+  // A file that cannot be kept aside (a folder holds its name) is told as such, beside what
+  // reading it found.
+  void fileThatCannotBeKeptAsideIsTold() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, found);
+    writeFile(path_, file);
+    QDir().mkpath(path_ + ".bad/inside");
+    Run run(path_);
+    const QString notice = run.store.status()->notice();
+    QVERIFY2(notice.startsWith(found), qPrintable(notice));
+    QVERIFY2(!notice.contains("is kept as"), qPrintable(notice));
+    QVERIFY2(notice.contains("could not be kept as settings.json.bad"), qPrintable(notice));
+    QCOMPARE(run.store.status()->line(), notice.split('\n').join(' '));
+    QCOMPARE(storeWarnings.size(), 1);
+    QVERIFY2(storeWarnings[0].contains("could not be kept as"), qPrintable(storeWarnings[0]));
+  }
+
+  void linksAreNeverWrittenThrough_data() {
+    QTest::addColumn<QString>("linkName");
+    QTest::addColumn<QByteArray>("outside");
+    QTest::addColumn<bool>("readThroughTheLink");
+    QTest::newRow("the copy's name links out")
+        << "settings.json.bad" << QByteArray("mine") << false;
+    QTest::newRow("the settings file links to no settings")
+        << "settings.json" << QByteArray("mine") << false;
+    QTest::newRow("the settings file links to settings")
+        << "settings.json" << json({{"slide.nextLine", true}}) << true;
+  }
+  // A link in the settings folder to a file outside it is read but never written through: not
+  // by a save, not by the copy of a file partly used, after the link was moved aside or not.
+  void linksAreNeverWrittenThrough() {
+    QFETCH(QString, linkName);
+    QFETCH(QByteArray, outside);
+    QFETCH(bool, readThroughTheLink);
+    const QString outsidePath = dir_.filePath(QStringLiteral("outside-%1.json").arg(runs_));
+    writeFile(outsidePath, outside);
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QVERIFY(QFile::link(outsidePath, QFileInfo(path_).dir().filePath(linkName)));
+    {
+      Run first(path_);
+      QCOMPARE(first.models.slide->nextLineVisible(), readThroughTheLink);
+      first.models.look->dovalue1(5);
+      first.store.flush();
+    }
+    QCOMPARE(readFile(outsidePath), outside);
+    QVERIFY(!QFileInfo(path_).isSymLink());
+    QCOMPARE(Run(path_).models.look->value1(), 5.0);
+
+    const QByteArray partlyBad = json({{"sliders.bani", 4}, {"slide.colour", "red"}});
+    replaceFile(path_, partlyBad);
+    {
+      Run second(path_);
+      QCOMPARE(second.models.look->value1(), 4.0);
+      second.store.flush();
+    }
+    QCOMPARE(readFile(outsidePath), outside);
+    QVERIFY(!QFileInfo(path_ + ".bad").isSymLink());
+    QCOMPARE(readFile(path_ + ".bad"), partlyBad);
+    QCOMPARE(leftoverWrites(path_), QStringList());
+  }
+
+  // The notice shows what the store tells, with its accessible name, until it is closed.
+  void noticeShowsTheTroubleUntilClosed() {
+    writeFile(path_, "");
+    Run run(path_);
+    QQmlEngine engine;
+    engine.addImportPath(QString::fromLatin1(App::kImportPath));
+    engine.rootContext()->setContextProperty(QStringLiteral("SettingsStore"), &run.store);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Tarvik\nItem { width: 800; height: 600; "
+        "StoreNotice {} }",
+        QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    QVERIFY2(window, qPrintable(component.errorString()));
+    auto* notice = window->findChild<QQuickItem*>(QStringLiteral("storeNotice"));
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QQmlExpression accessibleName(qmlContext(notice), notice, QStringLiteral("Accessible.name"));
+    QCOMPARE(accessibleName.evaluate().toString(), run.store.status()->notice());
+    QVERIFY(accessibleName.evaluate().toString().startsWith("The settings file was empty"));
+    auto* close = window->findChild<QQuickItem*>(QStringLiteral("closeStoreNotice"));
+    QVERIFY(close);
+    QVERIFY(QMetaObject::invokeMethod(close, "clicked"));
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(run.store.status()->notice(), QString());
   }
 
   void missingUserBackgroundFallsBackToTheDefault() {
