@@ -233,10 +233,10 @@ void SettingsStore::usePartly(const Problems& problems, const QByteArray& bytes)
 void SettingsStore::tellFileTrouble(Trouble trouble, const QString& logged, QString told,
                                     const std::optional<WholeFile::Failure>& notKept) {
   const QString bad = badPathOf(path_);
-  qCWarning(lcStore).noquote() << "settings file" << path_ << logged
-                               << (notKept ? "; it could not be kept as " + bad + " (" +
-                                                 notKept->describe() + ")"
-                                           : "; the file is kept as " + bad);
+  qCWarning(lcStore).noquote() << "settings file" << path_
+                               << logged + (notKept ? "; it could not be kept as " + bad + " (" +
+                                                          notKept->describe() + ")"
+                                                    : "; the file is kept as " + bad);
   if (!notKept) told += QStringLiteral(" The file as it was is kept as %1.").arg(badNameOf(path_));
   status_->report(trouble, told);
   if (notKept) {
@@ -312,8 +312,8 @@ void SettingsStore::writeFinished(const std::optional<WholeFile::Failure>& failu
   lastSaved_.clear();
   const auto [trouble, words] = unsavedTrouble(*failure, QFileInfo(path_).absolutePath());
   if (status_->report(trouble, words)) {
-    qCWarning(lcStore).noquote() << "cannot write the settings file" << path_ << "("
-                                 << failure->describe()
-                                 << "); the settings are kept for this run only";
+    qCWarning(lcStore).noquote() << "cannot write the settings file" << path_
+                                 << "(" + failure->describe() +
+                                        "); the settings are kept for this run only";
   }
 }
