@@ -1,9 +1,11 @@
 // Tarvik: starts the application, registers the platform services and hands over to the app.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QWindow>
 #include <string_view>
 
 #include "TarvikVersion.h"
+#include "WindowFit.h"
 #include "main.h"
 #include "platform/PluginRegistry.h"
 #include "platform/Plugins.h"
@@ -50,5 +52,6 @@ int main(int argc, char* argv[]) {
   const App::Options options = App::parseOptions(QCoreApplication::arguments());
   QQmlApplicationEngine engine;
   if (!App::main(engine, plugins, options)) return 1;
+  if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().value(0))) fitWhenFramed(window);
   return QGuiApplication::exec();
 }

@@ -5,6 +5,9 @@ import Tarvik
 ApplicationWindow {
     id: window
 
+    // Set once the operator has chosen to quit while the output was live.
+    property bool quitConfirmed: false
+
     width: 1280
     height: 800
     visible: true
@@ -17,11 +20,79 @@ ApplicationWindow {
     palette.window: "white"
     palette.base: "white"
 
+    // The close button, the window manager and Ctrl+Q all close here. While the congregation
+    // output is live (the slide or black on a display), quitting would take it from the hall
+    // without warning: the operator is asked first.
+    onClosing: close => {
+        if (quitConfirmed || !SlideOutput.live)
+            return
+        close.accepted = false
+        quitConfirmation.open()
+    }
+
     StackView {
         id: routes
 
         anchors.fill: parent
         // StackView takes a page by its URL in text form.
         initialItem: String(Routes.generateRoute("home_sceen"))
+    }
+
+    Popup {
+        id: quitConfirmation
+
+        objectName: "quitConfirmation"
+        anchors.centerIn: parent
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape
+        padding: 16
+        // Focused as from the keyboard, so that it wears its focus mark: Enter uses it.
+        onOpened: quitButton.forceActiveFocus(Qt.TabFocusReason)
+
+        Column {
+            spacing: 12
+            Accessible.role: Accessible.Dialog
+            Accessible.name: "Quit Tarvik?"
+
+            Text {
+                text: "Quit Tarvik? The congregation output on " + SlideOutput.displayName
+                      + " closes with it."
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Row {
+                spacing: 8
+
+                QuitChoice {
+                    id: quitButton
+
+                    objectName: "confirmQuit"
+                    text: "Quit"
+                    onClicked: {
+                        window.quitConfirmed = true
+                        quitConfirmation.close()
+                        window.close()
+                    }
+                }
+
+                QuitChoice {
+                    objectName: "cancelQuit"
+                    text: "Cancel"
+                    onClicked: quitConfirmation.close()
+                }
+            }
+        }
+    }
+
+    // Enter uses the button that has the focus (Quit when the question opens), as Space does.
+    component QuitChoice: Button {
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
     }
 }

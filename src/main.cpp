@@ -199,6 +199,10 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
   models.output = SlideOutput::makeFor(&engine, this);
   auto* slide = CurrentSlide::makeFor(&engine, {models.slide, models.look, models.dropdown}, this);
   models.browser = BrowserOutput::makeFor(&engine, slide, models.books, this);
+  connect(models.output, &SlideOutput::blackedOutChanged, models.browser,
+          [output = models.output, browser = models.browser] {
+            browser->setBlackedOut(output->blackedOut());
+          });
   engine.addImageProvider(QString::fromLatin1(AddressQrCode::kProviderId), new AddressQrCode);
   store_ = new SettingsStore(Kept::keptValues(models),
                              options_.fresh ? QString() : SettingsStore::standardFilePath(), this);

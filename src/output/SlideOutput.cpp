@@ -78,7 +78,6 @@ void SlideOutput::attachOperatorWindow(QWindow* window) {
 void SlideOutput::setChoice(const QString& choice) {
   const QString next = choice.isEmpty() ? kOutputAutomatic : choice;
   if (next == choice_) return;
-  if (next == kOutputOff) choiceBeforeOff_ = choice_;
   choice_ = next;
   emit choiceChanged();
   emit choicesChanged();
@@ -89,8 +88,23 @@ QVariantList SlideOutput::choices() const {
   return outputChoices(connectedDisplays(), choice_);
 }
 
-void SlideOutput::toggle() {
-  setChoice(choice_ == kOutputOff ? choiceBeforeOff_ : kOutputOff);
+void SlideOutput::setBlackedOut(bool black) {
+  if (black == blackedOut_) return;
+  blackedOut_ = black;
+  qCInfo(lcOutput) << (black ? "output black" : "output shows the slide");
+  emit blackedOutChanged();
+  // The state texts say black: placing again sets them.
+  place();
+}
+
+void SlideOutput::toggleBlackout() {
+  setBlackedOut(!blackedOut_);
+}
+
+QString SlideOutput::shortState() const {
+  if (blackedOut_) return QStringLiteral("black");
+  if (live_) return displayName_;
+  return choice_ == kOutputOff ? QStringLiteral("off") : QString();
 }
 
 void SlideOutput::watchScreen(QScreen* screen) {
@@ -125,7 +139,7 @@ void SlideOutput::place() {
 void SlideOutput::showOn(QScreen* screen) {
   if (!output_) {
     output_ = makeWindow_();
-    if (!output_) return setState(QString(), QStringLiteral("Output not available"));
+    if (!output_) return setState(QString(), withBlack(QStringLiteral("Output not available")));
     output_->setCursor(Qt::BlankCursor);
   }
   const bool placed = output_->isVisible() && output_->screen() == screen &&
@@ -141,7 +155,8 @@ void SlideOutput::showOn(QScreen* screen) {
   }
   const QString label = displayLabel({screen->name(), screen->geometry()});
   if (!placed) qCInfo(lcOutput).noquote() << "output on" << label;
-  setState(screen->name(), QStringLiteral("Output live on %1").arg(label));
+  const QString showing = blackedOut_ ? QStringLiteral("black") : QStringLiteral("live");
+  setState(screen->name(), QStringLiteral("Output %1 on %2").arg(showing, label));
 }
 
 void SlideOutput::hideOutput() {
@@ -149,7 +164,7 @@ void SlideOutput::hideOutput() {
     output_->hide();
     qCInfo(lcOutput) << "output hidden";
   }
-  setState(QString(), reasonNotShown());
+  setState(QString(), withBlack(reasonNotShown()));
 }
 
 void SlideOutput::operatorVisibilityChanged(bool visible) {
@@ -164,6 +179,10 @@ void SlideOutput::setState(const QString& displayName, const QString& state) {
   displayName_ = displayName;
   state_ = state;
   emit stateChanged();
+}
+
+QString SlideOutput::withBlack(const QString& reason) const {
+  return blackedOut_ ? reason + QStringLiteral(", black") : reason;
 }
 
 QString SlideOutput::reasonNotShown() const {

@@ -3,6 +3,10 @@
 // The congregation's output: a full-screen window with the current slide on a display other
 // than the operator's. This folder owns that window, the choice of its display and following the
 // displays as they are connected, removed or changed while the app runs.
+//
+// Blacked out, the window stays full screen on its display and draws black (the browser pages
+// show an empty slide), so the hall never sees the desktop behind it; the Off choice alone
+// closes the window.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -25,9 +29,16 @@ class SlideOutput : public QObject {
   // kOutputAutomatic, kOutputOff or the name of a display.
   Q_PROPERTY(QString choice READ choice WRITE setChoice NOTIFY choiceChanged)
   Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
+  // The window is on a display, showing the slide or black.
   Q_PROPERTY(bool live READ live NOTIFY stateChanged)
-  // What the operator reads about the output: where it is live, or why it is not.
+  // The hall sees black in place of the slide.
+  Q_PROPERTY(bool blackedOut READ blackedOut WRITE setBlackedOut NOTIFY blackedOutChanged)
+  // What the operator reads about the output: where it is live and whether black, or why it is
+  // not live.
   Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+  // The state in a word for the side bar: the display's name while the slide is live on it,
+  // "black" while blacked out, "off" while the choice is Off, else "".
+  Q_PROPERTY(QString shortState READ shortState NOTIFY stateChanged)
   // The name of the display the output is live on, "" while it is not.
   Q_PROPERTY(QString displayName READ displayName NOTIFY stateChanged)
   // The output draws the slide's sizes multiplied by its height over this one.
@@ -53,19 +64,23 @@ class SlideOutput : public QObject {
   void setChoice(const QString& choice);
   QVariantList choices() const;
   bool live() const { return live_; }
+  bool blackedOut() const { return blackedOut_; }
+  void setBlackedOut(bool black);
   QString state() const { return state_; }
+  QString shortState() const;
   QString displayName() const { return displayName_; }
   static double referenceHeight() { return 400; }
   // The output window once made, else null.
   QWindow* window() const { return output_; }
 
-  // Turns the output off, or back on to the display choice it had before.
-  Q_INVOKABLE void toggle();
+  // Blacks the output out, or brings the slide back.
+  Q_INVOKABLE void toggleBlackout();
 
  signals:
   void choiceChanged();
   void choicesChanged();
   void stateChanged();
+  void blackedOutChanged();
   void operatorWindowClosed();
 
  private:
@@ -77,6 +92,8 @@ class SlideOutput : public QObject {
   void hideOutput();
   void operatorVisibilityChanged(bool visible);
   void setState(const QString& displayName, const QString& state);
+  // reason, and ", black" after it while blacked out.
+  QString withBlack(const QString& reason) const;
   QString reasonNotShown() const;
 
   WindowFactory makeWindow_;
@@ -84,8 +101,8 @@ class SlideOutput : public QObject {
   QWindow* output_ = nullptr;
   QTimer placement_;
   QString choice_ = kOutputAutomatic;
-  QString choiceBeforeOff_ = kOutputAutomatic;
   bool live_ = false;
+  bool blackedOut_ = false;
   QString displayName_;
   QString state_;
 };

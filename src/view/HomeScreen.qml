@@ -25,7 +25,7 @@ Item {
         onShabadStepRequested: next => ReadingActions.stepShabad(next)
         onLetterTyped: key => ReadingActions.jumpToLetter(key)
         onFixedSlideRequested: text => DeskActions.showFixedSlide(text)
-        onOutputToggleRequested: SlideOutput.toggle()
+        onOutputToggleRequested: SlideOutput.toggleBlackout()
         onCloseOverlayRequested: DeskActions.closeOverlays()
     }
 
@@ -96,17 +96,17 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             symbol: "⧉"
             symbolSize: 28
-            symbolColor: SlideOutput.live ? "#7CFC8A" : "white"
-            crossedOut: SlideOutput.choice === "off"
+            symbolColor: SlideOutput.live && !SlideOutput.blackedOut ? "#7CFC8A" : "white"
+            crossedOut: SlideOutput.blackedOut || SlideOutput.choice === "off"
             Accessible.name: SlideOutput.state
-            Accessible.description: "Turns the congregation output off or on (Ctrl+O)"
-            onClicked: SlideOutput.toggle()
+            Accessible.description: "Blacks out the congregation output or brings the slide back (Ctrl+O)"
+            onClicked: SlideOutput.toggleBlackout()
 
             ToolTip.visible: hovered
             ToolTip.text: SlideOutput.state + " (Ctrl+O)"
         }
 
-        // Where the output is live, or that it is off.
+        // Where the output is live, or that it is black or off.
         Text {
             id: outputPlace
 
@@ -115,8 +115,7 @@ Item {
             anchors.bottomMargin: 8
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 8
-            text: SlideOutput.live ? SlideOutput.displayName
-                                   : SlideOutput.choice === "off" ? "off" : ""
+            text: SlideOutput.shortState
             color: "white"
             font.pixelSize: 11
             elide: Text.ElideRight

@@ -65,6 +65,8 @@ class BrowserOutput : public QObject {
   int pageCount() const { return server_.pageCount(); }
   // The port served on, 0 when off.
   quint16 servedPort() const { return server_.port(); }
+  // The pages show an empty slide while the congregation output is blacked out.
+  void setBlackedOut(bool black) { server_.setBlackedOut(black); }
 
  signals:
   void changed();

@@ -28,7 +28,8 @@ QJsonValue shownText(bool shown, const QString& text) {
 
 }  // namespace
 
-QJsonObject slideForPages(const SlideSnapshot& slide, const QString& backgroundAddress) {
+QJsonObject slideForPages(const SlideSnapshot& slide, const QString& backgroundAddress,
+                          bool black) {
   return {
       {QStringLiteral("kind"), kindName(slide.kind)},
       {QStringLiteral("announcement"), slide.announcement},
@@ -54,6 +55,7 @@ QJsonObject slideForPages(const SlideSnapshot& slide, const QString& backgroundA
                    {QStringLiteral("nextLine"), cssColour(slide.nextLineColour)},
                    {QStringLiteral("text"), cssColour(slide.textColour)}}},
       {QStringLiteral("background"), backgroundAddress},
+      {QStringLiteral("black"), black},
   };
 }
 

@@ -241,7 +241,10 @@ class PageServer : public QAbstractHttpServer {
 
 SlideWebServer::SlideWebServer(CurrentSlide* slide, Assets* assets, Limits limits, QObject* parent)
     : QObject(parent), slide_(slide), assets_(assets), limits_(limits) {
-  connect(slide_, &CurrentSlide::snapshotChanged, this, &SlideWebServer::pushSlide);
+  // Blacked out, the pages keep the empty slide they have.
+  connect(slide_, &CurrentSlide::snapshotChanged, this, [this] {
+    if (!blackedOut_) pushSlide();
+  });
   heartbeat_.setInterval(kHeartbeatMs);
   connect(&heartbeat_, &QTimer::timeout, this, [this] { send(QString()); });
   heartbeat_.start();
@@ -349,7 +352,7 @@ SlideWebServer::Answer SlideWebServer::route(const WebRequest& request, bool upg
     return {Action::Reply,
             {200,
              "application/json; charset=utf-8",
-             QJsonDocument(slideAsText(slide_->snapshot())).toJson(QJsonDocument::Compact),
+             QJsonDocument(slideAsText(shownSlide())).toJson(QJsonDocument::Compact),
              {}}};
   }
   if (path == QLatin1String("/background")) return {Action::Reply, background()};
@@ -367,7 +370,7 @@ WebReply SlideWebServer::resource(const QString& path) const {
 }
 
 WebReply SlideWebServer::background() {
-  const QUrl url = assets_->url(slide_->snapshot().background);
+  const QUrl url = assets_->url(shownSlide().background);
   if (url.isEmpty()) return textReply(404, "Not found");
   const QString path =
       url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
@@ -387,15 +390,25 @@ WebReply SlideWebServer::background() {
 }
 
 QString SlideWebServer::backgroundAddress() const {
-  const QString name = slide_->snapshot().background;
+  const QString name = shownSlide().background;
   if (assets_->url(name).isEmpty()) return QString();
   const QByteArray version = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
   return QStringLiteral("/background?v=") + QString::fromLatin1(version.toHex().left(12));
 }
 
 QString SlideWebServer::slideMessage() const {
-  const QJsonObject slide = slideForPages(slide_->snapshot(), backgroundAddress());
+  const QJsonObject slide = slideForPages(shownSlide(), backgroundAddress(), blackedOut_);
   return QString::fromUtf8(QJsonDocument(slide).toJson(QJsonDocument::Compact));
+}
+
+void SlideWebServer::setBlackedOut(bool black) {
+  if (black == blackedOut_) return;
+  blackedOut_ = black;
+  pushSlide();
+}
+
+SlideSnapshot SlideWebServer::shownSlide() const {
+  return blackedOut_ ? SlideSnapshot{} : slide_->snapshot();
 }
 
 void SlideWebServer::acceptPages() {

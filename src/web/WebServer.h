@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "slide/SlideSnapshot.h"
 #include "web/WebAccess.h"
 
 class Assets;
@@ -82,6 +83,8 @@ class SlideWebServer : public QObject {
   bool listening() const { return port_ != 0; }
   int pageCount() const { return int(pages_.size()); }
   WebAccess& access() { return access_; }
+  // Blacked out, every page and /text get an empty slide, and the full page draws black.
+  void setBlackedOut(bool black);
 
   // What the server answers to a request: a reply, the upgrade to a WebSocket, or dropping the
   // connection (an upgrade it does not allow). Tests call it directly to play a network peer.
@@ -106,6 +109,8 @@ class SlideWebServer : public QObject {
   void removePage(QWebSocket* page);
   void pushSlide();
   void send(const QString& message);
+  // The current slide, or an empty one while blacked out.
+  SlideSnapshot shownSlide() const;
   QString slideMessage() const;
   QString backgroundAddress() const;
   WebReply background();
@@ -117,6 +122,7 @@ class SlideWebServer : public QObject {
   WebAccess access_;
   std::unique_ptr<PageServer> server_;
   quint16 port_ = 0;
+  bool blackedOut_ = false;
   QList<QWebSocket*> pages_;
   // The peers whose upgrade to a WebSocket was allowed, by address and port, until it arrives.
   QSet<QPair<QHostAddress, quint16>> upgrades_;

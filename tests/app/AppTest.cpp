@@ -1,18 +1,26 @@
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
+#include "WindowFit.h"
 #include "main.h"
+#include "output/SlideOutput.h"
 #include "platform/Plugins.h"
 #include "platform/Renderer.h"
 #include "support/AppTestSupport.h"
+#include "support/OffscreenDisplays.h"
 #include "utilis/routes/Routes.h"
+#include "view_model/ContextModel.h"
 
 namespace {
 
@@ -30,6 +38,25 @@ QStringList textsOf(const QQuickWindow& window) {
   return texts;
 }
 
+using Displays = QList<DisplayInfo>;
+const DisplayInfo kLaptop{"LAPTOP", {0, 0, 1280, 800}};
+const DisplayInfo kProjector{"PROJ", {1280, 0, 1280, 720}};
+
+// The app as the host starts it, with the default settings, on the displays connected now.
+struct StartedApp {
+  QQmlApplicationEngine engine;
+  PluginRegistry plugins;
+  QQuickWindow* window = nullptr;
+  SlideOutput* output = nullptr;
+
+  StartedApp() {
+    registerDesktopPlugins(plugins);
+    if (!App::main(engine, plugins, {.fresh = true})) return;
+    window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    output = keptForEngine<SlideOutput>(&engine);
+  }
+};
+
 }  // namespace
 
 class AppTest : public QObject {
@@ -39,6 +66,127 @@ class AppTest : public QObject {
   void initTestCase() { AppTestSupport::startAppTests(); }
   void cleanupTestCase() { AppTestSupport::stopAppTests(); }
   void init() { AppTestSupport::warnings.clear(); }
+
+  // Closing the operator's window (its close button, the window manager, Ctrl+Q) while the
+  // output is live on a display, with the slide or black, asks first: Escape or Cancel keeps the
+  // window, Enter or Quit closes it, and the app quits with it. With no live output it closes at
+  // once.
+  void closingWhileTheOutputIsLiveAsksFirst_data() {
+    QTest::addColumn<Displays>("displays");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("black");
+    // The key pressed or the button clicked in the question, "" when none is asked.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    const Displays two{kLaptop, kProjector};
+    QTest::newRow("one display: at once")
+        << Displays{kLaptop} << kOutputAutomatic << false << "" << true;
+    QTest::newRow("output off: at once") << two << kOutputOff << false << "" << true;
+    QTest::newRow("live, Escape") << two << kOutputAutomatic << false << "Escape" << false;
+    QTest::newRow("live, Cancel") << two << kOutputAutomatic << false << "cancelQuit" << false;
+    QTest::newRow("live, Enter") << two << kOutputAutomatic << false << "Return" << true;
+    QTest::newRow("live, Quit") << two << kOutputAutomatic << false << "confirmQuit" << true;
+    QTest::newRow("black, Escape") << two << kOutputAutomatic << true << "Escape" << false;
+    QTest::newRow("black, Enter") << two << kOutputAutomatic << true << "Return" << true;
+  }
+
+  void closingWhileTheOutputIsLiveAsksFirst() {
+    QFETCH(Displays, displays);
+    QFETCH(QString, choice);
+    QFETCH(bool, black);
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    OffscreenDisplays::connectDisplays(displays);
+    StartedApp app;
+    QVERIFY(app.window && app.output);
+    app.output->setChoice(choice);
+    app.output->setBlackedOut(black);
+    if (displays.size() > 1 && choice != kOutputOff) QTRY_VERIFY(app.output->live());
+    // The offscreen platform activates every window it shows, the output's too.
+    app.window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(app.window));
+    QSignalSpy quitting(app.output, &SlideOutput::operatorWindowClosed);
+    auto* question = app.window->findChild<QObject*>("quitConfirmation");
+    QVERIFY(question);
+
+    app.window->close();
+    QCOMPARE(question->property("opened").toBool() || question->property("visible").toBool(),
+             !answer.isEmpty());
+    if (!answer.isEmpty()) {
+      QVERIFY(app.window->isVisible());
+      QTRY_VERIFY(question->property("opened").toBool());
+      if (auto* button = app.window->findChild<QQuickItem*>(answer)) {
+        const QPointF centre = button->mapToScene(button->boundingRect().center());
+        QTest::mouseClick(app.window, Qt::LeftButton, {}, centre.toPoint());
+      } else {
+        QTest::keyClick(app.window, answer == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+      }
+      QTRY_VERIFY(!question->property("visible").toBool());
+    }
+    QCOMPARE(app.window->isVisible(), !closes);
+    QCOMPARE(quitting.count(), closes ? 1 : 0);
+  }
+
+  // The first window with its frame fits into the display's available area, down to the
+  // smallest display the app is made for; where there is room it keeps the size it asks for.
+  void fittedWindowGeometry_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    const QRect asked(0, 0, 1280, 800);
+    const QMargins openbox(1, 22, 1, 5);
+    QTest::newRow("room enough") << QRect(100, 80, 1280, 800) << openbox << QRect(0, 0, 1920, 1080)
+                                 << QRect(100, 80, 1280, 800);
+    QTest::newRow("as large as the display, framed")
+        << asked << openbox << QRect(0, 0, 1280, 800) << QRect(1, 22, 1278, 773);
+    QTest::newRow("framed by the window manager at the top left")
+        << QRect(1, 22, 1280, 800) << openbox << QRect(0, 0, 1280, 800) << QRect(1, 22, 1278, 773);
+    QTest::newRow("the smallest display")
+        << asked << openbox << QRect(0, 0, 720, 600) << QRect(1, 22, 718, 573);
+    QTest::newRow("a panel at the top")
+        << asked << openbox << QRect(0, 32, 1280, 768) << QRect(1, 54, 1278, 741);
+    QTest::newRow("a second display") << QRect(1280, 0, 1280, 800) << openbox
+                                      << QRect(1280, 0, 1366, 768) << QRect(1281, 22, 1280, 741);
+    QTest::newRow("past the right edge") << QRect(600, 22, 1280, 700) << openbox
+                                         << QRect(0, 0, 1600, 900) << QRect(319, 22, 1280, 700);
+    QTest::newRow("no frame") << asked << QMargins() << QRect(0, 0, 1024, 600)
+                              << QRect(0, 0, 1024, 600);
+  }
+
+  void fittedWindowGeometry() {
+    QFETCH(QRect, geometry);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    QCOMPARE(::fittedWindowGeometry(geometry, frame, available), fitted);
+  }
+
+  // The real window as the host fits it, frame included, on displays of several sizes.
+  void firstWindowFitsTheDisplay_data() {
+    QTest::addColumn<QSize>("display");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("720x600") << QSize(720, 600);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+  }
+
+  void firstWindowFitsTheDisplay() {
+    QFETCH(QSize, display);
+    OffscreenDisplays::connectDisplays({{"DISPLAY", QRect(QPoint(0, 0), display)}});
+    StartedApp app;
+    QVERIFY(app.window);
+    fitWhenFramed(app.window);
+    QVERIFY(QTest::qWaitForWindowExposed(app.window));
+    const QRect available = app.window->screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(app.window->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(app.window->frameGeometry().x())
+                                .arg(app.window->frameGeometry().y())
+                                .arg(app.window->frameGeometry().width())
+                                .arg(app.window->frameGeometry().height())));
+    QCOMPARE(app.window->size(),
+             QSize(1280, 800).boundedTo(available.size().shrunkBy(app.window->frameMargins())));
+  }
 
   void startsOnTheRealData() {
     if (!QFile::exists(TARVIK_JSONS_DIR "/varsel.json")) QSKIP("the data files are not built");

@@ -4,7 +4,8 @@ remote-debugging protocol over a pipe.
 
 Usage: browser_output.py <tarvik> <artifacts folder> <jsons folder>
 Starts tarvik with --web-port 0, opens / and /overlay, puts a line up from the keyboard and
-presses Down: both pages show the app's new line. Then kills tarvik: the pages mark that they are
+presses Down: both pages show the app's new line. Ctrl+O blacks the output out: the pages show an
+empty slide (the full page black) and /text a blank one; again, the line is back. Then kills tarvik: the pages mark that they are
 reconnecting; tarvik started again on the same port: they reconnect and follow the slide again.
 Skipped when chromium is not installed.
 """
@@ -159,6 +160,17 @@ def browser_output(desk, artifacts):
         browser.screenshot(slide, os.path.join(artifacts, "slide-page.png"))
         browser.screenshot(overlay, os.path.join(artifacts, "overlay-page.png"), transparent=True)
         steps.shot("app-after-down")
+
+        steps.key("ctrl+o")
+        show("", "while the output is blacked out")
+        if app_text(port)["kind"] != "blank":
+            raise Failure("the app's /text holds a slide while the output is blacked out")
+        black = browser.evaluate(slide, 'getComputedStyle(document.getElementById("slide"))'
+                                        '.backgroundColor')
+        if black != "rgb(0, 0, 0)":
+            raise Failure("the slide page is %s while the output is blacked out" % black)
+        steps.key("ctrl+o")
+        show(second, "with the slide back")
 
         desk.kill_app()
         for name, tab in pages.items():

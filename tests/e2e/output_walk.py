@@ -3,11 +3,13 @@
 monitors, openbox, xdotool, the accessibility tree).
 
 Usage: output_walk.py <tarvik> <artifacts folder> <jsons folder>
-The output opens full screen on the projector's monitor and shows what the slide pane shows while
-the operator steps lines, puts up an announcement, a composition and the blank slide, changes the
-theme, switches the workspace and opens the settings. The projector unplugged takes the output
-away without covering the operator's window; plugged back, the output returns. Closing the
-operator's window as a user would ends the app, output included.
+The operator's window opens with its frame inside the operator's monitor. The output opens full
+screen on the projector's monitor and shows what the slide pane shows while the operator steps
+lines, puts up an announcement, a composition and the blank slide, changes the theme, switches the
+workspace and opens the settings. The projector unplugged takes the output away without covering
+the operator's window; plugged back, the output returns. Ctrl+O blacks it out where it is, and
+brings the slide back. Closing the operator's window as a user would asks first while the output
+is live: Escape keeps the app, Enter ends it, output included.
 """
 
 import subprocess
@@ -47,6 +49,44 @@ class OutputWalk(Walk):
         wait_until(lambda: self.desk.window_state(OUTPUT) == (1280, 0, 1280, 720, True), 10,
                    "the output full screen on the projector")
 
+    def operator_frame(self):
+        """(x, y, width, height) of the operator's window with the window manager's frame."""
+        x, y, width, height, _ = self.desk.window_state("Tarvik")
+        extents = subprocess.run(["xprop", "-id", str(self.window), "_NET_FRAME_EXTENTS"],
+                                 env=self.desk.env, capture_output=True, text=True,
+                                 timeout=10).stdout
+        left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(","))
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def frame_fits_the_operators_monitor(self):
+        fits = lambda frame: frame[0] >= 0 and frame[1] >= 0 and frame[0] + frame[2] <= 1280 \
+            and frame[1] + frame[3] <= 800
+        wait_until(lambda: fits(self.operator_frame()), 10,
+                   "the operator's window and its frame inside the monitor, not %s"
+                   % (self.operator_frame(),))
+
+    def projector_black(self):
+        out = subprocess.run(["import", "-window", "root", "-crop", "1280x720+1280+0", "-format",
+                              "%[fx:maxima.r+maxima.g+maxima.b]", "info:-"], env=self.desk.env,
+                             capture_output=True, text=True, timeout=30).stdout
+        return out.strip() == "0"
+
+    def blackout_and_back(self):
+        self.key("ctrl+o")
+        wait_until(self.projector_black, 10, "the projector to show black")
+        self.output_on_projector()
+        self.steps += 1
+        self.desk.screenshot("%02d-black" % self.steps)
+        self.key("ctrl+o")
+        self.output_matches("slide-back")
+
+    def question(self):
+        return self.screen.find_all(self.app, role=self.roles.ROLE_DIALOG, name="Quit Tarvik?")
+
+    def close_operators_window(self):
+        subprocess.run(["wmctrl", "-i", "-c", hex(int(self.window))], env=self.desk.env,
+                       check=True, timeout=10)
+
     def output_gone(self):
         state = lambda: self.desk.window_state(OUTPUT)
         wait_until(lambda: state() is None or not state()[4], 10, "the output to go away")
@@ -57,6 +97,7 @@ class OutputWalk(Walk):
 
 def output_walk(desk):
     steps = OutputWalk(desk)
+    steps.frame_fits_the_operators_monitor()
     steps.output_on_projector()
     steps.output_matches("start-blank")
 
@@ -91,11 +132,19 @@ def output_walk(desk):
     steps.output_on_projector()
     steps.output_matches("projector-back")
 
+    steps.blackout_and_back()
     steps.key("ctrl+3")
     steps.output_matches("blank")
 
-    subprocess.run(["wmctrl", "-i", "-c", hex(int(steps.window))], env=desk.env, check=True,
-                   timeout=10)
+    steps.close_operators_window()
+    wait_until(steps.question, 10, "the question before quitting")
+    desk.screenshot("%02d-quit-question" % (steps.steps + 1))
+    steps.key("Escape")
+    wait_until(lambda: not steps.question(), 10, "Escape to keep the app")
+    steps.output_on_projector()
+    steps.close_operators_window()
+    wait_until(steps.question, 10, "the question before quitting, again")
+    steps.key("Return")
     wait_until(lambda: not desk.alive(), 10, "the app to quit with the operator's window")
 
 

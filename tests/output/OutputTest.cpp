@@ -1,59 +1,52 @@
 // Where the congregation output goes: the choice of display with one, two and three displays,
-// displays removed, added back and resized while it shows, Off and back, and the operator's
-// window closing. The offscreen platform's screens are scripted through its native interface.
-#include <qpa/qplatformnativeinterface.h>
-
+// displays removed, added back and resized while it shows, Off and back, blacked out and back,
+// and the operator's window closing. The offscreen platform's screens are scripted through its
+// native interface.
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "main.h"
 #include "output/SlideOutput.h"
+#include "slide/CurrentSlide.h"
+#include "support/OffscreenDisplays.h"
+
+using OffscreenDisplays::connectDisplays;
+using OffscreenDisplays::screenNamed;
 
 namespace {
 
 using Displays = QList<DisplayInfo>;
 
-// The offscreen platform's configuration functions take the native interface itself.
-using GetConfiguration = QJsonObject (*)(QPlatformNativeInterface*);
-using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-
-void connectDisplays(const Displays& displays) {
-  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-  const auto get =
-      reinterpret_cast<GetConfiguration>(native->nativeResourceForIntegration("configuration"));
-  const auto set =
-      reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
-  QVERIFY(get && set);
-  QJsonArray screens;
-  for (const DisplayInfo& display : displays) {
-    screens.append(QJsonObject{{"name", display.name},
-                               {"x", display.geometry.x()},
-                               {"y", display.geometry.y()},
-                               {"width", display.geometry.width()},
-                               {"height", display.geometry.height()},
-                               {"logicalDpi", 96},
-                               {"logicalBaseDpi", 96},
-                               {"dpr", 1}});
-  }
-  QJsonObject configuration = get(native);
-  configuration.insert("screens", screens);
-  set(configuration, native);
-}
-
-QScreen* screenNamed(const QString& name) {
-  for (QScreen* screen : QGuiApplication::screens())
-    if (screen->name() == name) return screen;
-  return nullptr;
-}
-
 const DisplayInfo kLaptop{"LAPTOP", {0, 0, 1280, 800}};
 const DisplayInfo kProjector{"PROJ", {1280, 0, 1280, 720}};
 const DisplayInfo kTv{"TV", {2560, 0, 1920, 1080}};
+
+void showOn(QWindow& window, const QString& display) {
+  QScreen* screen = screenNamed(display);
+  window.setScreen(screen);
+  window.setGeometry(QRect(screen->geometry().topLeft() + QPoint(10, 10), QSize(700, 500)));
+  window.show();
+}
+
+// Every pixel of image is black.
+bool allBlack(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    if (!std::all_of(line, line + pixels.width(), [](QRgb pixel) { return qGray(pixel) == 0; }))
+      return false;
+  }
+  return !pixels.isNull();
+}
 
 // An operator's window on a display, and the output following it.
 struct Desk {
@@ -61,11 +54,7 @@ struct Desk {
   SlideOutput output{[] { return new QWindow; }};
 
   explicit Desk(const QString& operatorDisplay, const QString& choice = kOutputAutomatic) {
-    QScreen* screen = screenNamed(operatorDisplay);
-    operatorWindow->setScreen(screen);
-    operatorWindow->setGeometry(
-        QRect(screen->geometry().topLeft() + QPoint(10, 10), QSize(700, 500)));
-    operatorWindow->show();
+    showOn(*operatorWindow, operatorDisplay);
     output.setChoice(choice);
     output.attachOperatorWindow(operatorWindow.get());
   }
@@ -90,6 +79,8 @@ class OutputTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Drawn by Qt Quick's software renderer, which needs no GPU and can be read back.
+  void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
   void init() { connectDisplays({kLaptop}); }
 
   void choosesTheDisplay_data() {
@@ -172,17 +163,98 @@ class OutputTest : public QObject {
     QTRY_COMPARE(desk.outputDisplay(), QString("PROJ"));
   }
 
+  // Off in the display choice closes the window; the display chosen again brings it back.
   void offAndBackOn() {
     connectDisplays({kLaptop, kProjector, kTv});
     Desk desk("LAPTOP", "PROJ");
     QTRY_COMPARE(desk.outputDisplay(), QString("PROJ"));
-    desk.output.toggle();
-    QCOMPARE(desk.output.choice(), kOutputOff);
+    desk.output.setChoice(kOutputOff);
     QCOMPARE(desk.outputDisplay(), QString());
     QCOMPARE(desk.output.state(), QString("Output off"));
-    desk.output.toggle();
-    QCOMPARE(desk.output.choice(), QString("PROJ"));
+    desk.output.setChoice("PROJ");
     QTRY_COMPARE(desk.outputDisplay(), QString("PROJ"));
+  }
+
+  // Blacked out, the output stays full screen on its display (the hall never sees the desktop
+  // behind it) and the display choice stays; toggled again, the slide is back there.
+  void blackoutKeepsTheOutputInPlace() {
+    connectDisplays({kLaptop, kProjector});
+    Desk desk("LAPTOP");
+    QTRY_COMPARE(desk.outputDisplay(), QString("PROJ"));
+    QSignalSpy blackChanged(&desk.output, &SlideOutput::blackedOutChanged);
+    desk.output.toggleBlackout();
+    QVERIFY(desk.output.blackedOut());
+    QCOMPARE(desk.outputDisplay(), QString("PROJ"));
+    QVERIFY(desk.coversItsDisplay());
+    QVERIFY(desk.output.live());
+    QCOMPARE(desk.output.choice(), kOutputAutomatic);
+    desk.output.toggleBlackout();
+    QVERIFY(!desk.output.blackedOut());
+    QCOMPARE(desk.outputDisplay(), QString("PROJ"));
+    QCOMPARE(blackChanged.count(), 2);
+  }
+
+  // What the side bar's button (state) and its label (shortState) say.
+  void stateTexts_data() {
+    QTest::addColumn<Displays>("displays");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("shortState");
+    const Displays two{kLaptop, kProjector};
+    QTest::newRow("live") << two << kOutputAutomatic << false << "Output live on PROJ (1280 × 720)"
+                          << "PROJ";
+    QTest::newRow("live, black") << two << kOutputAutomatic << true
+                                 << "Output black on PROJ (1280 × 720)"
+                                 << "black";
+    QTest::newRow("one display") << Displays{kLaptop} << kOutputAutomatic << false
+                                 << "Output: no second display"
+                                 << "";
+    QTest::newRow("one display, black")
+        << Displays{kLaptop} << kOutputAutomatic << true << "Output: no second display, black"
+        << "black";
+    QTest::newRow("off") << two << kOutputOff << false << "Output off"
+                         << "off";
+    QTest::newRow("off, black") << two << kOutputOff << true << "Output off, black"
+                                << "black";
+  }
+
+  void stateTexts() {
+    QFETCH(Displays, displays);
+    QFETCH(QString, choice);
+    QFETCH(bool, black);
+    QFETCH(QString, state);
+    QFETCH(QString, shortState);
+    connectDisplays(displays);
+    Desk desk("LAPTOP", choice);
+    desk.output.setBlackedOut(black);
+    QTRY_COMPARE(desk.output.state(), state);
+    QCOMPARE(desk.output.shortState(), shortState);
+  }
+
+  // The real output window draws black from edge to edge while blacked out, and the slide again
+  // after.
+  void blackoutDrawsBlack() {
+    connectDisplays({kLaptop, kProjector});
+    QQmlEngine engine;
+    engine.addImportPath(QString::fromLatin1(App::kImportPath));
+    QObject owner;
+    const AppModels models = App::createModels(&owner, [] { return std::optional<QString>(); });
+    App::installModels(engine.rootContext(), models);
+    CurrentSlide::makeFor(&engine, {models.slide, models.look, models.dropdown}, &owner);
+    SlideOutput* output = SlideOutput::makeFor(&engine, &owner);
+    QWindow operatorWindow;
+    showOn(operatorWindow, "LAPTOP");
+    output->attachOperatorWindow(&operatorWindow);
+    QTRY_VERIFY(output->live());
+    auto* window = qobject_cast<QQuickWindow*>(output->window());
+    QVERIFY(window);
+    QTRY_VERIFY(!allBlack(window->grabWindow()));
+    output->toggleBlackout();
+    QTRY_VERIFY(allBlack(window->grabWindow()));
+    QCOMPARE(window->size(), kProjector.geometry.size());
+    output->toggleBlackout();
+    QTRY_VERIFY(!allBlack(window->grabWindow()));
   }
 
   void theOperatorsWindowMovingTakesTheOutputAcross() {

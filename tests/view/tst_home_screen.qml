@@ -310,14 +310,14 @@ Item {
                     fixed("2", () => page2viewModel.announcementText.startsWith("ੴ")),
                     fixed("3", () => page2viewModel.announcementText === "" && page2viewModel.lineNo === 0),
                     fixed("4", () => Page3ViewProvider.banisName === "anand" && page2viewModel.lineNo === 1),
-                    fixed("O", () => SlideOutput.choice === "off")]
+                    fixed("O", () => SlideOutput.blackedOut)]
         }
 
         function test_global_shortcuts(data) {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
             for (const start of ["shabadKeys", "searchField"]) {
-                SlideOutput.choice = "automatic"
+                SlideOutput.blackedOut = false
                 DeskActions.showFixedSlide("Blank")
                 openJapji(home)
                 mouseClick(findChild(home, start === "shabadKeys" ? "shabadLines" : "searchField"))
@@ -325,7 +325,7 @@ Item {
                 tryVerify(data.check, 5000, data.tag + " from " + start)
             }
             page2viewModel.setAnnouncementText("")
-            SlideOutput.choice = "automatic"
+            SlideOutput.blackedOut = false
         }
 
         function test_search_field_shortcuts_and_the_help() {

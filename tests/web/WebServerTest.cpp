@@ -226,6 +226,45 @@ class WebServerTest : public QObject {
     QCOMPARE(page.messages.size(), 3);
   }
 
+  // Blacked out, /text and every page get the empty slide (the full page drawing black), and
+  // no change of the slide reaches them; after it, the slide as it is now.
+  void blackoutShowsTheEmptySlide() {
+    desk_->open(8);
+    PageClient page(port_);
+    QTRY_COMPARE(page.messages.size(), 1);
+    QCOMPARE(page.last().value("black").toBool(), false);
+    server_->setBlackedOut(true);
+    QTRY_COMPARE(page.messages.size(), 2);
+    QCOMPARE(page.last().value("kind").toString(), QStringLiteral("blank"));
+    QCOMPARE(page.last().value("black").toBool(), true);
+    QCOMPARE(page.last().value("gurbani").toString(), QString());
+    QCOMPARE(page.last().value("background").toString(), QString());
+    const auto text = [this] {
+      return QJsonDocument::fromJson(exchange(port_, getRequest(port_, "/text")).body).object();
+    };
+    const QJsonObject empty{{"kind", "blank"},
+                            {"gurmukhi", QJsonValue::Null},
+                            {"translation", QJsonValue::Null},
+                            {"transliteration", QJsonValue::Null},
+                            {"teeka", QJsonValue::Null},
+                            {"next", QJsonValue::Null},
+                            {"announcement", QJsonValue::Null}};
+    QCOMPARE(text(), empty);
+    QCOMPARE(exchange(port_, getRequest(port_, "/background")).status, 404);
+
+    desk_->open(9);
+    QCOMPARE(text(), empty);
+    PageClient later(port_);
+    QTRY_COMPARE(later.messages.size(), 1);
+    QCOMPARE(later.last().value("black").toBool(), true);
+    QCOMPARE(page.messages.size(), 2);
+
+    server_->setBlackedOut(false);
+    QTRY_COMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 9"));
+    QCOMPARE(page.last().value("black").toBool(), false);
+    QCOMPARE(text().value("gurmukhi").toString(), QStringLiteral("ਪੰਗਤੀ 9"));
+  }
+
   void changeReachesFiftyPages() {
     desk_->open(8);
     std::vector<std::unique_ptr<PageClient>> pages;

@@ -83,6 +83,8 @@ function drawSlide(slide) {
     left: margin + "px", right: margin + "px", top: margin + "px", bottom: margin + "px",
   });
   const height = Math.max(0, window.innerHeight - 2 * margin);
+  // The output blacked out: black, as the output window draws it then.
+  document.getElementById("slide").classList.toggle("black", slide.black === true);
   document.getElementById("background").style.backgroundImage =
       slide.background ? 'url("' + slide.background + '")' : "none";
 
