@@ -19,13 +19,15 @@ Item {
         objectName: "lineKeys"
         overlayOpen: CustombooksModel.expanded || NewbooksModel.themeOpen
                      || CustombooksModel.settingsOpen
-        onStepRequested: down => ReadingActions.step(down)
+        onStepRequested: (down, repeated) => ReadingActions.step(down, repeated)
         onHomeLineRequested: ReadingActions.smartSpace()
         onEdgeRequested: last => ReadingActions.selectEdge(last)
         onShabadStepRequested: next => ReadingActions.stepShabad(next)
         onLetterTyped: key => ReadingActions.jumpToLetter(key)
         onFixedSlideRequested: text => DeskActions.showFixedSlide(text)
         onOutputToggleRequested: SlideOutput.toggleBlackout()
+        // Through the window's close, which asks first while the output is live.
+        onQuitRequested: homeScreen.Window.window.close()
         onCloseOverlayRequested: DeskActions.closeOverlays()
     }
 

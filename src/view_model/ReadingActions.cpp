@@ -318,7 +318,10 @@ void ReadingActions::selectEdge(bool last) {
 }
 
 void ReadingActions::jumpToLetter(const QString& key) {
-  const std::string letter = KeywordsData::textSelect(key.toUpper().toStdString());
+  // An upper-case key was typed with Shift: the upper layer of the Gurmukhi keyboard (D ਧ).
+  const bool shifted = key.size() == 1 && key[0].isUpper();
+  const std::string letter = shifted ? KeywordsData::gurmukhiOfShiftedKey(key[0].unicode())
+                                     : KeywordsData::textSelect(key.toUpper().toStdString());
   jumpTo([this, letter](const QVariantList& shown) {
     const QVariant selected = position_->selectedIndex();
     const int from = selected.isNull() ? -1 : selected.toInt();

@@ -56,7 +56,7 @@ class ReadingActions : public QObject {
   Q_INVOKABLE void step(bool down, bool repeated = false);
   // The keyboard's jumps in the shown lines. Space (ang mode): to the home line, and from the
   // home line back to the line after the last one shown before. A letter key (Latin, mapped as
-  // the search field maps it): the next line below the selected one whose first word starts
+  // the search field maps it, upper case as typed with Shift): the next line below the selected one whose first word starts
   // with that letter, wrapping at the end. Home and End: the first and the last line.
   Q_INVOKABLE void smartSpace();
   Q_INVOKABLE void jumpToLetter(const QString& key);

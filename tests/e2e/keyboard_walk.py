@@ -20,7 +20,7 @@ from desktop import Failure, wait_until
 from walkthrough import Walk
 
 HIT_ID = 418  # the first hit of "sk": ang 9
-SHIFT_HIT_ID = 41551  # the first hit of "DDrg": ਧੰਨੁ ਧੰਨੁ ਰਾਮਦਾਸ ਗੁਰੁ
+SHIFT_HIT_ID = 41551  # the first hit of "DDrgj": ਧੰਨੁ ਧੰਨੁ ਰਾਮਦਾਸ ਗੁਰੁ ਜਿਨਿ
 
 
 class Lines:
@@ -98,8 +98,8 @@ def keyboard_walk(desk, jsons):
     slide_stays("letters-start-a-new-search")
 
     steps.key("ctrl+f")
-    steps.desk.xdotool("type", "--delay", "120", "DDrg")
-    wait_until(lambda: steps.screen.text_of(field) == "ਧਧਰਗ", 10, "ਧਧਰਗ from Shift letters")
+    steps.desk.xdotool("type", "--delay", "120", "DDrgj")
+    wait_until(lambda: steps.screen.text_of(field) == "ਧਧਰਗਜ", 10, "ਧਧਰਗਜ from Shift letters")
     steps.screen.find(steps.app, role=steps.roles.ROLE_LIST_ITEM, prefix="Ang 968 ", seconds=30)
     steps.key("Return")
     expect(SHIFT_HIT_ID, "shift-letters-search")

@@ -273,6 +273,50 @@ Item {
             verify(!CustombooksModel.settingsOpen)
         }
 
+        // While an overlay or the keyboard help covers the desk, no key moves the live line: a
+        // slider with the focus keeps its arrows, Escape closes the overlay, Ctrl+1..4 stay global.
+        function test_overlays_keep_the_reading_keys_data() {
+            const settings = home => {
+                openSettings(home)
+                const slider = findChild(home, "fontSlider")
+                mouseClick(slider.handle)
+                return slider
+            }
+            return [{ "tag": "settings, a slider clicked", "open": settings,
+                      "isOpen": home => CustombooksModel.settingsOpen },
+                    { "tag": "compositions", "open": home => { openCompositions(home) },
+                      "isOpen": home => CustombooksModel.expanded },
+                    { "tag": "ceremonies", "open": home => mouseClick(findChild(home, "ceremoniesButton")),
+                      "isOpen": home => NewbooksModel.themeOpen },
+                    { "tag": "keyboard help", "open": home => mouseClick(findChild(home, "keysButton")),
+                      "isOpen": home => findChild(home, "lineKeys").helpOpen }]
+        }
+
+        function test_overlays_keep_the_reading_keys(data) {
+            const home = createTemporaryObject(homeComponent, root)
+            openJapji(home)
+            mouseClick(findChild(home, "shabadLines").itemAtIndex(2))
+            tryCompare(page2viewModel, "lineNo", 3, 5000)
+            const slider = data.open(home)
+            const sliderValue = slider ? slider.value : 0
+            verify(data.isOpen(home), data.tag)
+            for (const key of [Qt.Key_End, Qt.Key_Up, Qt.Key_Home, Qt.Key_Down, Qt.Key_PageDown, Qt.Key_PageUp])
+                keyClick(key)
+            keyClick(Qt.Key_S, Qt.AltModifier)
+            keyClick(Qt.Key_Space)
+            wait(100)
+            compare(page2viewModel.lineNo, 3, data.tag)
+            compare(Page3ViewProvider.selectedId, 3, data.tag)
+            if (slider)
+                slider.value = sliderValue
+            if (data.isOpen(home)) {
+                keyClick("3", Qt.ControlModifier)
+                tryCompare(page2viewModel, "lineNo", 0, 5000, "Ctrl+3 with " + data.tag + " open")
+                keyClick(Qt.Key_Escape)
+            }
+            verify(!data.isOpen(home), data.tag + " closed")
+        }
+
         // A tool tip shown while the pointer rests on a side bar button leaves the arrows stepping.
         function test_tool_tip_keeps_the_arrows() {
             const home = createTemporaryObject(homeComponent, root)
@@ -343,8 +387,8 @@ Item {
             field.text = ""
             const keys = findChild(home, "lineKeys")
             compare(keys.shortcuts.map(row => row.keys),
-                    ["↑", "↓", "Space", "Home", "End", "PgUp", "PgDn", "A–Z", "Ctrl+1", "Ctrl+2", "Ctrl+3",
-                     "Ctrl+4", "Ctrl+F", "/", "Ctrl+O", "F1", "Esc"])
+                    ["↑", "↓", "Space", "Home", "End", "PgUp", "PgDn", "Alt+A–Z", "A–Z, 0–9", "Ctrl+1", "Ctrl+2",
+                     "Ctrl+3", "Ctrl+4", "Ctrl+F", "/", "Ctrl+O", "Ctrl+Q", "F1", "Esc"])
             keyClick(Qt.Key_F1)
             tryVerify(() => findChild(home, "shortcutList") !== null)
             compare(findChild(home, "shortcutList").count, keys.shortcuts.length)
