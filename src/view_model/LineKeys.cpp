@@ -76,7 +76,7 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
       {Qt::Key_Slash, Qt::NoModifier, "/", "Search field, its text selected", K::FocusSearch,
        K::Reading},
       {Qt::Key_O, Qt::ControlModifier, native(Qt::Key_O, Qt::ControlModifier),
-       "Congregation output off / on", K::ToggleOutput, K::Anywhere},
+       "Congregation output black / the slide again", K::ToggleOutput, K::Anywhere},
       {Qt::Key_Q, Qt::ControlModifier, native(Qt::Key_Q, Qt::ControlModifier),
        "Quit (asks first while the output is live)", K::Quit, K::Anywhere},
       {Qt::Key_F1, Qt::NoModifier, "F1", "This list of keys", K::ShowHelp, K::Anywhere},
