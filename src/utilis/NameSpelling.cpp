@@ -93,21 +93,6 @@ constexpr char32_t kSihari = U'ਿ';
 constexpr char32_t kAunkar = U'ੁ';
 constexpr char32_t kGurmukhiZero = U'੦';
 
-std::vector<char32_t> decode(std::string_view text) {
-  std::vector<char32_t> codePoints;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t value = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length && pos + i < text.size(); ++i) {
-      value = (value << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
-    }
-    codePoints.push_back(value);
-    pos += length;
-  }
-  return codePoints;
-}
-
 void encode(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -142,7 +127,7 @@ bool isDigit(char32_t c) {
 // or nasal sign follows, no sound for a final aunkar or sihari.
 std::string spoken(std::string_view gurmukhi, std::string_view Letter::*spelling,
                    std::string_view inherent) {
-  const auto text = decode(gurmukhi);
+  const auto text = codePoints(gurmukhi);
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const Letter* letter = find(text[i]);
@@ -167,8 +152,23 @@ std::string spoken(std::string_view gurmukhi, std::string_view Letter::*spelling
 
 }  // namespace
 
+std::vector<char32_t> codePoints(std::string_view text) {
+  std::vector<char32_t> points;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t value = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length && pos + i < text.size(); ++i) {
+      value = (value << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    }
+    points.push_back(value);
+    pos += length;
+  }
+  return points;
+}
+
 std::string asciiFont(std::string_view gurmukhi) {
-  const auto text = decode(gurmukhi);
+  const auto text = codePoints(gurmukhi);
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     // A consonant cluster (letter, subjoined letters) takes its sihari before it.
@@ -211,7 +211,7 @@ std::string urdu(std::string_view gurmukhi) {
 
 std::string devanagari(std::string_view gurmukhi) {
   std::string out;
-  for (const char32_t c : decode(gurmukhi)) {
+  for (const char32_t c : codePoints(gurmukhi)) {
     if (c == U'ੰ') {
       encode(out, U'ं');
     } else if (c == U'ੱ') {

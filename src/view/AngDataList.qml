@@ -38,7 +38,7 @@ Item {
 
     implicitHeight: active ? listHeight : 0
     visible: active
-    Accessible.role: Accessible.List
+    Accessible.role: Accessible.Pane
     Accessible.name: "Search results"
 
     BusyIndicator {
@@ -68,6 +68,7 @@ Item {
     ListView {
         id: hitList
 
+        objectName: "searchResults"
         anchors.fill: parent
         visible: SearchActions.hitsListed
         clip: true
@@ -89,8 +90,14 @@ Item {
         currentIndex: -1
         highlightMoveDuration: 0
         onCountChanged: currentIndex = -1
+        // One stop of Tab, which highlights the first hit; the arrows move through the rest.
+        activeFocusOnTab: true
+        onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+        Accessible.role: Accessible.List
+        Accessible.name: "Search results"
         Keys.onReturnPressed: openHighlighted()
         Keys.onEnterPressed: openHighlighted()
+        Keys.onSpacePressed: openHighlighted()
         Keys.onEscapePressed: angDataList.leftList()
         Keys.onUpPressed: event => {
             if (currentIndex <= 0)

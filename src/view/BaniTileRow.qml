@@ -26,7 +26,7 @@ Row {
             width: tileRow.windowWidth / 9 + (hovered ? 10 : 0)
             height: hovered ? 110 : 100
             hoverEnabled: true
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
             Accessible.name: modelData.nameUni
             Accessible.onPressAction: clicked()

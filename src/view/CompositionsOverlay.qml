@@ -2,7 +2,10 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvik
 
-// The bani catalogue: the whole "Sundar Gutka" list, and the Nitnem and popular banis as tiles.
+// The bani catalogue: the whole "Sundar Gutka" list with a search box over it that narrows it to
+// the names matching what is typed (Latin or Gurmukhi letters), and the Nitnem and popular banis
+// as tiles. The search box has the focus when the overlay opens; Down moves into the list, the
+// arrows through it, and Enter opens the highlighted bani.
 Rectangle {
     id: compositions
 
@@ -19,6 +22,8 @@ Rectangle {
     Accessible.name: "Compositions"
 
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
+
+    Component.onCompleted: findBox.forceActiveFocus()
 
     Row {
         spacing: 24
@@ -41,18 +46,78 @@ Rectangle {
                 Accessible.name: text
             }
 
+            TextField {
+                id: findBox
+
+                objectName: "baniSearch"
+                x: 6
+                width: parent.width - 12
+                height: 40
+                placeholderText: "Find a bani (jap, ਜਪੁ)"
+                font.family: "Noto Sans Gurmukhi"
+                font.pixelSize: 15
+                Accessible.name: "Find a bani"
+                Keys.onDownPressed: gutkaList.enter()
+                // Enter opens the first bani found, as the list's Enter opens its highlighted one.
+                onAccepted: gutkaList.openCurrent()
+            }
+
+            Item { width: 1; height: 8 }
+
             ListView {
                 id: gutkaList
 
+                // Up and Down move the highlight here rather than step the slide's line.
+                readonly property bool keepsArrowKeys: true
+                readonly property bool highlightShown: activeFocus
+                                                       || (findBox.activeFocus && findBox.length > 0)
+
+                function enter() {
+                    if (count === 0)
+                        return
+                    currentIndex = 0
+                    forceActiveFocus()
+                }
+
+                function openCurrent() {
+                    if (currentIndex >= 0 && currentIndex < count)
+                        DeskActions.chooseBani(model[currentIndex])
+                }
+
                 objectName: "gutkaList"
                 width: parent.width
-                height: compositions.windowHeight - 60
+                height: compositions.windowHeight - 60 - findBox.height - 8
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: CommonList.AllBanis()
+                model: CommonList.findBanis(findBox.text)
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                highlightMoveDuration: 0
                 Accessible.role: Accessible.List
                 Accessible.name: "Sundar Gutka"
                 ScrollBar.vertical: ScrollBar {}
+                Keys.onReturnPressed: openCurrent()
+                Keys.onEnterPressed: openCurrent()
+                Keys.onSpacePressed: openCurrent()
+                Keys.onUpPressed: event => {
+                    if (currentIndex <= 0)
+                        findBox.forceActiveFocus()
+                    else
+                        event.accepted = false
+                }
+
+                Text {
+                    objectName: "noBaniFound"
+                    visible: gutkaList.count === 0
+                    width: gutkaList.width
+                    padding: 12
+                    text: "No bani by that name"
+                    color: "white"
+                    font.pixelSize: 15
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
 
                 delegate: ItemDelegate {
                     id: gutkaRow
@@ -72,7 +137,9 @@ Rectangle {
                     onClicked: DeskActions.chooseBani(modelData)
 
                     background: Rectangle {
-                        color: gutkaRow.hovered ? "#FE3E26" : "transparent"
+                        color: gutkaRow.hovered ? "#FE3E26"
+                             : gutkaRow.ListView.isCurrentItem && gutkaList.highlightShown ? "#2F4F9A"
+                             : "transparent"
                         radius: 4
                     }
 

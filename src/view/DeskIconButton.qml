@@ -13,7 +13,7 @@ AbstractButton {
     implicitWidth: Math.max(symbolSize + 8, 24)
     implicitHeight: Math.max(symbolSize + 8, 24)
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.onPressAction: clicked()
 

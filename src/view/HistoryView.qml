@@ -13,6 +13,15 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "History"
     ScrollBar.vertical: ScrollBar {}
+    // One stop of Tab, from the newest row: Up and Down move through the rows, Enter or Space
+    // reopens the highlighted one.
+    activeFocusOnTab: true
+    onActiveFocusChanged: if (activeFocus && count > 0) currentIndex = 0
+    highlightMoveDuration: 0
+    readonly property bool keepsArrowKeys: true
+    Keys.onReturnPressed: currentItem?.clicked()
+    Keys.onEnterPressed: currentItem?.clicked()
+    Keys.onSpacePressed: currentItem?.clicked()
 
     delegate: ItemDelegate {
         id: historyRow
@@ -31,7 +40,11 @@ ListView {
         Accessible.onPressAction: clicked()
         onClicked: DeskActions.reopen(modelData)
 
-        background: Rectangle { color: historyRow.hovered ? "#FE3E26" : "transparent" }
+        background: Rectangle {
+            color: historyRow.hovered ? "#FE3E26"
+                 : historyRow.ListView.isCurrentItem && historyView.activeFocus ? "#DCE6FF"
+                 : "transparent"
+        }
 
         contentItem: Text {
             text: historyRow.label

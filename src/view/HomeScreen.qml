@@ -13,6 +13,13 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Home"
 
+    // The focus goes back where the operator was, unless it rests on the control that Tab
+    // reached: a workspace or panel tab chosen from the keyboard keeps it.
+    function handBackFocus() {
+        if (!deskFocus.tabFocused)
+            lineKeys.handBackFocus()
+    }
+
     LineKeys {
         id: lineKeys
 
@@ -36,7 +43,7 @@ Item {
         target: ViewSingleModel
 
         function onChanged() {
-            Qt.callLater(lineKeys.handBackFocus)
+            Qt.callLater(homeScreen.handBackFocus)
         }
     }
 
@@ -219,10 +226,12 @@ Item {
             height: homeScreen.sideBarShown ? homeScreen.windowHeight - 50 : homeScreen.windowHeight
             // By file name, as the overlays below: a screen's types load when it is first shown.
             source: NewbooksModel.workspaceTab === 0 ? "Screen1.qml" : "Screen2.qml"
-            onLoaded: Qt.callLater(lineKeys.handBackFocus)
+            onLoaded: Qt.callLater(homeScreen.handBackFocus)
         }
 
         Loader {
+            id: compositionsOverlay
+
             objectName: "compositionsOverlay"
             active: CustombooksModel.expanded
             source: "CompositionsOverlay.qml"
@@ -230,6 +239,8 @@ Item {
         }
 
         Loader {
+            id: ceremoniesOverlay
+
             objectName: "ceremoniesOverlay"
             active: NewbooksModel.themeOpen
             source: "CeremoniesOverlay.qml"
@@ -237,6 +248,8 @@ Item {
         }
 
         Loader {
+            id: keyboardHelpOverlay
+
             objectName: "keyboardHelpOverlay"
             active: lineKeys.helpOpen
             sourceComponent: KeyboardHelp {
@@ -246,10 +259,32 @@ Item {
         }
 
         Loader {
+            id: settingsOverlay
+
             objectName: "settingsOverlay"
             active: CustombooksModel.settingsOpen
             source: "SettingLayout.qml"
             onActiveChanged: if (!active) lineKeys.handBackFocus()
+        }
+    }
+
+    // Tab and Shift+Tab walk every control, inside the open overlay while one is open, and the
+    // control they reach wears the focus mark, over everything else.
+    DeskFocus {
+        id: deskFocus
+
+        objectName: "deskFocus"
+        anchors.fill: parent
+        z: 10
+        fence: keyboardHelpOverlay.item ?? settingsOverlay.item ?? ceremoniesOverlay.item
+               ?? compositionsOverlay.item ?? null
+
+        FocusMark {
+            visible: deskFocus.markShown
+            x: deskFocus.markRect.x
+            y: deskFocus.markRect.y
+            width: deskFocus.markRect.width
+            height: deskFocus.markRect.height
         }
     }
 

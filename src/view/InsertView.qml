@@ -139,7 +139,7 @@ Flickable {
             width: insertView.windowWidth / 5.5
             height: 30
             text: "Add Announcement"
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.name: text
             Accessible.onPressAction: clicked()
             onClicked: {
@@ -166,7 +166,7 @@ Flickable {
         property bool crossedOut: false
 
         font.pixelSize: 15
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: clicked()

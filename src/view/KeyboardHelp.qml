@@ -48,6 +48,8 @@ Rectangle {
     }
 
     ListView {
+        id: shortcutList
+
         objectName: "shortcutList"
         anchors.top: title.bottom
         anchors.bottom: parent.bottom
@@ -63,6 +65,11 @@ Rectangle {
         model: keyboardHelp.rows
         Accessible.role: Accessible.Table
         Accessible.name: "Shortcuts"
+        // One stop of Tab; Up and Down move through the rows.
+        activeFocusOnTab: true
+        highlightMoveDuration: 0
+        readonly property bool keepsArrowKeys: true
+        highlight: Rectangle { visible: shortcutList.activeFocus; color: "#33FFFFFF"; radius: 4 }
 
         delegate: Row {
             required property var modelData

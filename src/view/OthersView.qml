@@ -15,7 +15,7 @@ Column {
 
             text: modelData
             font.pixelSize: 15
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
             Accessible.name: modelData.slice(2)
         }

@@ -37,12 +37,14 @@ Rectangle {
                     anchors.fill: parent
 
                     Repeater {
-                        model: ViewContainerModel.navItemList
+                        // By index: the tabs stay the same items when one is chosen, so the
+                        // keyboard's focus stays on the chosen tab.
+                        model: ViewContainerModel.navItemList.length
 
                         AbstractButton {
                             id: navButton
 
-                            required property var modelData
+                            readonly property var modelData: ViewContainerModel.navItemList[index]
                             required property int index
                             readonly property bool selected: modelData.value
 
@@ -50,7 +52,7 @@ Rectangle {
                             width: page4.width / 3
                             height: 40
                             opacity: selected ? 1 : 0.8
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
                             Accessible.role: Accessible.PageTab
                             Accessible.name: modelData.title
                             Accessible.selected: selected
@@ -124,7 +126,7 @@ Rectangle {
                     height: 30
                     text: "↺ Clear History"
                     font.pixelSize: 13
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     Accessible.name: "Clear History"
                     Accessible.onPressAction: clicked()
                     onClicked: PageViewModel.clearHistory()
@@ -165,7 +167,7 @@ Rectangle {
                         width: (parent.width - 12) / 4
                         height: 52
                         text: modelData
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
                         Accessible.name: modelData
                         Accessible.onPressAction: clicked()
                         onClicked: DeskActions.showFixedSlide(modelData)

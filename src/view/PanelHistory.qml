@@ -13,6 +13,11 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: "History"
     ScrollBar.vertical: ScrollBar {}
+    // One stop of Tab; Up and Down move through the rows.
+    activeFocusOnTab: true
+    highlightMoveDuration: 0
+    readonly property bool keepsArrowKeys: true
+    highlight: Rectangle { visible: panelHistory.activeFocus; color: "#DCE6FF" }
 
     delegate: Text {
         required property var modelData

@@ -27,17 +27,20 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Column by column, so that Tab goes from the search to the shabad pane below it, then
+        // to the slide and its controls.
         Grid {
             id: grid
 
             x: screen1.gap
             y: screen1.gap
-            columns: 2
+            rows: 2
+            flow: Grid.TopToBottom
             spacing: screen1.gap
 
             Cell { Page1 {} }
-            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page2 {} }
             Cell { Page3 {} }
+            Item { width: screen1.cellWidth; height: screen1.cellHeight; clip: true; Page2 {} }
             Cell { Page4 {} }
         }
     }

@@ -88,12 +88,14 @@ Item {
                     anchors.fill: parent
 
                     Repeater {
-                        model: ViewSingleModel.displayList
+                        // By index: the tabs stay the same items when one is chosen, so the
+                        // keyboard's focus stays on the chosen tab.
+                        model: ViewSingleModel.displayList.length
 
                         AbstractButton {
                             id: tabButton
 
-                            required property var modelData
+                            readonly property var modelData: ViewSingleModel.displayList[index]
                             required property int index
                             readonly property bool selected: modelData.value
 
@@ -101,7 +103,7 @@ Item {
                             width: floatingPanel.width / 5
                             height: 40
                             opacity: selected ? 1 : 0.7
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
                             Accessible.role: Accessible.PageTab
                             Accessible.name: DeskActions.panelTitle(modelData.id)
                             Accessible.selected: selected

@@ -296,7 +296,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\u2715"
                         font.pixelSize: 14
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
                         Accessible.name: "Clear search"
                         Accessible.onPressAction: clicked()
                         onClicked: {
@@ -344,7 +344,7 @@ Item {
                     textRole: "title"
                     displayText: pane.sourceTitle(SearchActions.sourceChoices, PageViewModel.source)
                     font.pixelSize: 13
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     onActivated: index => SearchActions.chooseSource(SearchActions.sourceChoices[index].key)
                     Accessible.name: "Sources searched: " + displayText
 

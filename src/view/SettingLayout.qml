@@ -60,11 +60,15 @@ Rectangle {
             Accessible.name: "Settings sections"
 
             Repeater {
-                model: DropdownModel.settingsSectionList
+                // By index: the tabs stay the same items when one is chosen or a setting
+                // changes, so the keyboard's focus stays on its tab.
+                model: DropdownModel.settingsSectionList.length
 
                 Rectangle {
-                    required property var modelData
+                    readonly property var modelData: DropdownModel.settingsSectionList[index]
                     required property int index
+                    // Space and Enter choose the tab that Tab reached.
+                    readonly property bool takesSpaceAndEnter: true
 
                     width: leftColumn.width / 3
                     height: settingLayout.tabHeight
@@ -73,11 +77,15 @@ Rectangle {
                     Accessible.name: modelData.title
                     Accessible.selected: modelData.value
                     Accessible.onPressAction: choose()
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: choose()
+                    Keys.onReturnPressed: choose()
+                    Keys.onEnterPressed: choose()
 
                     // The chosen tab scrolls to its section too, so the highlighted tab and the
                     // section shown always agree.
                     function choose() {
-                        // The model change rebuilds these tabs, so keep what the scroll needs.
+                        // Kept for the scroll, which runs once the model has changed.
                         const section = index
                         const column = leftColumn
                         column.openedSection = -1
@@ -137,6 +145,8 @@ Rectangle {
             model: sections
             onContentHeightChanged: leftColumn.showOpenedSection()
             onMovementStarted: leftColumn.openedSection = -1
+            // The keyboard's walk scrolls the sections to each control it reaches.
+            onActiveFocusChanged: if (activeFocus) leftColumn.openedSection = -1
             Accessible.role: Accessible.List
             Accessible.name: "Settings sections list"
 

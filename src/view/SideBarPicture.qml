@@ -12,7 +12,7 @@ AbstractButton {
     width: 72
     height: 72
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.onPressAction: clicked()
 

@@ -86,6 +86,12 @@ Column {
                     Accessible.role: Accessible.Button
                     Accessible.name: "Delete " + userTile.fileName
                     Accessible.onPressAction: CustombooksModel.requestDelete(userTile.modelData)
+                    // Space and Enter press it once Tab reached it.
+                    readonly property bool takesSpaceAndEnter: true
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: CustombooksModel.requestDelete(userTile.modelData)
+                    Keys.onReturnPressed: CustombooksModel.requestDelete(userTile.modelData)
+                    Keys.onEnterPressed: CustombooksModel.requestDelete(userTile.modelData)
 
                     Text {
                         anchors.centerIn: parent
@@ -223,6 +229,12 @@ Column {
         Accessible.role: Accessible.Button
         Accessible.name: showsImage ? name : name + " (not an image)"
         Accessible.onPressAction: SettingsActions.chooseBackground(path)
+        // Space and Enter choose it once Tab reached it.
+        readonly property bool takesSpaceAndEnter: true
+        activeFocusOnTab: true
+        Keys.onSpacePressed: SettingsActions.chooseBackground(path)
+        Keys.onReturnPressed: SettingsActions.chooseBackground(path)
+        Keys.onEnterPressed: SettingsActions.chooseBackground(path)
 
         MouseArea {
             anchors.fill: parent

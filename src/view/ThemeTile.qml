@@ -13,7 +13,7 @@ AbstractButton {
     height: windowHeight / 12
     width: height * 16 / 9
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.onPressAction: clicked()
 

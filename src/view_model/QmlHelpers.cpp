@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "utilis/BaniFinder.h"
 #include "utilis/CommonList.h"
 #include "utilis/KeywordsData.h"
 
@@ -49,4 +50,12 @@ QVariantList CommonListQml::nitnemBanisList() const {
 
 QVariantList CommonListQml::popularbanisList() const {
   return toList(CommonList::popularbanisList());
+}
+
+QVariantList CommonListQml::findBanis(const QString& typed) const {
+  const auto& banis = CommonList::AllBanis();
+  QVariantList list;
+  for (const std::size_t position : BaniFinder::find(banis, typed.toStdString()))
+    list.append(toMap(banis[position]));
+  return list;
 }

@@ -29,4 +29,6 @@ class CommonListQml : public QObject {
   Q_INVOKABLE QVariantList AllBanis() const;
   Q_INVOKABLE QVariantList nitnemBanisList() const;
   Q_INVOKABLE QVariantList popularbanisList() const;
+  // The catalogue's entries whose names match what was typed, closest first (BaniFinder).
+  Q_INVOKABLE QVariantList findBanis(const QString& typed) const;
 };
