@@ -13,6 +13,8 @@ Rectangle {
     readonly property real windowHeight: Window.height
     readonly property var nitnem: CommonList.nitnemBanisList()
     readonly property var popular: CommonList.popularbanisList()
+    // The catalogue's first entry wears a square mark, wherever the search box puts it.
+    readonly property int markedId: CommonList.AllBanis()[0].id
 
     objectName: "compositions"
     width: windowWidth - 100
@@ -123,8 +125,8 @@ Rectangle {
                     id: gutkaRow
 
                     required property var modelData
-                    required property int index
                     readonly property string problem: DeskActions.baniProblems[modelData.token] ?? ""
+                    readonly property bool marked: modelData.id === compositions.markedId
 
                     width: gutkaList.width
                     height: Math.max(40, nameColumn.implicitHeight + 12)
@@ -158,7 +160,7 @@ Rectangle {
 
                         Rectangle {
                             objectName: "squareMark"
-                            visible: gutkaRow.index === 0
+                            visible: gutkaRow.marked
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
                             height: 8
@@ -170,7 +172,7 @@ Rectangle {
                             id: nameColumn
 
                             // Long names wrap in a narrow window rather than lose their end.
-                            width: gutkaRow.availableWidth - 44 - (gutkaRow.index === 0 ? 18 : 0)
+                            width: gutkaRow.availableWidth - 44 - (gutkaRow.marked ? 18 : 0)
                             anchors.verticalCenter: parent.verticalCenter
 
                             Text {

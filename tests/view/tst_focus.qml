@@ -374,6 +374,8 @@ Item {
             compare(list.count, 104)
             TestHelper.sendText(root.Window.window, "sukhmani")
             compare(list.itemAtIndex(0).modelData.token, "sukhmani")
+            verify(!findChild(list.itemAtIndex(0), "squareMark").visible,
+                   "the square mark stays with the catalogue's first entry")
             verify(list.count < 5)
             TestHelper.sendText(root.Window.window, "xq")
             compare(list.count, 0)
