@@ -22,8 +22,10 @@
 #include "slide/CurrentSlide.h"
 #include "store/KeptValues.h"
 #include "store/SettingsStore.h"
+#include "view_model/ContextModel.h"
 #include "view_model/CustomKeyboardModel.h"
 #include "view_model/DropdownModel.h"
+#include "view_model/LastReading.h"
 #include "view_model/MyModel.h"
 #include "view_model/NewbooksModel.h"
 #include "view_model/Page3ViewProvider.h"
@@ -204,9 +206,13 @@ QQuickWindow* MyApp::build(QQmlApplicationEngine& engine) {
             browser->setBlackedOut(output->blackedOut());
           });
   engine.addImageProvider(QString::fromLatin1(AddressQrCode::kProviderId), new AddressQrCode);
+  models.lastReading = keepForEngine(&engine, new LastReading(models.reading, this));
+  // Connected before the store is made, so that the mark is set before the store saves at quit.
+  connect(qApp, &QCoreApplication::aboutToQuit, models.lastReading, &LastReading::markQuit);
   store_ = new SettingsStore(Kept::keptValues(models),
                              options_.fresh ? QString() : SettingsStore::standardFilePath(), this);
   store_->restore();
+  models.lastReading->beginRun();
   if (options_.webPort >= 0) models.browser->startForLaunch(quint16(options_.webPort));
   App::installModels(engine.rootContext(), models);
   App::installSettingsStore(engine.rootContext(), store_);

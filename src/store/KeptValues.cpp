@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <limits>
+#include <optional>
 
 #include "output/SlideOutput.h"
 #include "platform/Logging.h"
 #include "view_model/CustombooksModel.h"
 #include "view_model/DropdownModel.h"
+#include "view_model/LastReading.h"
 #include "view_model/MyModel.h"
 #include "view_model/NewbooksModel.h"
 #include "view_model/PageViewModel.h"
@@ -149,37 +152,76 @@ AngDataPtr entryFromJson(const QJsonValue& json) {
   return std::make_shared<const AngData>(std::move(record));
 }
 
-QJsonValue readHistory(const PageViewModel* page) {
-  const QVariantList list = page->historyList();
+QJsonValue readHistory(const History* history) {
   QJsonArray entries;
-  for (qsizetype i = std::max<qsizetype>(0, list.size() - kHistoryLimit); i < list.size(); ++i) {
-    if (const AngDataPtr record = recordOf(list[i])) entries.append(entryToJson(*record));
+  for (const QVariant& item : history->entriesOldestFirst()) {
+    if (const AngDataPtr record = recordOf(item)) entries.append(entryToJson(*record));
   }
   return entries;
 }
 
-// Entries that are not records are left out, and so are all but the newest kHistoryLimit.
-Verdict writeHistory(PageViewModel* page, const QJsonValue& json) {
+// Entries that are not records are left out, and so are all but the newest History::kLimit.
+Verdict writeHistory(History* history, const QJsonValue& json) {
   if (!json.isArray()) return Verdict::Refused;
   const QJsonArray entries = json.toArray();
-  const qsizetype first = std::max<qsizetype>(0, entries.size() - kHistoryLimit);
+  const qsizetype first = std::max<qsizetype>(0, entries.size() - History::kLimit);
   bool whole = first == 0;
-  page->clearHistory();
+  history->clear();
   for (qsizetype i = first; i < entries.size(); ++i) {
     const AngDataPtr record = entryFromJson(entries[i]);
     if (record)
-      page->setHistoryAng(AngDataRef(record));
+      history->add(AngDataRef(record));
     else
       whole = false;
   }
   return whole ? Verdict::Accepted : Verdict::Clamped;
 }
 
-Value history(PageViewModel* page) {
-  return {QStringLiteral("history"), [page] { return readHistory(page); },
-          [page](const QJsonValue& json) { return writeHistory(page, json); }, page,
-          QList<QMetaMethod>{QMetaMethod::fromSignal(&PageViewModel::changed),
-                             QMetaMethod::fromSignal(&PageViewModel::historyLineChanged)}};
+Value history(History* entries) {
+  return {QStringLiteral("history"), [entries] { return readHistory(entries); },
+          [entries](const QJsonValue& json) { return writeHistory(entries, json); }, entries,
+          QList<QMetaMethod>{QMetaMethod::fromSignal(&History::changed)}};
+}
+
+// ---- where the reader was, to be reopened at the next start: null, or the line of a
+// composition ({"composition": token, "line": id}), or of Sri Guru Granth Sahib or another
+// source ({"line": id}).
+
+QJsonValue placeToJson(const std::optional<LastReading::Place>& place) {
+  if (!place) return QJsonValue::Null;
+  QJsonObject json{{QStringLiteral("line"), place->line}};
+  if (!place->composition.isEmpty()) json.insert(QStringLiteral("composition"), place->composition);
+  return json;
+}
+
+// Exactly the keys of one kind of place: a positive whole "line", and a composition's token.
+std::optional<LastReading::Place> placeFromJson(const QJsonObject& json) {
+  const Checked<int> line = check(Whole{1, std::numeric_limits<int>::max()}, json.value("line"));
+  if (line.verdict != Verdict::Accepted) return std::nullopt;
+  if (json.size() == 1) return LastReading::Place{{}, line.value};
+  const QJsonValue composition = json.value(QStringLiteral("composition"));
+  if (json.size() != 2 || !composition.isString() || composition.toString().isEmpty())
+    return std::nullopt;
+  return LastReading::Place{composition.toString(), line.value};
+}
+
+Verdict writePlace(LastReading* last, const QJsonValue& json) {
+  if (json.isNull()) {
+    last->setPlaceToReopen(std::nullopt);
+    return Verdict::Accepted;
+  }
+  const std::optional<LastReading::Place> place =
+      json.isObject() ? placeFromJson(json.toObject()) : std::nullopt;
+  if (!place) return Verdict::Refused;
+  last->setPlaceToReopen(place);
+  return Verdict::Accepted;
+}
+
+QList<Value> lastReading(LastReading* last) {
+  return {{QStringLiteral("reading.last"), [last] { return placeToJson(last->place()); },
+           [last](const QJsonValue& json) { return writePlace(last, json); }, last,
+           QList<QMetaMethod>{QMetaMethod::fromSignal(&LastReading::changed)}},
+          value("reading.quit", Flag{}, last, &LastReading::quitMark, &LastReading::setQuitMark)};
 }
 
 // ---- the output display: Automatic, Off or a display by its name, which need not be connected
@@ -293,9 +335,10 @@ QList<Value> keptValues(const AppModels& m) {
       value("search.englishMode", idsOf(m.page->engCheckBoxList()), m.page,
             &Search::engSelectedCheckBox,
             [](Search* model, int id) { model->engCheckboxSelect(true, id - 1); }),
-      history(m.page),
+      history(m.page->history()),
   };
   if (m.output) values.append(outputDisplay(m.output));
+  if (m.lastReading) values.append(lastReading(m.lastReading));
   if (auto* const web = m.browser) {
     using B = BrowserOutput;
     // The switch last: the server starts once, on the kept port.

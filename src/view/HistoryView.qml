@@ -9,7 +9,7 @@ ListView {
     objectName: "historyView"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: PageViewModel.historyList.slice().reverse()
+    model: PageViewModel.history
     Accessible.role: Accessible.List
     Accessible.name: "History"
     ScrollBar.vertical: ScrollBar {}
@@ -26,10 +26,10 @@ ListView {
     delegate: ItemDelegate {
         id: historyRow
 
-        required property var modelData
+        required property var entry
         // Read again once the other sources are loaded: their lines' labels name their place.
-        readonly property string label: (VarselHandler.sourcesLoaded, DeskActions.historyLabel(modelData))
-                                        + (modelData.name || "")
+        readonly property string label: (VarselHandler.sourcesLoaded, DeskActions.historyLabel(entry))
+                                        + (entry.name || "")
 
         objectName: "historyRow"
         width: historyView.width
@@ -38,7 +38,7 @@ ListView {
         Accessible.role: Accessible.ListItem
         Accessible.name: label
         Accessible.onPressAction: clicked()
-        onClicked: DeskActions.reopen(modelData)
+        onClicked: DeskActions.reopen(entry)
 
         background: Rectangle {
             color: historyRow.hovered ? "#FE3E26"

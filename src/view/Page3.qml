@@ -14,7 +14,10 @@ Item {
     readonly property int baniMode: 2
     property int mode: 0
     property var lines: null
-    property var selectedAngData: []
+    // The home line's id; the marks of lines shown are asked of the model line by line, and
+    // marksRevision tells the rows to ask again.
+    property string homeId: ""
+    property int marksRevision: 0
     property string selectedId: ""
     // [first, last] index of the selected line's shabad on the shown ang; [] for none.
     property var shabadSpan: []
@@ -26,7 +29,8 @@ Item {
         mode = Page3ViewProvider.selectedAng !== 0 ? angMode
              : Page3ViewProvider.banisName !== "" ? baniMode : 0
         lines = mode === 0 ? null : Page3ViewProvider.shabadLines
-        selectedAngData = Page3ViewProvider.selectedAngData
+        homeId = Page3ViewProvider.homeId
+        ++marksRevision
         selectedId = String(Page3ViewProvider.selectedId)
         shabadSpan = mode === angMode ? Page3ViewProvider.selectedShabadSpan() : []
         if (lines && lines.length > 0 && Page3ViewProvider.isScrollable)
@@ -47,11 +51,11 @@ Item {
 
     function isTicked(line) {
         const id = String(line.id)
-        return id === selectedId || selectedAngData.some(entry => String(entry.id) === id)
+        return id === selectedId || (marksRevision, Page3ViewProvider.isShown(id))
     }
 
     function isHome(line) {
-        return selectedAngData.length > 0 && String(selectedAngData[0].id) === String(line.id)
+        return homeId !== "" && homeId === String(line.id)
     }
 
     function scrollTo(token, index, duration, easing) {

@@ -9,7 +9,7 @@ ListView {
     objectName: "panelHistory"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: PageViewModel.historyList
+    model: PageViewModel.history.oldestFirst
     Accessible.role: Accessible.List
     Accessible.name: "History"
     ScrollBar.vertical: ScrollBar {}
@@ -20,11 +20,11 @@ ListView {
     highlight: Rectangle { visible: panelHistory.activeFocus; color: "#DCE6FF" }
 
     delegate: Text {
-        required property var modelData
+        required property var name
 
         width: panelHistory.width
         padding: 8
-        text: modelData.name || ""
+        text: name || ""
         font.family: "Noto Sans Gurmukhi"
         font.pixelSize: 15
         wrapMode: Text.WordWrap

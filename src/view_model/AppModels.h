@@ -6,6 +6,7 @@
 class CustomKeyboardModel;
 class CustombooksModel;
 class DropdownModel;
+class LastReading;
 class MyModel;
 class NewbooksModel;
 class Page3ViewProvider;
@@ -33,6 +34,8 @@ struct AppModels {
   SlideOutput* output = nullptr;
   // The browser output, when the app has one.
   BrowserOutput* browser = nullptr;
+  // Where the reader was, to be reopened at the next start, when the app keeps it.
+  LastReading* lastReading = nullptr;
 
   // In the order of App::modelNames().
   QList<QObject*> list() const;

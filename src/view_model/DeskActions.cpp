@@ -9,6 +9,7 @@
 #include "platform/Logging.h"
 #include "utilis/GurmukhiAscii.h"
 #include "view_model/CustombooksModel.h"
+#include "view_model/LastReading.h"
 #include "view_model/MyModel.h"
 #include "view_model/NewbooksModel.h"
 #include "view_model/Page3ViewProvider.h"
@@ -52,6 +53,7 @@ std::optional<int> number(const QString& value) {
 DeskActions::DeskActions(Models models, QObject* parent) : QObject(parent), m_(models) {
   connect(m_.data, &VarselHandlerAsync::changed, this, &DeskActions::runPending);
   connect(m_.data, &VarselHandlerAsync::changed, this, &DeskActions::baniProblemsChanged);
+  reopenLastReading();
 }
 
 DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
@@ -63,7 +65,8 @@ DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
                           contextModel<CustombooksModel>(engine, "CustombooksModel"),
                           contextModel<NewbooksModel>(engine, "NewbooksModel"),
                           contextModel<MyModel>(engine, "MyModel"),
-                          contextModel<VarselHandlerAsync>(engine, "VarselHandler")});
+                          contextModel<VarselHandlerAsync>(engine, "VarselHandler"),
+                          keptForEngine<LastReading>(engine)});
 }
 
 QStringList DeskActions::viewText() const {
@@ -91,20 +94,16 @@ void DeskActions::andBhog() {
 void DeskActions::reopen(const AngDataRef& entry) {
   if (!entry.valid()) return;
   if (text(entry.id()).contains(QLatin1Char('b')))
-    whenBanisLoaded([this, entry] { reopenBani(currentEntry(entry)); });
+    whenBanisLoaded([this, entry] { reopenBani(currentEntry(entry), Reopen::OnSlide); });
   else
-    reopenLine(entry);
+    reopenLine(entry, Reopen::OnSlide);
 }
 
 // A composition's last line is recorded in the history without a notification, so a history row
 // may still hold the entry as it was before: the history's own record of that id holds the line.
 AngDataRef DeskActions::currentEntry(const AngDataRef& entry) const {
-  const QString id = text(entry.id());
-  for (const QVariant& item : m_.page->historyList()) {
-    const auto current = item.value<AngDataRef>();
-    if (current.valid() && text(current.id()) == id) return current;
-  }
-  return entry;
+  const AngDataRef current = m_.page->history()->entryWithId(text(entry.id()));
+  return current.valid() ? current : entry;
 }
 
 QString DeskActions::historyLabel(const AngDataRef& entry) const {
@@ -151,7 +150,7 @@ void DeskActions::openAnand(std::function<void()> then) {
   });
 }
 
-void DeskActions::reopenBani(const AngDataRef& entry) {
+void DeskActions::reopenBani(const AngDataRef& entry, Reopen how) {
   const QString stored = text(entry.line());
   const QString lineId = stored.isEmpty() ? QStringLiteral("1") : stored;
   const std::optional<int> line = number(lineId);
@@ -161,18 +160,18 @@ void DeskActions::reopenBani(const AngDataRef& entry) {
   }
   const QString token = text(entry.english());
   fetch({lineId, token, 0},
-        [this, line = *line, token](const QVariant& slideLines, const QVariant& shabadLines) {
+        [this, line = *line, token, how](const QVariant& slideLines, const QVariant& shabadLines) {
           m_.reading->setIsScrollable(true);
           m_.reading->setAng(0, line);
-          m_.slide->setLineNo(line);
+          if (how == Reopen::OnSlide) m_.slide->setLineNo(line);
           m_.reading->setBanisName(token);
           markShown(slideLines);
-          m_.slide->setSlideLines(slideLines);
+          if (how == Reopen::OnSlide) m_.slide->setSlideLines(slideLines);
           showShabad(shabadLines);
         });
 }
 
-void DeskActions::reopenLine(const AngDataRef& entry) {
+void DeskActions::reopenLine(const AngDataRef& entry, Reopen how) {
   const std::optional<int> ang = number(text(entry.ang()));
   const std::optional<int> id = number(text(entry.id()));
   if (!ang || !id) {
@@ -181,33 +180,87 @@ void DeskActions::reopenLine(const AngDataRef& entry) {
   }
   const QString source = text(entry.source());
   fetch({QString::number(*id), QString(), *ang, source},
-        [this, entry, ang = *ang, id = *id, source](const QVariant& slideLines,
-                                                    const QVariant& shabadLines) {
+        [this, entry, ang = *ang, id = *id, source, how](const QVariant& slideLines,
+                                                         const QVariant& shabadLines) {
           m_.reading->setIsScrollable(true);
           m_.reading->setSource(source);
           m_.reading->setAng(ang, id);
-          m_.slide->setAnnouncementText(QString());
-          m_.slide->setLineNo(id);
+          if (how == Reopen::OnSlide) {
+            m_.slide->setAnnouncementText(QString());
+            m_.slide->setLineNo(id);
+          }
           m_.reading->setBanisName(QString());
           m_.reading->setSelectedAngData(entry);
-          m_.slide->setSlideLines(slideLines);
+          if (how == Reopen::OnSlide) m_.slide->setSlideLines(slideLines);
           showShabad(shabadLines);
         });
 }
 
 void DeskActions::whenBanisLoaded(std::function<void()> step) {
-  if (m_.data->banisLoaded()) {
+  if (!m_.data->banisLoaded())
+    qCInfo(lcApp) << "the bani files are still loading; the choice opens once they are loaded";
+  whenLoaded([this] { return m_.data->banisLoaded(); }, std::move(step));
+}
+
+// Runs step once loaded() holds, at once or when the data facade has loaded more; a later
+// request, or a fetch, takes its place.
+void DeskActions::whenLoaded(std::function<bool()> loaded, std::function<void()> step) {
+  if (loaded()) {
+    pending_ = {};
     step();
     return;
   }
-  qCInfo(lcApp) << "the bani files are still loading; the choice opens once they are loaded";
-  pending_ = std::move(step);
+  pending_ = {std::move(loaded), std::move(step)};
 }
 
 void DeskActions::runPending() {
-  if (!pending_ || !m_.data->banisLoaded()) return;
-  std::function<void()> step = std::exchange(pending_, {});
-  step();
+  if (!pending_.step || !pending_.loaded()) return;
+  std::exchange(pending_, {}).step();
+}
+
+// ---- the reading open when the app last ended
+
+void DeskActions::reopenLastReading() {
+  const std::optional<LastReading::Place> place =
+      m_.lastReading ? m_.lastReading->placeToReopen() : std::nullopt;
+  if (!place) return;
+  auto loaded = [this, inComposition = !place->composition.isEmpty()] {
+    return inComposition ? m_.data->banisLoaded() : m_.data->sourcesLoaded();
+  };
+  whenLoaded(loaded, [this, place = *place] {
+    m_.lastReading->forgetPlaceToReopen();
+    if (readingOpen()) return;
+    auto missing = [place] {
+      qCWarning(lcApp).noquote() << "line" << place.line << "of"
+                                 << (place.composition.isEmpty() ? "the scripture"
+                                                                 : place.composition)
+                                 << "was open when the app last ended but is not in the data;"
+                                 << "nothing is reopened";
+    };
+    m_.data->specificItem(
+        QString::number(place.line), place.composition,
+        [this, place, missing](const AngList& found) {
+          if (found.empty()) return missing();
+          reopenFound(place, found.front());
+        },
+        [missing](const QString&) { missing(); });
+  });
+}
+
+// line: the line looked up for the place open when the app last ended.
+void DeskActions::reopenFound(const LastReading::Place& place, const AngDataPtr& line) {
+  if (readingOpen()) return;
+  const Reopen how = m_.lastReading->lastRunQuit() ? Reopen::InPaneOnly : Reopen::OnSlide;
+  if (place.composition.isEmpty()) return reopenLine(AngDataRef(line), how);
+  AngData entry;
+  entry.english = place.composition.toStdString();
+  entry.line = line->id;
+  reopenBani(AngDataRef(std::make_shared<const AngData>(std::move(entry))), how);
+}
+
+// Whether the shabad pane lists an ang or a composition.
+bool DeskActions::readingOpen() const {
+  return m_.reading->selectedAng() != 0 || !m_.reading->banisName().isEmpty();
 }
 
 // Fetches the slide's lines, then the shabad pane's, and applies both when the request is still

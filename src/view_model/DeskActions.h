@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "data/localData/async/AngDataRef.h"
+#include "view_model/LastReading.h"
 
 class CustombooksModel;
 class MyModel;
@@ -29,6 +30,11 @@ class page2viewModel;
 // and only then changes the models, all steps in their order at once: a failed lookup leaves
 // every pane as it was, and of overlapping requests only the newest is applied. A bani chosen
 // before the bani files are loaded opens as soon as they are.
+//
+// Made at the start, it reopens the line where the reader was when the app last ended, once the
+// data holding it is loaded, unless the operator has opened something meanwhile: after a crash
+// on the slide at once, as it was; after a quit only selected in the shabad pane, the slide
+// waiting for the operator.
 class DeskActions : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -71,6 +77,8 @@ class DeskActions : public QObject {
     NewbooksModel* newbooks;
     MyModel* look;
     VarselHandlerAsync* data;
+    // Where the reader was when the app last ended; null where nothing is kept.
+    LastReading* lastReading = nullptr;
   };
 
   explicit DeskActions(Models models, QObject* parent = nullptr);
@@ -146,6 +154,13 @@ class DeskActions : public QObject {
     QString source = {};  // the key of the line's source; empty for Sri Guru Granth Sahib
   };
   using Apply = std::function<void(const QVariant& slideLines, const QVariant& shabadLines)>;
+  // How a reopened line reaches the operator: on the slide at once, or selected in the shabad
+  // pane with the slide left as it is.
+  enum class Reopen { OnSlide, InPaneOnly };
+  struct Pending {
+    std::function<bool()> loaded;
+    std::function<void()> step;
+  };
 
   Flag compositions() const;
   Flag ceremonies() const;
@@ -156,9 +171,13 @@ class DeskActions : public QObject {
   void openBani(const QVariantMap& entry);
   void openAnand(std::function<void()> then);
   AngDataRef currentEntry(const AngDataRef& entry) const;
-  void reopenBani(const AngDataRef& entry);
-  void reopenLine(const AngDataRef& entry);
+  void reopenBani(const AngDataRef& entry, Reopen how);
+  void reopenLine(const AngDataRef& entry, Reopen how);
+  void reopenLastReading();
+  void reopenFound(const LastReading::Place& place, const AngDataPtr& line);
+  bool readingOpen() const;
   void whenBanisLoaded(std::function<void()> step);
+  void whenLoaded(std::function<bool()> loaded, std::function<void()> step);
   void runPending();
   void fetch(const Opening& opening, Apply apply);
   void fetchShabad(quint64 request, const Opening& opening, const QVariant& slideLines,
@@ -169,5 +188,5 @@ class DeskActions : public QObject {
 
   Models m_;
   quint64 latestRequest_ = 0;
-  std::function<void()> pending_;
+  Pending pending_;
 };

@@ -5,6 +5,19 @@
 #include "model/Shabads.h"
 #include "platform/Logging.h"
 
+namespace {
+
+QString idOf(const AngDataRef& line) {
+  return line.id().toString();
+}
+
+// The ang of a line with its source, as one key.
+QString angOf(const AngDataRef& line) {
+  return line.source().toString() + QLatin1Char('/') + line.ang().toString();
+}
+
+}  // namespace
+
 Page3ViewProvider::Page3ViewProvider(QObject* parent)
     : QObject(parent), focusNode_(new FocusNode(this)) {}
 
@@ -19,7 +32,7 @@ void Page3ViewProvider::setShabadLines(const QVariant& lines) {
 // The lines marked as shown belong to the composition they were shown in: another composition,
 // or leaving the compositions for the scripture, starts the marks over.
 void Page3ViewProvider::setBanisName(const QString& name) {
-  if (name != banisName_) selectedAngData_.clear();
+  if (name != banisName_) clearMarks();
   banisName_ = name;
   emit changed();
 }
@@ -46,15 +59,9 @@ void Page3ViewProvider::setSelectedAngData(const AngDataRef& line) {
     qCWarning(lcModels) << "setSelectedAngData: no record given";
     return;
   }
-  const bool keepsMarks =
-      !banisName_.isEmpty() ||
-      std::any_of(selectedAngData_.cbegin(), selectedAngData_.cend(), [&](const QVariant& item) {
-        const AngDataPtr record = recordOf(item);
-        return record && record->ang == line.record()->ang &&
-               record->source == line.record()->source;
-      });
+  const bool keepsMarks = !banisName_.isEmpty() || markedAngs_.contains(angOf(line));
   if (selectedAngData_.isEmpty() || keepsMarks) {
-    selectedAngData_.append(QVariant::fromValue(line));
+    mark(line);
   } else {
     function(line);
   }
@@ -62,12 +69,29 @@ void Page3ViewProvider::setSelectedAngData(const AngDataRef& line) {
 }
 
 void Page3ViewProvider::continueSelectedAngData(const AngDataRef& line) {
-  if (line.valid()) selectedAngData_.append(QVariant::fromValue(line));
+  if (line.valid()) mark(line);
 }
 
 void Page3ViewProvider::function(const AngDataRef& line) {
-  selectedAngData_.clear();
+  clearMarks();
+  mark(line);
+}
+
+QString Page3ViewProvider::homeId() const {
+  return selectedAngData_.isEmpty() ? QString()
+                                    : idOf(selectedAngData_.first().value<AngDataRef>());
+}
+
+void Page3ViewProvider::mark(const AngDataRef& line) {
   selectedAngData_.append(QVariant::fromValue(line));
+  shownIds_.insert(idOf(line));
+  markedAngs_.insert(angOf(line));
+}
+
+void Page3ViewProvider::clearMarks() {
+  selectedAngData_.clear();
+  shownIds_.clear();
+  markedAngs_.clear();
 }
 
 QVariantList Page3ViewProvider::selectedShabadSpan() const {

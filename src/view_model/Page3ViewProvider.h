@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QVariant>
 #include <QVariantList>
 
@@ -14,6 +15,8 @@ class Page3ViewProvider : public QObject {
   Q_PROPERTY(int selectedAng READ selectedAng NOTIFY changed)
   Q_PROPERTY(int selectedId READ selectedId NOTIFY changed)
   Q_PROPERTY(QVariantList selectedAngData READ selectedAngData NOTIFY changed)
+  // The id of the first line marked as shown (the home line), "" while none is.
+  Q_PROPERTY(QString homeId READ homeId NOTIFY changed)
   Q_PROPERTY(QString banisName READ banisName NOTIFY changed)
   // The source whose unit selectedAng is: "" for Sri Guru Granth Sahib, else the source's key.
   Q_PROPERTY(QString source READ source NOTIFY changed)
@@ -28,6 +31,7 @@ class Page3ViewProvider : public QObject {
   int selectedAng() const { return selectedAng_; }
   int selectedId() const { return selectedId_; }
   QVariantList selectedAngData() const { return selectedAngData_; }
+  QString homeId() const;
   QString banisName() const { return banisName_; }
   QString source() const { return source_; }
   bool isScrollable() const { return isScrollable_; }
@@ -55,6 +59,8 @@ class Page3ViewProvider : public QObject {
   void continueSelectedAngData(const AngDataRef& line);
   // Starts the selection over with line. Does not notify.
   Q_INVOKABLE void function(const AngDataRef& line);
+  // Whether the line with this id is marked as shown; as fast however many lines were marked.
+  Q_INVOKABLE bool isShown(const QString& id) const { return shownIds_.contains(id); }
   // The first and last index in shabadLines of the selected line's shabad (its part on the shown
   // ang), as [first, last], in ang mode; [] in bani mode, while the selected line is not among
   // shabadLines, or when it carries no shabadId.
@@ -64,9 +70,15 @@ class Page3ViewProvider : public QObject {
   void changed();
 
  private:
+  void mark(const AngDataRef& line);
+  void clearMarks();
+
   int selectedAng_ = 0;
   int selectedId_ = 0;
   QVariantList selectedAngData_;
+  // The ids of the marked lines, and the angs (with their source) they stand on.
+  QSet<QString> shownIds_;
+  QSet<QString> markedAngs_;
   QString banisName_;
   QString source_;
   bool isScrollable_ = false;

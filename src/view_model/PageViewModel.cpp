@@ -1,6 +1,5 @@
 #include "view_model/PageViewModel.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -29,18 +28,11 @@ QString toGurmukhiDigits(long long number) {
   return QString::fromStdString(KeywordsData::textSelect(std::to_string(number)));
 }
 
-bool sameId(const AngData& a, const AngData& b) {
-  return a.id == b.id;
-}
-
-bool isBaniEntry(const AngData& entry) {
-  return entry.id && entry.id->find('b') != std::string::npos;
-}
-
 }  // namespace
 
 PageViewModel::PageViewModel(QObject* parent)
     : QObject(parent),
+      history_(new History(this)),
       engCheckBoxList_{optionItem(1, true, "Full Word(s)"),
                        optionItem(2, false, "First Letter (Anywhere)")},
       checkBoxList_{optionItem(1, true, "First Letter (Start)"),
@@ -93,17 +85,12 @@ void PageViewModel::setHistoryAng(const AngDataRef& entry) {
     qCWarning(lcModels) << "setHistoryAng: no record given";
     return;
   }
-  const bool known =
-      std::any_of(historyList_.cbegin(), historyList_.cend(), [&](const QVariant& item) {
-        const AngDataPtr record = recordOf(item);
-        return record && sameId(*record, *entry.record());
-      });
-  if (!known) historyList_.append(QVariant::fromValue(entry));
+  history_->add(entry);
   emit changed();
 }
 
 void PageViewModel::clearHistory() {
-  historyList_.clear();
+  history_->clear();
   emit changed();
 }
 
@@ -167,14 +154,5 @@ AngDataRef PageViewModel::makeBaniEntry(int catalogueId, const QString& name,
 }
 
 void PageViewModel::setBaniHistoryLine(const QString& token, const QString& lineId) {
-  const std::string english = token.toStdString();
-  for (QVariant& item : historyList_) {
-    const AngDataPtr record = recordOf(item);
-    if (!record || !isBaniEntry(*record) || record->english != english) continue;
-    AngData updated = *record;
-    updated.line = lineId.toStdString();
-    item = QVariant::fromValue(AngDataRef(std::make_shared<const AngData>(std::move(updated))));
-    emit historyLineChanged();
-    return;
-  }
+  history_->setCompositionLine(token, lineId);
 }

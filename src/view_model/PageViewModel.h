@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "data/localData/async/AngDataRef.h"
+#include "view_model/History.h"
 
 // The user's searching: the search field's text, the query, its script, the chosen search modes,
 // the chosen sources and the history of opened lines and banis.
@@ -18,6 +19,9 @@ class PageViewModel : public QObject {
   Q_PROPERTY(int engSelectedCheckBox READ engSelectedCheckBox NOTIFY changed)
   // The sources searched: "" Sri Guru Granth Sahib (at every start), "all", or a source's key.
   Q_PROPERTY(QString source READ source NOTIFY changed)
+  // The history as the screens list it: a list model, newest first.
+  Q_PROPERTY(History* history READ history CONSTANT)
+  // The history's entries oldest first, as one list.
   Q_PROPERTY(QVariantList historyList READ historyList NOTIFY changed)
   Q_PROPERTY(QVariantList engCheckBoxList READ engCheckBoxList NOTIFY changed)
   Q_PROPERTY(QVariantList checkBoxList READ checkBoxList NOTIFY changed)
@@ -36,7 +40,8 @@ class PageViewModel : public QObject {
   int selectedCheckBox() const { return selectedCheckBox_; }
   int engSelectedCheckBox() const { return engSelectedCheckBox_; }
   QString source() const { return source_; }
-  QVariantList historyList() const { return historyList_; }
+  History* history() const { return history_; }
+  QVariantList historyList() const { return history_->entriesOldestFirst(); }
   QVariantList engCheckBoxList() const { return engCheckBoxList_; }
   QVariantList checkBoxList() const { return checkBoxList_; }
   QStringList punjabiDigits() const;
@@ -60,14 +65,12 @@ class PageViewModel : public QObject {
   Q_INVOKABLE AngDataRef makeBaniEntry(int catalogueId, const QString& name,
                                        const QString& token) const;
   // Records lineId as the last line shown in the first bani entry whose "english" is token. The
-  // entry is replaced by a new record (records are shared and never changed). Does not notify
-  // the screens (changed); emits historyLineChanged when an entry took the line.
+  // entry is replaced by a new record (records are shared and never changed). Only the history
+  // notifies (its row), not this model.
   Q_INVOKABLE void setBaniHistoryLine(const QString& token, const QString& lineId);
 
  signals:
   void changed();
-  // A bani entry of the history took a new remembered line.
-  void historyLineChanged();
 
  private:
   // Both the query and the field's text, then notify.
@@ -79,7 +82,7 @@ class PageViewModel : public QObject {
   int selectedCheckBox_ = 1;
   int engSelectedCheckBox_ = 1;
   QString source_;
-  QVariantList historyList_;
+  History* history_;
   QVariantList engCheckBoxList_;
   QVariantList checkBoxList_;
 };

@@ -26,8 +26,10 @@
 #include "store/SettingsStore.h"
 #include "view_model/CustombooksModel.h"
 #include "view_model/DropdownModel.h"
+#include "view_model/LastReading.h"
 #include "view_model/MyModel.h"
 #include "view_model/NewbooksModel.h"
+#include "view_model/Page3ViewProvider.h"
 #include "view_model/PageViewModel.h"
 #include "view_model/SettingsActions.h"
 #include "view_model/ViewSingleModel.h"
@@ -179,6 +181,28 @@ void replaceFile(const QString& path, const QByteArray& bytes) {
   QFile::remove(path);
   writeFile(path, bytes);
 }
+
+// The models of a run of the app that keeps where the reader was, started as the app starts.
+struct ReadingRun {
+  explicit ReadingRun(const QString& path)
+      : models(withLastReading(App::createModels(&owner, [] { return std::optional<QString>(); }),
+                               &owner)),
+        last(models.lastReading),
+        store(Kept::keptValues(models), path) {
+    store.restore();
+    last->beginRun();
+  }
+
+  static AppModels withLastReading(AppModels models, QObject* owner) {
+    models.lastReading = new LastReading(models.reading, owner);
+    return models;
+  }
+
+  QObject owner;
+  AppModels models;
+  LastReading* last;
+  SettingsStore store;
+};
 
 // History entries with the ids first to last.
 QJsonArray historyOf(int first, int last) {
@@ -688,6 +712,67 @@ class SettingsStoreTest : public QObject {
     Run last(path_);
     QCOMPARE(storeWarnings, QStringList());
     QVERIFY(last.models.page->historyList().size() > 0);
+  }
+
+  // Where the reader was and whether the run ended with a quit reach the next start; a save
+  // there before the place is reopened keeps it, with the quit mark cleared.
+  void lastReadingSurvivesARestart_data() {
+    QTest::addColumn<QString>("composition");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<QJsonObject>("kept");
+    QTest::newRow("a composition, quit")
+        << "japji" << 5 << true << QJsonObject{{"composition", "japji"}, {"line", 5}};
+    QTest::newRow("a scripture line, crash") << "" << 7 << false << QJsonObject{{"line", 7}};
+  }
+  void lastReadingSurvivesARestart() {
+    QFETCH(QString, composition);
+    QFETCH(int, line);
+    QFETCH(bool, quit);
+    QFETCH(QJsonObject, kept);
+    {
+      ReadingRun before(path_);
+      before.models.reading->setBanisName(composition);
+      before.models.reading->setAng(composition.isEmpty() ? 1 : 0, line);
+      if (quit) before.last->markQuit();
+      before.store.flush();
+    }
+    QJsonObject saved = QJsonDocument::fromJson(readFile(path_)).object();
+    QCOMPARE(saved.value("reading.last"), QJsonValue(kept));
+    QCOMPARE(saved.value("reading.quit"), QJsonValue(quit));
+
+    ReadingRun after(path_);
+    QCOMPARE(after.last->lastRunQuit(), quit);
+    QVERIFY(after.last->placeToReopen() == (LastReading::Place{composition, line}));
+    after.store.flush();
+    saved = QJsonDocument::fromJson(readFile(path_)).object();
+    QCOMPARE(saved.value("reading.last"), QJsonValue(kept));
+    QCOMPARE(saved.value("reading.quit"), QJsonValue(false));
+    QCOMPARE(storeWarnings, QStringList());
+  }
+
+  void badLastReadingIsRefused_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("line as text") << "reading.last" << QJsonValue(QJsonObject{{"line", "7"}});
+    QTest::newRow("line zero") << "reading.last" << QJsonValue(QJsonObject{{"line", 0}});
+    QTest::newRow("line not whole") << "reading.last" << QJsonValue(QJsonObject{{"line", 2.5}});
+    QTest::newRow("unknown key") << "reading.last"
+                                 << QJsonValue(QJsonObject{{"line", 3}, {"ang", 2}});
+    QTest::newRow("empty composition")
+        << "reading.last" << QJsonValue(QJsonObject{{"composition", ""}, {"line", 3}});
+    QTest::newRow("not an object") << "reading.last" << QJsonValue("japji");
+    QTest::newRow("quit mark as text") << "reading.quit" << QJsonValue("yes");
+  }
+  void badLastReadingIsRefused() {
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    writeFile(path_, json({{key, value}}));
+    ReadingRun run(path_);
+    QVERIFY(!run.last->placeToReopen());
+    QVERIFY(!run.last->lastRunQuit());
+    QCOMPARE(storeWarnings.size(), 1);
+    QVERIFY2(storeWarnings[0].contains(key), qPrintable(storeWarnings[0]));
   }
 
  private:

@@ -208,9 +208,9 @@ Item {
             for (let i = 0; i < 5000; ++i)
                 PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(i % 2500 + 1, "bani", "japji"))
             const history = PageViewModel.historyList
-            compare(history.length, 2500, "every entry once")
-            compare(history[0].id, "b-1")
-            compare(history[2499].id, "b-2500")
+            compare(history.length, 500, "the newest entries, each once")
+            compare(history[0].id, "b-2001")
+            compare(history[499].id, "b-2500")
             waitForRendering(panes)
             PageViewModel.clearHistory()
             compare(PageViewModel.historyList.length, 0)

@@ -71,6 +71,28 @@ class ReadingPositionTest : public QObject {
     QCOMPARE(fieldOf(model.selectedAngData(), "ang"), kept);
   }
 
+  // The marks answer by id, and the first mark is the home line, as the list of marks says.
+  void marksAnswerById() {
+    Page3ViewProvider model;
+    QCOMPARE(model.homeId(), QString());
+    model.setSelectedAngData(lineRecord("4", "5"));
+    model.setSelectedAngData(lineRecord("6", "5"));
+    QVERIFY(model.isShown("4") && model.isShown("6") && !model.isShown("5"));
+    QCOMPARE(model.homeId(), QString("4"));
+    model.setSelectedAngData(lineRecord("9", "7"));
+    QVERIFY(!model.isShown("4") && model.isShown("9"));
+    QCOMPARE(model.homeId(), QString("9"));
+    model.continueSelectedAngData(lineRecord("10", "8"));
+    model.setSelectedAngData(lineRecord("8", "7"));
+    QVERIFY(model.isShown("9") && model.isShown("10") && model.isShown("8"));
+    model.setBanisName("japji");
+    QVERIFY(!model.isShown("9"));
+    QCOMPARE(model.homeId(), QString());
+    model.function(lineRecord("2", "1"));
+    QVERIFY(model.isShown("2"));
+    QCOMPARE(model.homeId(), QString("2"));
+  }
+
   void functionLeavesOnlyTheLine() {
     Page3ViewProvider model;
     model.setSelectedAngData(lineRecord("1", "5"));

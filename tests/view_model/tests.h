@@ -11,8 +11,9 @@ std::unique_ptr<QObject> makeSlideSettingsTest();
 std::unique_ptr<QObject> makePanelStateTest();
 std::unique_ptr<QObject> makeCurrentSlideTest();
 std::unique_ptr<QObject> makeHitMarksTest();
+std::unique_ptr<QObject> makeHistoryTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
-  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest,
-          makePanelStateTest,  makeCurrentSlideTest,    makeHitMarksTest};
+  return {makeSearchStateTest,  makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
+          makeCurrentSlideTest, makeHitMarksTest,        makeHistoryTest};
 }

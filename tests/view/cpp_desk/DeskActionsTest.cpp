@@ -2,15 +2,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "data/localData/async/VarselHandlerAsync.h"
 #include "view_model/CustombooksModel.h"
 #include "view_model/DeskActions.h"
+#include "view_model/LastReading.h"
 #include "view_model/MyModel.h"
 #include "view_model/NewbooksModel.h"
 #include "view_model/Page3ViewProvider.h"
@@ -113,10 +116,19 @@ class DeskActionsTest : public QObject {
   void reopenScriptureLineClearsAnnouncement();
   void failedLookupChangesNothing();
   void choiceWaitsForTheBanis();
+  void lastReadingReopensOnceTheDataIsIn_data();
+  void lastReadingReopensOnceTheDataIsIn();
+  void lastReadingNoLongerInTheDataIsIgnored_data();
+  void lastReadingNoLongerInTheDataIsIgnored();
+  void lastReadingGivesWayToWhatWasOpenedMeanwhile_data();
+  void lastReadingGivesWayToWhatWasOpenedMeanwhile();
 
  private:
   void loadData();
   DeskActions::Models models() const;
+  // A desk made at a start after a run that ended with place open, by a quit or not.
+  LastReading* startAfter(const LastReading::Place& place, bool quit);
+  void settleLookups();
 
   QTemporaryDir dir;
   std::unique_ptr<QObject> owner;
@@ -158,6 +170,24 @@ void DeskActionsTest::init() {
 
 DeskActions::Models DeskActionsTest::models() const {
   return {page, reading, slide, container, single, books, newbooks, look, data};
+}
+
+LastReading* DeskActionsTest::startAfter(const LastReading::Place& place, bool quit) {
+  auto* last = new LastReading(reading, owner.get());
+  last->setQuitMark(quit);
+  last->setPlaceToReopen(place);
+  last->beginRun();
+  DeskActions::Models withLast = models();
+  withLast.lastReading = last;
+  desk = std::make_unique<DeskActions>(withLast);
+  return last;
+}
+
+// Answers come back in order: once a later lookup is answered, the earlier ones have been too.
+void DeskActionsTest::settleLookups() {
+  bool settled = false;
+  data->getAllShabad("1", [&](const AngList&) { settled = true; });
+  QTRY_VERIFY(settled);
 }
 
 void DeskActionsTest::loadData() {
@@ -545,6 +575,99 @@ void DeskActionsTest::choiceWaitsForTheBanis() {
   loadData();
   QTRY_COMPARE(reading->banisName(), QString("japji"));
   QCOMPARE(historyIds(*page), QStringList{"b-2"});
+}
+
+// The line open when the app last ended comes back once the data holding it is in: after a
+// crash on the slide, as the hall saw it; after a quit only selected in the pane, the slide blank.
+void DeskActionsTest::lastReadingReopensOnceTheDataIsIn_data() {
+  QTest::addColumn<QString>("composition");
+  QTest::addColumn<int>("line");
+  QTest::addColumn<bool>("quit");
+  QTest::addColumn<int>("ang");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("scripture, crash") << "" << 3 << false << 2 << "ਤੀਜੀ";
+  QTest::newRow("scripture, quit") << "" << 3 << true << 2 << "ਤੀਜੀ";
+  QTest::newRow("composition, crash") << "japji" << 2 << false << 0 << "ਜਪੁ ੨";
+  QTest::newRow("composition, quit") << "japji" << 2 << true << 0 << "ਜਪੁ ੨";
+}
+
+void DeskActionsTest::lastReadingReopensOnceTheDataIsIn() {
+  QFETCH(QString, composition);
+  QFETCH(int, line);
+  QFETCH(bool, quit);
+  QFETCH(int, ang);
+  QFETCH(QString, name);
+  const LastReading* last = startAfter({composition, line}, quit);
+  QCOMPARE(reading->selectedId(), 0);
+  QVERIFY(last->place() == (LastReading::Place{composition, line}));
+  data->globalFunction();
+  QTRY_COMPARE(reading->selectedId(), line);
+  QCOMPARE(reading->selectedAng(), ang);
+  QCOMPARE(reading->banisName(), composition);
+  QVERIFY(reading->isScrollable());
+  const QVariantList shown = reading->shabadLines().toList();
+  QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [&name](const QVariant& item) {
+    return item.value<AngDataRef>().name().toString() == name;
+  }));
+  QCOMPARE(slide->lineNo(), quit ? 0 : line);
+  QCOMPARE(nameOf(slide->slideLines(), 0), quit ? QString() : name);
+  QVERIFY(!last->placeToReopen());
+  QVERIFY(last->place() == (LastReading::Place{composition, line}));
+}
+
+void DeskActionsTest::lastReadingNoLongerInTheDataIsIgnored_data() {
+  QTest::addColumn<QString>("composition");
+  QTest::addColumn<int>("line");
+  QTest::newRow("scripture line past the last") << "" << 99;
+  QTest::newRow("composition line past the last") << "japji" << 9;
+  QTest::newRow("composition not in the catalogue") << "nosuch" << 1;
+}
+
+void DeskActionsTest::lastReadingNoLongerInTheDataIsIgnored() {
+  QFETCH(QString, composition);
+  QFETCH(int, line);
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression("line " + QString::number(line) +
+                                          " .* was open when the app last ended but is not in "
+                                          "the data; nothing is reopened"));
+  const LastReading* last = startAfter({composition, line}, false);
+  loadData();
+  QTRY_VERIFY(data->sourcesLoaded());
+  settleLookups();
+  QVERIFY(!last->placeToReopen());
+  QVERIFY(!last->place());
+  QCOMPARE(reading->selectedId(), 0);
+  QCOMPARE(reading->banisName(), QString());
+  QCOMPARE(slide->lineNo(), 0);
+}
+
+// A choice of the operator made before the data was in wins over the line kept from before.
+void DeskActionsTest::lastReadingGivesWayToWhatWasOpenedMeanwhile_data() {
+  QTest::addColumn<QString>("composition");
+  QTest::addColumn<bool>("choiceFromTheDesk");
+  QTest::newRow("a composition chosen, a scripture line kept") << "" << true;
+  QTest::newRow("a composition chosen, a composition kept") << "anand" << true;
+  QTest::newRow("a hit opened, a scripture line kept") << "" << false;
+  QTest::newRow("a hit opened, a composition kept") << "anand" << false;
+}
+
+void DeskActionsTest::lastReadingGivesWayToWhatWasOpenedMeanwhile() {
+  QFETCH(QString, composition);
+  QFETCH(bool, choiceFromTheDesk);
+  startAfter({composition, 2}, false);
+  if (choiceFromTheDesk) {
+    desk->chooseBani(catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ"));
+  } else {
+    reading->setAng(1, 1);
+    slide->setLineNo(1);
+  }
+  loadData();
+  QTRY_VERIFY(data->sourcesLoaded());
+  settleLookups();
+  QCOMPARE(reading->banisName(), QString(choiceFromTheDesk ? "japji" : ""));
+  QCOMPARE(reading->selectedAng(), choiceFromTheDesk ? 0 : 1);
+  QCOMPARE(reading->selectedId(), 1);
+  QCOMPARE(slide->lineNo(), 1);
 }
 
 QTEST_MAIN(DeskActionsTest)
