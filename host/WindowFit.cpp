@@ -1,6 +1,8 @@
 #include "WindowFit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QScreen>
 #include <QWindow>
 
@@ -47,6 +49,11 @@ QRect fittedWindowGeometry(const QRect& geometry, const QMargins& frame, const Q
       placedWithin(framed.x(), framed.width(), available.x(), available.width()),
       placedWithin(framed.y(), framed.height(), available.y(), available.height()));
   return {frameTopLeft + QPoint(frame.left(), frame.top()), size};
+}
+
+void openWithinThePrimaryScreen(QQmlApplicationEngine& engine) {
+  if (const QScreen* primary = QGuiApplication::primaryScreen())
+    engine.setInitialProperties({{QStringLiteral("openingArea"), primary->availableGeometry()}});
 }
 
 void fitWhenFramed(QWindow* window) {

@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
 
   const App::Options options = App::parseOptions(QCoreApplication::arguments());
   QQmlApplicationEngine engine;
+  openWithinThePrimaryScreen(engine);
   if (!App::main(engine, plugins, options)) return 1;
   if (auto* window = qobject_cast<QWindow*>(engine.rootObjects().value(0))) fitWhenFramed(window);
   return QGuiApplication::exec();

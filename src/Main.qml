@@ -8,8 +8,13 @@ ApplicationWindow {
     // Set once the operator has chosen to quit while the output was live.
     property bool quitConfirmed: false
 
-    width: 1280
-    height: 800
+    // The free area of the display the window first opens on, given by the host. The window asks
+    // for 1280 x 800 and opens no larger than that area: a window manager opens a window too large
+    // for the primary display on a larger one beside it, the projector.
+    property rect openingArea: Qt.rect(0, 0, 1280, 800)
+
+    width: Math.min(1280, openingArea.width)
+    height: Math.min(800, openingArea.height)
     visible: true
     title: "Tarvik"
     color: "white"

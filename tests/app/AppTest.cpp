@@ -51,11 +51,22 @@ struct StartedApp {
 
   StartedApp() {
     registerDesktopPlugins(plugins);
+    openWithinThePrimaryScreen(engine);
     if (!App::main(engine, plugins, {.fresh = true})) return;
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     output = keptForEngine<SlideOutput>(&engine);
   }
 };
+
+// Connects displays and waits until Qt has taken in the primary one, the first (the offscreen
+// platform makes the display first by name primary, keeps a display whose name stays and tells
+// its new geometry through the event loop).
+void connectPrimaryFirst(const Displays& displays) {
+  OffscreenDisplays::connectDisplays({{"BETWEEN", {0, 0, 640, 480}}});
+  OffscreenDisplays::connectDisplays(displays);
+  QTRY_COMPARE(QGuiApplication::primaryScreen()->name(), displays.first().name);
+  QTRY_COMPARE(QGuiApplication::primaryScreen()->geometry(), displays.first().geometry);
+}
 
 }  // namespace
 
@@ -172,7 +183,7 @@ class AppTest : public QObject {
 
   void firstWindowFitsTheDisplay() {
     QFETCH(QSize, display);
-    OffscreenDisplays::connectDisplays({{"DISPLAY", QRect(QPoint(0, 0), display)}});
+    connectPrimaryFirst({{"DISPLAY", QRect(QPoint(0, 0), display)}});
     StartedApp app;
     QVERIFY(app.window);
     fitWhenFramed(app.window);
@@ -186,6 +197,33 @@ class AppTest : public QObject {
                                 .arg(app.window->frameGeometry().height())));
     QCOMPARE(app.window->size(),
              QSize(1280, 800).boundedTo(available.size().shrunkBy(app.window->frameMargins())));
+  }
+
+  // Before any window manager frames it, the window opens on the primary display and no larger
+  // than its free area: a window manager places a window too large for the primary display on a
+  // larger one beside it, which would put the desk on the projector and the output on the desk.
+  void firstWindowOpensWithinThePrimaryDisplay_data() {
+    QTest::addColumn<Displays>("displays");
+    QTest::addColumn<QSize>("opened");
+    QTest::newRow("720x600 beside 1920x1080")
+        << Displays{{"LAPTOP", {0, 0, 720, 600}}, {"PROJ", {720, 0, 1920, 1080}}}
+        << QSize(720, 600);
+    QTest::newRow("1024x768 beside 1920x1080")
+        << Displays{{"LAPTOP", {0, 0, 1024, 768}}, {"PROJ", {1024, 0, 1920, 1080}}}
+        << QSize(1024, 768);
+    QTest::newRow("1920x1080 beside 1280x720")
+        << Displays{{"LAPTOP", {0, 0, 1920, 1080}}, {"PROJ", {1920, 0, 1280, 720}}}
+        << QSize(1280, 800);
+  }
+
+  void firstWindowOpensWithinThePrimaryDisplay() {
+    QFETCH(Displays, displays);
+    QFETCH(QSize, opened);
+    connectPrimaryFirst(displays);
+    StartedApp app;
+    QVERIFY(app.window);
+    QCOMPARE(app.window->screen()->name(), displays.first().name);
+    QCOMPARE(app.window->size(), opened);
   }
 
   void startsOnTheRealData() {
