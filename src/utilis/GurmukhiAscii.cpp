@@ -514,6 +514,33 @@ GurmukhiConversion asciiToUnicode(std::string_view ascii, bool keepVishraams) {
   return result;
 }
 
+namespace {
+
+// The independent vowel that typing next after last makes, or 0. A sihari goes with the letter
+// typed after it, never with the one before.
+char32_t typedVowel(char32_t last, char32_t next) {
+  if (last == kUnicodeSihari) return independentVowel(next, last);
+  if (next == kUnicodeSihari) return 0;
+  return independentVowel(last, next);
+}
+
+}  // namespace
+
+std::string joinTypedVowel(std::string_view before, std::string_view typed) {
+  Glyphs joined = decodeUtf8(before);
+  const Glyphs added = decodeUtf8(typed);
+  auto next = added.begin();
+  if (!joined.empty() && next != added.end()) {
+    const char32_t vowel = typedVowel(joined.back(), *next);
+    if (vowel != 0) {
+      joined.back() = vowel;
+      ++next;
+    }
+  }
+  joined.insert(joined.end(), next, added.end());
+  return toUtf8(std::u32string_view(joined.data(), joined.size()));
+}
+
 std::string retypeGurmukhi(std::string_view text, OpenSihari openSihari) {
   Glyphs glyphs = backToEncoding(decodeUtf8(text));
   const bool sihariWaits =

@@ -30,6 +30,12 @@ std::string retypeEditedWords(std::string_view before, std::string_view after);
 // "i" after Gurmukhi); every other word stays as it is.
 std::string placeWaitingSihari(std::string_view text);
 
+// Gurmukhi typed key by key after before, joined to it: a vowel sign typed after its carrier, or a
+// ੲ typed after the sihari that belongs to it (the encoding types sihari first), makes the
+// independent vowel as the encoding's text does (ਅ then ਾ: ਆ; ਿ then ੲ: ਇ). Anything else is
+// before followed by typed.
+std::string joinTypedVowel(std::string_view before, std::string_view typed);
+
 // Drops the vishraam marks ";", "," and "." but keeps a run of dots that stands as a word of its
 // own ("..."). Works on bytes, so any text (Gurmukhi font encoding, Roman, invalid UTF-8) is safe.
 std::string stripVishraams(std::string_view text);

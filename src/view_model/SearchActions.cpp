@@ -7,6 +7,7 @@
 
 #include "latency/LatencyLog.h"
 #include "platform/Logging.h"
+#include "utilis/GurmukhiAscii.h"
 #include "utilis/KeywordsData.h"
 
 namespace {
@@ -216,7 +217,9 @@ bool SearchActions::typeGurmukhiKey(int key, int modifiers, const QString& befor
                                     const QString& afterCaret) {
   const QString typed = textOfKey(key, Qt::KeyboardModifiers(modifiers));
   if (!search_ || typed.isEmpty()) return false;
-  typeGurmukhi(beforeCaret + typed + afterCaret);
+  const std::string joined =
+      joinTypedVowel(beforeCaret.toStdString(), toGurmukhi(typed.toUpper()).toStdString());
+  typeGurmukhi(QString::fromStdString(joined) + afterCaret);
   return true;
 }
 

@@ -251,6 +251,20 @@ void expectRetypedAsItIs(const Case& c) {
       << c.label;
 }
 
+// The search field types key by key: a vowel sign joins the carrier before it into the
+// independent vowel the scripture is written with, a ੲ the sihari typed before it.
+TEST(GurmukhiAscii, TypedVowelSignJoinsItsCarrier) {
+  const Edit cases[] = {
+      {"ਅ", "ਾ", "ਆ"},  {"ਸਅ", "ਾ", "ਸਆ"}, {"ਅ", "ਾਂ", "ਆਂ"}, {"ਅ", "ੈ", "ਐ"},    {"ਅ", "ੌ", "ਔ"},
+      {"ੳ", "ੂ", "ਊ"},   {"ੲ", "ੀ", "ਈ"},   {"ੲ", "ੇ", "ਏ"},  {"ਭਿ", "ੲ", "ਭਇ"}, {"ਸ", "ਾ", "ਸਾ"},
+      {"ਅ", "ਸ", "ਅਸ"}, {"ੲ", "ਿ", "ੲਿ"},  {"", "ਾ", "ਾ"},  {"ਅ", "", "ਅ"},    {"ਆ", "ਾ", "ਆਾ"},
+  };
+  for (const Edit& c : cases) {
+    EXPECT_EQ(codePoints(joinTypedVowel(c.before, c.after)), codePoints(c.field))
+        << c.before << " + " << c.after;
+  }
+}
+
 TEST(GurmukhiAscii, RetypingConvertedTextGivesItAgain) {
   for (const Case& c : kDatabaseLines) expectRetypedAsItIs(c);
   for (const Case& c : kRules) expectRetypedAsItIs(c);

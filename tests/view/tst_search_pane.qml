@@ -110,6 +110,9 @@ Item {
                 { tag: "shifted symbols", keys: [shift(Qt.Key_AsciiCircum), shift(Qt.Key_Ampersand)],
                   shown: "ਖ਼ਫ਼", firstHit: "" },
                 { tag: "a leading o types nothing, as before", keys: ["o", "s"], shown: "ਸ", firstHit: "3" },
+                { tag: "a vowel sign joins its carrier", keys: [shift(Qt.Key_A), "w", "s", "w"],
+                  shown: "ਆਸਾ", firstHit: "" },
+                { tag: "a sihari typed before its ੲ", keys: ["i", "e"], shown: "ਇ", firstHit: "7" },
             ]
         }
 
