@@ -92,7 +92,12 @@ std::string punjabiToEnglish(std::string_view text) {
 }
 
 std::string gurmukhiOfShiftedKey(char32_t key) {
-  if (key < U'!' || key > U'~' || (key >= U'a' && key <= U'z')) return {};
+  if (key >= U'a' && key <= U'z') return {};
+  return gurmukhiOfEncodedKey(key);
+}
+
+std::string gurmukhiOfEncodedKey(char32_t key) {
+  if (key < U'!' || key > U'~') return {};
   const char symbol = static_cast<char>(key);
   GurmukhiConversion converted = asciiToUnicode(std::string_view(&symbol, 1));
   // Vishraam marks are dropped, and ":" or "-" stand for themselves: no Gurmukhi.

@@ -15,4 +15,8 @@ std::string punjabiToEnglish(std::string_view text);
 // the symbol it types with Shift; "" for a key whose symbol the encoding has no Gurmukhi for.
 // Without Shift a key types its capital, which textSelect maps.
 std::string gurmukhiOfShiftedKey(char32_t key);
+
+// What the symbol types in that font encoding, with or without Shift (w ਾ, u aunkar, D ਧ); ""
+// for a symbol the encoding has no Gurmukhi for.
+std::string gurmukhiOfEncodedKey(char32_t key);
 }  // namespace KeywordsData

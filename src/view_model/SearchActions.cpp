@@ -36,6 +36,16 @@ QString textOfKey(int key, Qt::KeyboardModifiers modifiers) {
   return letter || digit ? QString(QChar(key)) : QString();
 }
 
+// Whether the key types what the scripture's font encoding types for it, so that it joins the
+// text before it as the encoding joins it: w types ਾ as the encoding does; u types dulainkar
+// where the encoding has aunkar, and joins nothing.
+bool typesAsEncoded(int key, Qt::KeyboardModifiers modifiers, const QString& gurmukhi) {
+  if (modifiers & Qt::ShiftModifier) return true;
+  if (key < Qt::Key_A || key > Qt::Key_Z) return false;
+  const auto lowerCase = static_cast<char32_t>(U'a' + (key - Qt::Key_A));
+  return QString::fromStdString(KeywordsData::gurmukhiOfEncodedKey(lowerCase)) == gurmukhi;
+}
+
 bool isRowFour(const QString& key) {
   return key.isEmpty() || key == kBackspace || key == kSpaceKey ||
          (key.size() == 1 && kRowFourKeys.contains(key));
@@ -215,11 +225,15 @@ QString SearchActions::typeGurmukhi(const QString& fieldText) {
 
 bool SearchActions::typeGurmukhiKey(int key, int modifiers, const QString& beforeCaret,
                                     const QString& afterCaret) {
-  const QString typed = textOfKey(key, Qt::KeyboardModifiers(modifiers));
+  const auto held = Qt::KeyboardModifiers(modifiers);
+  const QString typed = textOfKey(key, held);
   if (!search_ || typed.isEmpty()) return false;
-  const std::string joined =
-      joinTypedVowel(beforeCaret.toStdString(), toGurmukhi(typed.toUpper()).toStdString());
-  typeGurmukhi(QString::fromStdString(joined) + afterCaret);
+  const QString gurmukhi = toGurmukhi(typed.toUpper());
+  const QString before = typesAsEncoded(key, held, gurmukhi)
+                             ? QString::fromStdString(joinTypedVowel(beforeCaret.toStdString(),
+                                                                     gurmukhi.toStdString()))
+                             : beforeCaret + typed;
+  typeGurmukhi(before + afterCaret);
   return true;
 }
 

@@ -78,9 +78,9 @@ class SearchActions : public QObject {
   // A key pressed in the Gurmukhi field, taken by the key and Shift so that Caps Lock changes
   // nothing: with Shift it types the upper layer of the scripture's font encoding (D ਧ), without
   // it the key's capital, which typeGurmukhi maps (D ਦ). What it types, put between beforeCaret
-  // and afterCaret, goes through typeGurmukhi; a vowel sign typed after its carrier joins it as in
-  // the encoding (ਅ then ਾ: ਆ). Returns false, doing nothing, for a key that types
-  // neither or one held with Ctrl, Alt or Meta.
+  // and afterCaret, goes through typeGurmukhi; a vowel sign that the key types as the encoding
+  // does joins its carrier as in the encoding (ਅ then ਾ: ਆ). Returns false, doing nothing, for a
+  // key that types neither or one held with Ctrl, Alt or Meta.
   Q_INVOKABLE bool typeGurmukhiKey(int key, int modifiers, const QString& beforeCaret,
                                    const QString& afterCaret);
   // An edit of the English field: the text as typed becomes the field's text and the query.

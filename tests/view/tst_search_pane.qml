@@ -113,6 +113,8 @@ Item {
                 { tag: "a vowel sign joins its carrier", keys: [shift(Qt.Key_A), "w", "s", "w"],
                   shown: "ਆਸਾ", firstHit: "" },
                 { tag: "a sihari typed before its ੲ", keys: ["i", "e"], shown: "ਇ", firstHit: "7" },
+                { tag: "u types dulainkar, not the encoding's aunkar, and joins nothing",
+                  keys: ["a", "u"], shown: "ੳੂ", firstHit: "" },
             ]
         }
 
