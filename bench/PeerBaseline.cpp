@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/localData/SearchText.h"
+#include "core/library/SearchText.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ const char* sqlOf(PeerBaseline::Query query) {
 
 }  // namespace
 
-PeerBaseline::PeerBaseline(const AngList& lines) {
+PeerBaseline::PeerBaseline(const LineList& lines) {
   sqlite3_open(":memory:", &db_);
   exec(db_, "PRAGMA case_sensitive_like = ON");
   exec(db_,

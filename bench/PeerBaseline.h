@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/AngData.h"
+#include "core/scripture/LineRecord.h"
 
 struct sqlite3;
 
@@ -21,7 +21,7 @@ class PeerBaseline {
     AngPunjabi
   };
 
-  explicit PeerBaseline(const AngList& lines);
+  explicit PeerBaseline(const LineList& lines);
   ~PeerBaseline();
   PeerBaseline(const PeerBaseline&) = delete;
   PeerBaseline& operator=(const PeerBaseline&) = delete;

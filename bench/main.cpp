@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "PeerBaseline.h"
-#include "data/localData/VarselHandler.h"
-#include "utilis/CommonList.h"
+#include "core/catalogue/Catalogue.h"
+#include "core/library/ScriptureData.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const std::vector<SearchCase> kCases{
 
 void BM_LoadScripture(benchmark::State& state) {
   for (auto _ : state) {
-    VarselHandler handler;
+    ScriptureData handler;
     const auto loaded = handler.loadScripture(kJsonsDir / "varsel.json");
     if (!loaded) state.SkipWithError(loaded.error().message.c_str());
     benchmark::DoNotOptimize(handler);
@@ -52,8 +52,8 @@ void BM_LoadScripture(benchmark::State& state) {
 
 void BM_LoadBanis(benchmark::State& state) {
   for (auto _ : state) {
-    VarselHandler handler;
-    for (const auto& entry : CommonList::AllBanis()) {
+    ScriptureData handler;
+    for (const auto& entry : Catalogue::allBanis()) {
       const auto loaded =
           handler.loadBani(entry.token, kJsonsDir / "banis" / (entry.token + ".json"));
       if (!loaded) state.SkipWithError(loaded.error().message.c_str());
@@ -64,7 +64,7 @@ void BM_LoadBanis(benchmark::State& state) {
 
 void BM_LoadSources(benchmark::State& state) {
   for (auto _ : state) {
-    VarselHandler handler;
+    ScriptureData handler;
     const auto loaded = handler.loadSources(kJsonsDir / "sources");
     if (!loaded) state.SkipWithError(loaded.error().message.c_str());
     benchmark::DoNotOptimize(handler);
@@ -72,7 +72,7 @@ void BM_LoadSources(benchmark::State& state) {
 }
 
 // Registers each case as BM_Search<suffix>/name and BM_PeerBaseline<suffix>/name.
-void registerSearches(const VarselHandler& handler, const PeerBaseline& peer,
+void registerSearches(const ScriptureData& handler, const PeerBaseline& peer,
                       std::string_view source, const std::string& suffix) {
   for (const auto& c : kCases) {
     benchmark::RegisterBenchmark(
@@ -81,7 +81,7 @@ void registerSearches(const VarselHandler& handler, const PeerBaseline& peer,
           std::size_t hits = 0;
           for (auto _ : state) {
             const auto result = handler.search({c.kind, c.mode}, c.query, source);
-            hits = result ? result->value_or(AngList()).size() : 0;
+            hits = result ? result->value_or(LineList()).size() : 0;
             benchmark::DoNotOptimize(hits);
           }
           state.counters["hits"] = static_cast<double>(hits);
@@ -107,8 +107,8 @@ void printMemory() {
 }
 
 int measureLoadedMemory() {
-  VarselHandler handler;
-  const auto errors = handler.globalFunction(kJsonsDir);
+  ScriptureData handler;
+  const auto errors = handler.load(kJsonsDir);
   for (const auto& error : errors) std::cerr << error.message << '\n';
   std::cout << "after loading the scripture and every bani:\n";
   printMemory();
@@ -120,11 +120,11 @@ int measureLoadedMemory() {
 }
 
 // The lines of every source after the scripture's, in the order the sources index gives.
-Result<AngList> libraryLines(AngList lines) {
+Result<LineList> libraryLines(LineList lines) {
   const auto sources = readSourcesIndex(kJsonsDir / "sources");
   if (!sources) return sources.error();
   for (const SourceInfo& source : *sources) {
-    auto file = LocalVarsel::fromFile(kJsonsDir / "sources" / (source.key + ".json"));
+    auto file = LineFile::fromFile(kJsonsDir / "sources" / (source.key + ".json"));
     if (!file) return file.error();
     lines.insert(lines.end(), file->data->begin(), file->data->end());
   }
@@ -139,8 +139,8 @@ BENCHMARK(BM_LoadSources)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--rss") == 0) return measureLoadedMemory();
-  VarselHandler handler;
-  const auto file = LocalVarsel::fromFile(kJsonsDir / "varsel.json");
+  ScriptureData handler;
+  const auto file = LineFile::fromFile(kJsonsDir / "varsel.json");
   if (!file || !file->data) {
     std::cerr << (file ? "varsel.json has no \"data\"" : file.error().message) << '\n';
     return 1;

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "data/localData/VarselHandler.h"
+#include "core/library/ScriptureData.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ constexpr std::string_view kBani = R"({"data": [
   {"id": "2", "ang": "1", "name": "ਆਦਿ ਸਚੁ ਜੁਗਾਦਿ ਸਚੁ ॥"}
 ]})";
 
-const VarselHandler& fixture() {
-  static const VarselHandler handler = [] {
-    VarselHandler loaded;
+const ScriptureData& fixture() {
+  static const ScriptureData handler = [] {
+    ScriptureData loaded;
     if (!loaded.loadScriptureText(kScripture, "varsel.json")) std::abort();
     if (!loaded.loadBaniText("japji", kBani, "japji.json")) std::abort();
     return loaded;
@@ -41,12 +41,12 @@ const VarselHandler& fixture() {
 
 constexpr std::string_view kTokens[] = {"", "japji", "sohila", "x"};
 
-void searchEverywhere(const VarselHandler& handler, std::string_view query) {
+void searchEverywhere(const ScriptureData& handler, std::string_view query) {
   for (int mode = -1; mode <= 4; ++mode) {
-    [[maybe_unused]] auto punjabi = handler.getPunjabiSearch(query, mode);
-    [[maybe_unused]] auto english = handler.getEnglishSearch(query, mode);
-    [[maybe_unused]] auto ang = handler.getSearhByAng(query, mode);
-    [[maybe_unused]] auto angPunjabi = handler.getSearhByAngPunjabi(query, mode);
+    [[maybe_unused]] auto punjabi = handler.searchGurmukhi(query, mode);
+    [[maybe_unused]] auto english = handler.searchEnglish(query, mode);
+    [[maybe_unused]] auto ang = handler.searchAng(query, mode);
+    [[maybe_unused]] auto angPunjabi = handler.searchAngPunjabi(query, mode);
   }
 }
 
@@ -54,18 +54,18 @@ void searchEverywhere(const VarselHandler& handler, std::string_view query) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  const VarselHandler& handler = fixture();
+  const ScriptureData& handler = fixture();
   const auto language = (data[0] & 1) != 0 ? keyboardLanguage::English : keyboardLanguage::Punjabi;
   const std::string_view token = kTokens[(data[0] >> 1) % std::size(kTokens)];
-  const int selectedCheckBox = static_cast<int8_t>(data[1]);
-  const int engSelectedCheckBox = static_cast<int8_t>(data[2]);
+  const int gurmukhiMode = static_cast<int8_t>(data[1]);
+  const int englishMode = static_cast<int8_t>(data[2]);
   const std::string_view query(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-  const SearchRoute route = routeSearch(language, query, selectedCheckBox, engSelectedCheckBox);
+  const SearchRoute route = routeSearch(language, query, gurmukhiMode, englishMode);
   [[maybe_unused]] auto routed = handler.search(route, query);
   searchEverywhere(handler, query);
-  [[maybe_unused]] auto shabad = handler.getAllShabad(query);
-  [[maybe_unused]] auto item = handler.specificItem(query, token);
-  [[maybe_unused]] auto bani = handler.getAllBanis(token);
+  [[maybe_unused]] auto shabad = handler.linesOfAng(query);
+  [[maybe_unused]] auto item = handler.lineWithNext(query, token);
+  [[maybe_unused]] auto bani = handler.linesOfBani(token);
   return 0;
 }

@@ -11,7 +11,7 @@ SECONDS_PER_TARGET="${1:-600}"
 shift || true
 FUZZ_DIR="$ROOT/build-fuzz"
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_local_varsel fuzz_ascii_to_unicode fuzz_keywords fuzz_search)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_line_file fuzz_ascii_to_unicode fuzz_key_tables fuzz_search)
 
 cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTARVIK_FUZZ=ON >/dev/null
@@ -23,7 +23,7 @@ run_target() {
   mkdir -p "$corpus" "$artifacts" "$FUZZ_DIR/logs"
   local options=(-max_total_time="$SECONDS_PER_TARGET" -max_len=4096 -timeout=10 -rss_limit_mb=2048
     -print_final_stats=1 -artifact_prefix="$artifacts")
-  [ "$target" = fuzz_local_varsel ] && options+=(-dict="$ROOT/fuzz/json.dict")
+  [ "$target" = fuzz_line_file ] && options+=(-dict="$ROOT/fuzz/json.dict")
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     nice -n 19 "$FUZZ_DIR/bin/$target" "${options[@]}" "$corpus" "$ROOT/fuzz/corpus/$target" \
     >"$FUZZ_DIR/logs/$target.log" 2>&1

@@ -1,39 +1,20 @@
 # App: the shared library holding the state models, the asynchronous data facade, the platform
-# services, the root object and the route table, plus the QML module with every screen.
+# services and the root object, plus the QML module with every screen.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Quick QuickControls2 Concurrent HttpServer WebSockets)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 
 set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
 
+# Every folder of app/ is one capability and adds its sources by being there.
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/main.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/view_model/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/slide/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/output/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/output/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/store/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/store/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/platform/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/web/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/latency/*.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/latency/*.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/*/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/*/*.cpp)
+file(GLOB APP_FOLDERS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/*)
 
-# QML files of the module (paths relative to src/): the main window, every screen in view/ and
-# the reusable controls in utilis/.
+# QML files of the module (paths relative to src/): the main window, every screen and control.
 file(GLOB TARVIK_QML_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
-  ${CMAKE_CURRENT_SOURCE_DIR}/Main.qml
-  ${CMAKE_CURRENT_SOURCE_DIR}/view/*.qml
-  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/*.qml)
+  ${CMAKE_CURRENT_SOURCE_DIR}/qml/*.qml)
 list(SORT TARVIK_QML_FILES)
 
 # Every QML file is served from the module's root folder, whatever its folder in the tree. The
@@ -58,10 +39,7 @@ qt_add_qml_module(App
 
 target_include_directories(App PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
   # The generated type registrations include the headers by their file names.
-  PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/view_model ${CMAKE_CURRENT_SOURCE_DIR}/slide
-  ${CMAKE_CURRENT_SOURCE_DIR}/output ${CMAKE_CURRENT_SOURCE_DIR}/web
-  ${CMAKE_CURRENT_SOURCE_DIR}/utilis/routes
-  ${CMAKE_CURRENT_SOURCE_DIR}/data/localData/async)
+  PRIVATE ${APP_FOLDERS})
 target_link_libraries(App
   PUBLIC core Qt6::Quick Qt6::QuickControls2 Qt6::Concurrent Qt6::HttpServer Qt6::WebSockets
   PRIVATE PkgConfig::QRENCODE tarvik_warnings)
@@ -80,7 +58,7 @@ set_source_files_properties(${TARVIK_FONT_DIR}/NotoSansGurmukhi-Regular.ttf
   PROPERTIES QT_RESOURCE_ALIAS NotoSansGurmukhi-Regular.ttf)
 set_source_files_properties(${TARVIK_FONT_DIR}/NotoSansGurmukhi-Bold.ttf
   PROPERTIES QT_RESOURCE_ALIAS NotoSansGurmukhi-Bold.ttf)
-file(GLOB TARVIK_WEB_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/pages/*)
-qt_add_resources(App "tarvik_web" PREFIX "/tarvik/web" BASE ${CMAKE_CURRENT_SOURCE_DIR}/web/pages
+file(GLOB TARVIK_WEB_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/web/pages/*)
+qt_add_resources(App "tarvik_web" PREFIX "/tarvik/web" BASE ${CMAKE_CURRENT_SOURCE_DIR}/app/web/pages
   FILES ${TARVIK_WEB_PAGES} ${TARVIK_FONT_DIR}/NotoSansGurmukhi-Regular.ttf
   ${TARVIK_FONT_DIR}/NotoSansGurmukhi-Bold.ttf)

@@ -10,7 +10,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
-#include "latency/LatencyLog.h"
+#include "app/latency/LatencyLog.h"
 
 Q_LOGGING_CATEGORY(lcMinimalStartup, "tarvik.startup")
 

@@ -27,14 +27,15 @@
 #include <optional>
 #include <vector>
 
-#include "data/localData/async/VarselHandlerAsync.h"
-#include "main.h"
-#include "platform/PluginRegistry.h"
-#include "platform/Plugins.h"
-#include "view_model/Page3ViewProvider.h"
-#include "view_model/PageViewModel.h"
-#include "view_model/ReadingActions.h"
-#include "view_model/page2viewModel.h"
+#include "app/data/DataFacade.h"
+#include "app/platform/EngineObjects.h"
+#include "app/platform/PluginRegistry.h"
+#include "app/platform/Plugins.h"
+#include "app/reading/ReadingActions.h"
+#include "app/reading/ReadingPosition.h"
+#include "app/root/AppRoot.h"
+#include "app/search/SearchState.h"
+#include "app/slide/SlideContent.h"
 
 void qml_register_types_Tarvik();
 
@@ -48,11 +49,6 @@ double cpuMs(clockid_t clock) {
   timespec now{};
   clock_gettime(clock, &now);
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-template <class Model>
-Model* model(QQmlApplicationEngine& engine, const char* name) {
-  return qobject_cast<Model*>(engine.rootContext()->contextProperty(name).value<QObject*>());
 }
 
 // Runs the event loop until done() holds; false when it did not within timeoutMs. The loop sleeps
@@ -80,10 +76,10 @@ class Service {
  public:
   Service(QQmlApplicationEngine& engine, QQuickWindow* window)
       : window_(window),
-        page_(model<PageViewModel>(engine, "PageViewModel")),
-        reading_(model<Page3ViewProvider>(engine, "Page3ViewProvider")),
-        slide_(model<page2viewModel>(engine, "page2viewModel")),
-        data_(model<VarselHandlerAsync>(engine, "VarselHandler")),
+        page_(keptForEngine<SearchState>(&engine)),
+        reading_(keptForEngine<ReadingPosition>(&engine)),
+        slide_(keptForEngine<SlideContent>(&engine)),
+        data_(keptForEngine<DataFacade>(&engine)),
         actions_(engine.singletonInstance<ReadingActions*>(
             qmlTypeId("Tarvik", 1, 0, "ReadingActions"))) {
     // Counted on the main thread, whichever thread renders, so that a frame wakes its loop.
@@ -95,10 +91,10 @@ class Service {
   bool openFirstLine() {
     if (!runUntil([this] { return data_->banisLoaded() && data_->sourcesLoaded(); }, 120000))
       return false;
-    std::optional<AngList> ang;
-    data_->getAllShabad(QStringLiteral("1"), [&ang](const AngList& lines) { ang = lines; });
+    std::optional<LineList> ang;
+    data_->linesOfAng(QStringLiteral("1"), [&ang](const LineList& lines) { ang = lines; });
     if (!runUntil([&ang] { return ang.has_value(); }) || ang->empty()) return false;
-    actions_->openHit(AngDataRef(ang->front()));
+    actions_->openHit(LineRef(ang->front()));
     return runUntil([this] { return slide_->lineNo() == 1 && !actions_->busy(); });
   }
 
@@ -114,8 +110,8 @@ class Service {
     const int frames = frames_;
     runUntil([this, frames] { return frames_ > frames; }, 200);
     if (++taken_ % kHistoryEvery == 0) {
-      const auto shown = slide_->slideLines().toList().value(0).value<AngDataRef>();
-      if (shown.valid()) page_->setHistoryAng(shown);
+      const auto shown = slide_->slideLines().toList().value(0).value<LineRef>();
+      if (shown.valid()) page_->addToHistory(shown);
     }
     return moved;
   }
@@ -145,10 +141,10 @@ class Service {
   }
 
   QQuickWindow* window_;
-  PageViewModel* page_;
-  Page3ViewProvider* reading_;
-  page2viewModel* slide_;
-  VarselHandlerAsync* data_;
+  SearchState* page_;
+  ReadingPosition* reading_;
+  SlideContent* slide_;
+  DataFacade* data_;
   ReadingActions* actions_;
   int frames_ = 0;
   int taken_ = 0;

@@ -13,30 +13,15 @@
 #include <memory>
 
 #include "WindowFit.h"
-#include "main.h"
-#include "output/SlideOutput.h"
-#include "platform/Plugins.h"
-#include "platform/Renderer.h"
+#include "app/output/SlideOutput.h"
+#include "app/platform/EngineObjects.h"
+#include "app/platform/Plugins.h"
+#include "app/platform/Renderer.h"
+#include "app/root/AppRoot.h"
 #include "support/AppTestSupport.h"
 #include "support/OffscreenDisplays.h"
-#include "utilis/routes/Routes.h"
-#include "view_model/ContextModel.h"
 
 namespace {
-
-// The texts of the visible items under item, in tree order.
-void collectTexts(const QQuickItem* item, QStringList& texts) {
-  if (!item->isVisible()) return;
-  const QVariant text = item->property("text");
-  if (text.isValid()) texts.append(text.toString());
-  for (const QQuickItem* child : item->childItems()) collectTexts(child, texts);
-}
-
-QStringList textsOf(const QQuickWindow& window) {
-  QStringList texts;
-  collectTexts(window.contentItem(), texts);
-  return texts;
-}
 
 using Displays = QList<DisplayInfo>;
 const DisplayInfo kLaptop{"LAPTOP", {0, 0, 1280, 800}};
@@ -241,48 +226,10 @@ class AppTest : public QObject {
     QCOMPARE(window->minimumWidth(), 720);
     QCOMPARE(window->minimumHeight(), 600);
     QVERIFY(AppTestSupport::showsPage(window->contentItem(), "HomeScreen.qml"));
-    auto* data = engine.rootContext()->contextProperty("VarselHandler").value<QObject*>();
+    auto* data = keptForEngine<DataFacade>(&engine);
     QVERIFY(data);
     QTRY_VERIFY_WITH_TIMEOUT(data->property("banisLoaded").toBool(), 60000);
     QCOMPARE(data->property("loadError").toString(), QString());
-    QCOMPARE(AppTestSupport::warnings, QStringList());
-  }
-
-  void routes_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("home") << "home_sceen"
-                          << "HomeScreen.qml";
-    QTest::newRow("other letter") << "home_scene"
-                                  << "NoRoute.qml";
-    QTest::newRow("other case") << "Home_sceen"
-                                << "NoRoute.qml";
-    QTest::newRow("extra space") << "home_sceen "
-                                 << "NoRoute.qml";
-    QTest::newRow("empty") << ""
-                           << "NoRoute.qml";
-  }
-  void routes() {
-    QFETCH(QString, name);
-    QFETCH(QString, page);
-    QCOMPARE(Routes::pageOf(name).fileName(), page);
-  }
-
-  void unknownRouteSaysSo() {
-    QQmlEngine engine;
-    engine.addImportPath(QString::fromLatin1(App::kImportPath));
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport QtQuick.Controls.Basic\nimport Tarvik\n"
-        "ApplicationWindow { width: 400; height: 300; visible: true\n"
-        "  StackView { anchors.fill: parent; initialItem: Routes.generateRoute('start') } }",
-        QUrl());
-    std::unique_ptr<QObject> root(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    QTRY_VERIFY2(textsOf(*window).contains("No route defined"),
-                 qPrintable(textsOf(*window).join(" | ")));
-    QCOMPARE(textsOf(*window), QStringList{"No route defined"});
     QCOMPARE(AppTestSupport::warnings, QStringList());
   }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/localData/VarselHandler.h"
+#include "core/library/ScriptureData.h"
 
 // A small scripture: angs 1, 7, 10 and 100, with doubled spaces, nukta letters and
 // independent vowels in the line texts, and Latin letters of every case in the translations.
@@ -24,14 +24,14 @@ inline constexpr std::string_view kScriptureJson = R"({"data": [
    "english": "ÜBER praise"}
 ]})";
 
-inline VarselHandler loadedHandler(std::string_view scriptureJson = kScriptureJson) {
-  VarselHandler handler;
+inline ScriptureData loadedHandler(std::string_view scriptureJson = kScriptureJson) {
+  ScriptureData handler;
   const auto loaded = handler.loadScriptureText(scriptureJson, "varsel.json");
   EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().message);
   return handler;
 }
 
-inline std::vector<std::string> idsOf(const AngList& lines) {
+inline std::vector<std::string> idsOf(const LineList& lines) {
   std::vector<std::string> ids;
   for (const auto& line : lines) ids.push_back(line->id.value_or("<none>"));
   return ids;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "utilis/BaniFinder.h"
-#include "utilis/CommonList.h"
+#include "core/catalogue/BaniFinder.h"
+#include "core/catalogue/Catalogue.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(BaniFinder, TypedNamesFindTheirCompositionFirst) {
       {"ਰਸ", "rehras"},
   };
   for (const auto& [query, token] : cases) {
-    const auto found = foundTokens(CommonList::AllBanis(), query);
+    const auto found = foundTokens(Catalogue::allBanis(), query);
     ASSERT_FALSE(found.empty()) << query;
     EXPECT_EQ(found.front(), token) << query;
   }

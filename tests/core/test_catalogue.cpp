@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <set>
 
-#include "utilis/CommonList.h"
+#include "core/catalogue/Catalogue.h"
 
 namespace {
 
 const CatalogueEntry& byId(int id) {
-  const auto& all = CommonList::AllBanis();
+  const auto& all = Catalogue::allBanis();
   return *std::find_if(all.begin(), all.end(), [id](const auto& entry) { return entry.id == id; });
 }
 
 TEST(Catalogue, HundredAndFourEntriesNumberedUpTo107) {
-  const auto& all = CommonList::AllBanis();
+  const auto& all = Catalogue::allBanis();
   ASSERT_EQ(all.size(), 104u);
   std::set<int> ids;
   for (const auto& entry : all) ids.insert(entry.id);
@@ -26,7 +26,7 @@ TEST(Catalogue, HundredAndFourEntriesNumberedUpTo107) {
 
 TEST(Catalogue, TokensArePlainFileNamesAndAnandStandsTwice) {
   std::multiset<std::string> tokens;
-  for (const auto& entry : CommonList::AllBanis()) {
+  for (const auto& entry : Catalogue::allBanis()) {
     EXPECT_FALSE(entry.token.empty());
     for (const char c : entry.token) {
       EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << entry.token;
@@ -35,13 +35,13 @@ TEST(Catalogue, TokensArePlainFileNamesAndAnandStandsTwice) {
   }
   EXPECT_EQ(tokens.count("anand"), 2u);
   EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), 103u);
-  EXPECT_EQ(CommonList::AllBanis()[9].id, 10);
-  EXPECT_EQ(CommonList::AllBanis()[9].token, "anand");
+  EXPECT_EQ(Catalogue::allBanis()[9].id, 10);
+  EXPECT_EQ(Catalogue::allBanis()[9].token, "anand");
 }
 
 TEST(Catalogue, OnlyThreeFullEntriesCarryTransliterations) {
   std::set<int> withScripts;
-  for (const auto& entry : CommonList::AllBanis()) {
+  for (const auto& entry : Catalogue::allBanis()) {
     if (entry.transliterations) withScripts.insert(entry.id);
   }
   EXPECT_EQ(withScripts, (std::set<int>{41, 80, 82}));
@@ -49,8 +49,8 @@ TEST(Catalogue, OnlyThreeFullEntriesCarryTransliterations) {
 
 TEST(Catalogue, ShortListsRepeatTheirFullEntries) {
   const std::vector<std::pair<const std::vector<CatalogueEntry>*, std::vector<int>>> lists{
-      {&CommonList::nitnemBanisList(), {2, 4, 6, 9, 10, 21, 23}},
-      {&CommonList::popularbanisList(), {22, 30, 31, 90}}};
+      {&Catalogue::nitnemBanis(), {2, 4, 6, 9, 10, 21, 23}},
+      {&Catalogue::popularBanis(), {22, 30, 31, 90}}};
   for (const auto& [list, ids] : lists) {
     ASSERT_EQ(list->size(), ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -67,7 +67,7 @@ TEST(Catalogue, ShortListsRepeatTheirFullEntries) {
 }
 
 TEST(Catalogue, JapjiEntryInFull) {
-  const CatalogueEntry& japji = CommonList::nitnemBanisList().front();
+  const CatalogueEntry& japji = Catalogue::nitnemBanis().front();
   EXPECT_EQ(japji.token, "japji");
   EXPECT_EQ(japji.name, "jpujI swihb");
   EXPECT_EQ(japji.nameUni, "ਜਪੁਜੀ ਸਾਹਿਬ");

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "utilis/GurmukhiAscii.h"
+#include "core/gurmukhi/GurmukhiAscii.h"
 
 namespace {
 

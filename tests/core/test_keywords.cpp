@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "utilis/KeywordsData.h"
+#include "core/gurmukhi/KeyTables.h"
 
 namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-TEST(KeywordsData, TextSelect) {
+TEST(KeyTables, TextSelect) {
   const Pairs cases{
       {"SKH", "ਸਕਹ"},
       {"12", "੧੨"},
@@ -30,11 +30,11 @@ TEST(KeywordsData, TextSelect) {
       {"PQRSTUVWX", "ਪਤਰਸਟੂਵਾਣ"},
   };
   for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(KeywordsData::textSelect(text), expected) << text;
+    EXPECT_EQ(KeyTables::gurmukhiOfLatin(text), expected) << text;
   }
 }
 
-TEST(KeywordsData, PunjabiToEnglish) {
+TEST(KeyTables, PunjabiToEnglish) {
   const Pairs cases{
       {"੧੪੩੦", "1430"},
       {"ਅ", "A"},
@@ -46,24 +46,24 @@ TEST(KeywordsData, PunjabiToEnglish) {
       {"\xE0\xA8", "\xE0\xA8"},
   };
   for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(KeywordsData::punjabiToEnglish(text), expected) << text;
+    EXPECT_EQ(KeyTables::latinOfGurmukhi(text), expected) << text;
   }
 }
 
-TEST(KeywordsData, ThereAndBackGivesLowerCase) {
+TEST(KeyTables, ThereAndBackGivesLowerCase) {
   const Pairs cases{
       {"ABCDEFGHIJKLMNOPQRSTUVWXZ0123456789", "abcdefghijklmnopqrstuvwxz0123456789"},
       {"AY", "ao"},
       {"OAB", ""},
   };
   for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(KeywordsData::punjabiToEnglish(KeywordsData::textSelect(text)), expected) << text;
+    EXPECT_EQ(KeyTables::latinOfGurmukhi(KeyTables::gurmukhiOfLatin(text)), expected) << text;
   }
 }
 
 // The keys that type Gurmukhi with Shift held, by the key: letters by their capital, symbols by
 // what they type with Shift.
-TEST(KeywordsData, ShiftedKeysTypeTheEncodingsUpperLayer) {
+TEST(KeyTables, ShiftedKeysTypeTheEncodingsUpperLayer) {
   const std::vector<std::pair<char32_t, std::string>> cases{
       {U'A', "ਅ"},
       {U'K', "ਖ"},
@@ -110,7 +110,7 @@ TEST(KeywordsData, ShiftedKeysTypeTheEncodingsUpperLayer) {
       {U'\u0A15', ""},
   };
   for (const auto& [key, expected] : cases) {
-    EXPECT_EQ(KeywordsData::gurmukhiOfShiftedKey(key), expected) << static_cast<int>(key);
+    EXPECT_EQ(KeyTables::gurmukhiOfShiftedKey(key), expected) << static_cast<int>(key);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CoreFixtures.h"
-#include "data/localData/Library.h"
+#include "core/library/Library.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +57,7 @@ class SmallLibrary : public testing::Test {
   }
 
   fs::path dir_;
-  VarselHandler handler_;
+  ScriptureData handler_;
 };
 
 TEST_F(SmallLibrary, SearchesTheChosenSourcesScriptureFirst) {
@@ -97,7 +97,7 @@ TEST_F(SmallLibrary, FirstLetterHitsKeepTheirSourceAndPlace) {
   const auto hits = handler_.search({SearchKind::Punjabi, 1}, "ਗਜਸ", "vaaran");
   ASSERT_TRUE(hits.ok());
   ASSERT_EQ((*hits)->size(), 1U);
-  const AngData& hit = *(*hits)->front();
+  const LineRecord& hit = *(*hits)->front();
   EXPECT_EQ(hit.source, "vaaran");
   EXPECT_EQ(placeOf(hit, handler_.sources()), "Vaaran 11, 3");
 }
@@ -109,10 +109,10 @@ TEST_F(SmallLibrary, ShownLinesHaveEveryText) {
   ASSERT_TRUE(hits.ok() && hits->has_value());
   ASSERT_EQ(idsOf(**hits), Ids{"8"});
   EXPECT_EQ((*hits)->front()->english, "Birth of the gurmukh");
-  const auto unit = handler_.getAllShabad("11", "vaaran");
-  const auto slide = handler_.specificItem("8", "");
+  const auto unit = handler_.linesOfAng("11", "vaaran");
+  const auto slide = handler_.lineWithNext("8", "");
   ASSERT_TRUE(unit.ok() && slide.ok());
-  for (const AngDataPtr& line : {unit->at(1), slide->at(0)}) {
+  for (const LinePtr& line : {unit->at(1), slide->at(0)}) {
     EXPECT_EQ(line->id, "8");
     EXPECT_EQ(line->punjabi, "ਗੁਰਮੁਖ ਦਾ ਜਨਮ");
     EXPECT_EQ(line->roman, "guramukh janam");
@@ -125,29 +125,29 @@ TEST_F(SmallLibrary, ShownLinesHaveEveryText) {
 TEST_F(SmallLibrary, UnknownOrUnloadedSourcesFail) {
   EXPECT_FALSE(handler_.search({SearchKind::Punjabi, 1}, "ਸ", "dasam").ok());
   EXPECT_FALSE(loadedHandler().search({SearchKind::Punjabi, 1}, "ਸ", "all").ok());
-  VarselHandler scriptureOnly = loadedHandler();
+  ScriptureData scriptureOnly = loadedHandler();
   ASSERT_TRUE(scriptureOnly.loadSources(dir_ / "none").ok());
   EXPECT_TRUE(scriptureOnly.sources().empty());
   EXPECT_EQ(idsOf(scriptureOnly.search({SearchKind::Punjabi, 1}, "ਸ", "all")->value()),
             (Ids{"1", "2", "4"}));
-  VarselHandler broken;
+  ScriptureData broken;
   std::ofstream(dir_ / "ghazals.json") << R"({"data": [{"id": 10}]})";
   EXPECT_FALSE(broken.loadSources(dir_).ok());
   EXPECT_FALSE(broken.sourcesLoaded());
 }
 
 TEST_F(SmallLibrary, OpensUnitsAndStepsWithinTheirSource) {
-  EXPECT_EQ(idsOf(handler_.getAllShabad("11", "vaaran").value()), (Ids{"7", "8"}));
-  EXPECT_EQ(idsOf(handler_.getAllShabad("1", "ghazals").value()), (Ids{"10", "11"}));
-  EXPECT_EQ(idsOf(handler_.getAllShabad("1").value()), (Ids{"1", "2"}));
-  EXPECT_EQ(idsOf(handler_.getAllShabad("1", "all").value()), (Ids{"1", "2", "10", "11"}));
+  EXPECT_EQ(idsOf(handler_.linesOfAng("11", "vaaran").value()), (Ids{"7", "8"}));
+  EXPECT_EQ(idsOf(handler_.linesOfAng("1", "ghazals").value()), (Ids{"10", "11"}));
+  EXPECT_EQ(idsOf(handler_.linesOfAng("1").value()), (Ids{"1", "2"}));
+  EXPECT_EQ(idsOf(handler_.linesOfAng("1", "all").value()), (Ids{"1", "2", "10", "11"}));
   struct Case {
     std::string id;
     Ids expected;  // the line and the next, within its source
   };
   for (const Case& c : std::vector<Case>{
            {"8", {"8", "9"}}, {"9", {"9", "9"}}, {"10", {"10", "11"}}, {"6", {"6", "6"}}}) {
-    const auto lines = handler_.specificItem(c.id, "");
+    const auto lines = handler_.lineWithNext(c.id, "");
     ASSERT_TRUE(lines.ok()) << c.id;
     EXPECT_EQ(idsOf(*lines), c.expected) << c.id;
   }
@@ -161,19 +161,19 @@ TEST(LibraryPlace, NamesTheSourceAndUnit) {
       {"vaaran", "", "", "Vaaran", "Vaar", "", 41, 7585},
       {"dasam", "", "", "Dasam Granth", "Panna", "", 1428, 67758}};
   struct Case {
-    AngData line;
+    LineRecord line;
     std::string expected;
   };
-  AngData vaar;
+  LineRecord vaar;
   vaar.source = "vaaran";
   vaar.ang = "11";
   vaar.line = "3";
-  AngData panna;
+  LineRecord panna;
   panna.source = "dasam";
   panna.ang = "128";
-  AngData scripture;
+  LineRecord scripture;
   scripture.ang = "128";
-  AngData unknown = panna;
+  LineRecord unknown = panna;
   unknown.source = "sarabloh";
   for (const Case& c : std::vector<Case>{{vaar, "Vaaran 11, 3"},
                                          {panna, "Dasam Granth, Panna 128"},
@@ -189,7 +189,7 @@ class RealLibrary : public testing::Test {
   static void SetUpTestSuite() {
     const fs::path jsons(TARVIK_JSONS_DIR);
     if (!fs::exists(jsons / "sources" / "sources.json")) return;
-    handler_ = new VarselHandler();
+    handler_ = new ScriptureData();
     scriptureStatus_ = handler_->loadScripture(jsons / "varsel.json");
     sourcesStatus_ = handler_->loadSources(jsons / "sources");
   }
@@ -202,7 +202,7 @@ class RealLibrary : public testing::Test {
     ASSERT_TRUE(scriptureStatus_.ok());
     ASSERT_TRUE(sourcesStatus_.ok()) << sourcesStatus_.error().message;
   }
-  static inline VarselHandler* handler_ = nullptr;
+  static inline ScriptureData* handler_ = nullptr;
   static inline Status scriptureStatus_ = Done{};
   static inline Status sourcesStatus_ = Done{};
 };
@@ -234,8 +234,8 @@ TEST_F(RealLibrary, EverySourceHasTheDatabasesLinesFirstToLast) {
     const Case& c = cases[k];
     EXPECT_EQ(sources[k].key, c.key);
     EXPECT_EQ(sources[k].lines, c.lines) << c.key;
-    const auto first = handler_->specificItem(std::to_string(total + 1), "");
-    const auto last = handler_->specificItem(std::to_string(total + c.lines), "");
+    const auto first = handler_->lineWithNext(std::to_string(total + 1), "");
+    const auto last = handler_->lineWithNext(std::to_string(total + c.lines), "");
     ASSERT_TRUE(first.ok() && last.ok()) << c.key;
     EXPECT_EQ(first->front()->source, c.key);
     EXPECT_EQ(first->front()->name, c.first) << c.key;
@@ -259,7 +259,7 @@ TEST_F(RealLibrary, AllSourcesFindAVaaranAndAGhazalLineByFirstLetters) {
   for (const Case& c : cases) {
     const auto hits = handler_->search({SearchKind::Punjabi, 1}, c.query, kAllSources);
     ASSERT_TRUE(hits.ok() && hits->has_value()) << c.query;
-    const auto found = std::find_if((*hits)->begin(), (*hits)->end(), [&](const AngDataPtr& hit) {
+    const auto found = std::find_if((*hits)->begin(), (*hits)->end(), [&](const LinePtr& hit) {
       return hit->source == c.source && placeOf(*hit, handler_->sources()) == c.place;
     });
     EXPECT_NE(found, (*hits)->end()) << c.query;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "CoreFixtures.h"
-#include "model/LocalVarsel.h"
-#include "model/TextPool.h"
+#include "core/scripture/LineFile.h"
+#include "core/scripture/TextPool.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct MalformedCase {
 class MalformedFile : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedFile, FailsNamingTheFileAndTheFault) {
-  const auto parsed = LocalVarsel::fromJson(GetParam().json, "fixture.json");
+  const auto parsed = LineFile::fromJson(GetParam().json, "fixture.json");
   ASSERT_FALSE(parsed.ok());
   EXPECT_NE(parsed.error().message.find("fixture.json"), std::string::npos);
   EXPECT_NE(parsed.error().message.find(GetParam().expectedInMessage), std::string::npos)
@@ -44,39 +44,39 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"english\" is an array"}),
     [](const auto& param) { return param.param.label; });
 
-TEST(LocalVarsel, LineWithOnlyIdAndAngHasNoOtherField) {
-  const auto parsed = LocalVarsel::fromJson(R"({"data": [{"id": "7", "ang": "2"}]})", "f");
+TEST(LineFile, LineWithOnlyIdAndAngHasNoOtherField) {
+  const auto parsed = LineFile::fromJson(R"({"data": [{"id": "7", "ang": "2"}]})", "f");
   ASSERT_TRUE(parsed.ok());
   ASSERT_TRUE(parsed->data.has_value());
   ASSERT_EQ(parsed->data->size(), 1u);
-  AngData expected;
+  LineRecord expected;
   expected.id = "7";
   expected.ang = "2";
   EXPECT_EQ(*parsed->data->front(), expected);
 }
 
-TEST(LocalVarsel, NullValuesAndUnknownKeysLeaveFieldsEmpty) {
-  const auto parsed = LocalVarsel::fromJson(
+TEST(LineFile, NullValuesAndUnknownKeysLeaveFieldsEmpty) {
+  const auto parsed = LineFile::fromJson(
       R"({"extra": 1, "data": [{"id": "1", "name": null, "vishraam": [1, 2], "roman": "sat"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
-  const AngData& line = *parsed->data->front();
+  const LineRecord& line = *parsed->data->front();
   EXPECT_EQ(line.id, "1");
   EXPECT_FALSE(line.name.has_value());
   EXPECT_EQ(line.roman, "sat");
   EXPECT_FALSE(line.firstLetters.has_value());
 }
 
-TEST(LocalVarsel, MissingOrNullDataGivesNoList) {
+TEST(LineFile, MissingOrNullDataGivesNoList) {
   for (const char* json : {R"({})", R"({"data": null})", R"({"other": []})"}) {
-    const auto parsed = LocalVarsel::fromJson(json, "f");
+    const auto parsed = LineFile::fromJson(json, "f");
     ASSERT_TRUE(parsed.ok()) << json;
     EXPECT_FALSE(parsed->data.has_value()) << json;
   }
 }
 
-TEST(LocalVarsel, KeepsEveryKnownKeyAndTheFileOrder) {
-  const auto parsed = LocalVarsel::fromJson(
+TEST(LineFile, KeepsEveryKnownKeyAndTheFileOrder) {
+  const auto parsed = LineFile::fromJson(
       R"({"data": [{"id": "1", "ang": "1", "name": "ਸ", "line": "l", "english": "e",
           "pageType": "p", "roman": "r", "punjabi": "pj", "ang_punjabi": "੧",
           "line_punjabi": "lp", "french": "f", "gujarati": "g", "arabic": "a", "odia": "o",
@@ -84,39 +84,39 @@ TEST(LocalVarsel, KeepsEveryKnownKeyAndTheFileOrder) {
           {"id": "2"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
-  const AngData& line = *parsed->data->at(0);
-  for (const auto& [key, field] : kAngDataKeys) EXPECT_TRUE((line.*field).has_value()) << key;
+  const LineRecord& line = *parsed->data->at(0);
+  for (const auto& [key, field] : kLineKeys) EXPECT_TRUE((line.*field).has_value()) << key;
   EXPECT_EQ(line.ang_punjabi, "੧");
   EXPECT_EQ(parsed->data->at(1)->id, "2");
 }
 
 // A file without shabad ids (written before they were added) reads as before; with them, lines
 // of one shabad share one block of its id when the load pools them.
-TEST(LocalVarsel, ShabadIdIsReadWhereTheFileHasIt) {
-  const auto parsed = LocalVarsel::fromJson(
+TEST(LineFile, ShabadIdIsReadWhereTheFileHasIt) {
+  const auto parsed = LineFile::fromJson(
       R"({"data": [{"id": "1", "name": "ਸ", "shabadId": "D6Z"}, {"id": "2", "shabadId": "D6Z"},
                    {"id": "3", "shabadId": null}, {"id": "4", "name": "ਕ"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
-  const AngList& lines = *parsed->data;
+  const LineList& lines = *parsed->data;
   EXPECT_EQ(lines[0]->shabadId, "D6Z");
   EXPECT_EQ(lines[0]->name, "ਸ");
   EXPECT_FALSE(lines[2]->shabadId.has_value());
-  AngData without;
+  LineRecord without;
   without.id = "4";
   without.name = "ਕ";
   EXPECT_EQ(*lines[3], without);
 
   TextPool pool;
-  const auto pooled = LocalVarsel::fromJson(
+  const auto pooled = LineFile::fromJson(
       R"({"data": [{"id": "1", "shabadId": "D6Z"}, {"id": "2", "shabadId": "D6Z"}]})", "f",
-      {&pool, angDataKeySet({"shabadId"})});
+      {&pool, lineKeySet({"shabadId"})});
   ASSERT_TRUE(pooled.ok());
   EXPECT_EQ((*pooled->data->at(0)->shabadId).data(), (*pooled->data->at(1)->shabadId).data());
 }
 
-TEST(LocalVarsel, MissingFileFailsNamingIt) {
-  const auto parsed = LocalVarsel::fromFile("/nonexistent/varsel.json");
+TEST(LineFile, MissingFileFailsNamingIt) {
+  const auto parsed = LineFile::fromFile("/nonexistent/varsel.json");
   ASSERT_FALSE(parsed.ok());
   EXPECT_NE(parsed.error().message.find("/nonexistent/varsel.json"), std::string::npos);
 }
@@ -144,7 +144,7 @@ TEST_F(DataFileLayouts, EveryLayoutReadsTheSame) {
   };
   for (const Case& c : cases) {
     write("f.json", c.text);
-    const auto parsed = LocalVarsel::fromFile(dir_ / "f.json");
+    const auto parsed = LineFile::fromFile(dir_ / "f.json");
     if (!c.error.empty()) {
       ASSERT_FALSE(parsed.ok()) << c.label;
       EXPECT_NE(parsed.error().message.find(c.error), std::string::npos)
@@ -152,7 +152,7 @@ TEST_F(DataFileLayouts, EveryLayoutReadsTheSame) {
       continue;
     }
     ASSERT_TRUE(parsed.ok()) << c.label << ": " << parsed.error().message;
-    const auto whole = LocalVarsel::fromJson(c.text, "f.json");
+    const auto whole = LineFile::fromJson(c.text, "f.json");
     ASSERT_TRUE(whole.ok());
     ASSERT_EQ(parsed->data->size(), 2U) << c.label;
     for (std::size_t k = 0; k < 2; ++k) {

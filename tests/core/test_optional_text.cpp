@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/OptionalText.h"
+#include "core/scripture/OptionalText.h"
 
 namespace {
 

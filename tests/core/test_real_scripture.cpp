@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "data/localData/VarselHandler.h"
-#include "utilis/CommonList.h"
+#include "core/catalogue/Catalogue.h"
+#include "core/library/ScriptureData.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ class RealScripture : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!std::filesystem::exists(std::filesystem::path(TARVIK_JSONS_DIR) / "varsel.json")) return;
-    handler_ = new VarselHandler();
-    errors_ = handler_->globalFunction(TARVIK_JSONS_DIR);
+    handler_ = new ScriptureData();
+    errors_ = handler_->load(TARVIK_JSONS_DIR);
   }
   static void TearDownTestSuite() {
     delete handler_;
@@ -22,20 +22,20 @@ class RealScripture : public testing::Test {
   void SetUp() override {
     if (handler_ == nullptr) GTEST_SKIP() << "no built data in " << TARVIK_JSONS_DIR;
   }
-  static inline VarselHandler* handler_ = nullptr;
+  static inline ScriptureData* handler_ = nullptr;
   static inline std::vector<Error> errors_;
 };
 
 TEST_F(RealScripture, EveryCompositionFileLoads) {
   for (const auto& error : errors_) ADD_FAILURE() << error.message;
-  for (const auto& entry : CommonList::AllBanis()) {
+  for (const auto& entry : Catalogue::allBanis()) {
     EXPECT_TRUE(handler_->baniLoaded(entry.token)) << entry.token;
   }
-  EXPECT_FALSE(handler_->getAllBanis("japji")->value_or(AngList()).empty());
+  EXPECT_FALSE(handler_->linesOfBani("japji")->value_or(LineList()).empty());
 }
 
 TEST_F(RealScripture, OpensWithTheMoolMantar) {
-  const auto lines = handler_->specificItem("1", "");
+  const auto lines = handler_->lineWithNext("1", "");
   ASSERT_TRUE(lines.ok()) << lines.error().message;
   EXPECT_EQ(lines->at(0)->name, "ੴ ਸਤਿ ਨਾਮੁ ਕਰਤਾ ਪੁਰਖੁ ਨਿਰਭਉ ਨਿਰਵੈਰੁ ਅਕਾਲ ਮੂਰਤਿ ਅਜੂਨੀ ਸੈਭੰ ਗੁਰ ਪ੍ਰਸਾਦਿ ॥");
   EXPECT_EQ(lines->at(1)->id, "2");
@@ -43,7 +43,7 @@ TEST_F(RealScripture, OpensWithTheMoolMantar) {
 }
 
 TEST_F(RealScripture, FirstLetterSearchFindsTheMoolMantar) {
-  const auto hits = handler_->getPunjabiSearch("ੴਸਨਕ", 1);
+  const auto hits = handler_->searchGurmukhi("ੴਸਨਕ", 1);
   ASSERT_TRUE(hits.ok());
   ASSERT_FALSE(hits->value().empty());
   EXPECT_EQ(hits->value().front()->id, "1");

@@ -35,16 +35,16 @@ std::string lineLayout(const std::vector<std::string_view>& lines) {
 
 class ScriptureTexts : public JsonsDirTest {
  protected:
-  VarselHandler loaded(std::string_view fileText) {
+  ScriptureData loaded(std::string_view fileText) {
     write("varsel.json", fileText);
-    VarselHandler handler;
+    ScriptureData handler;
     const auto status = handler.loadScripture(dir_ / "varsel.json");
     EXPECT_TRUE(status.ok()) << (status.ok() ? "" : status.error().message);
     return handler;
   }
 };
 
-void expectEveryText(const AngDataPtr& line, std::string_view punjabi, std::string_view roman,
+void expectEveryText(const LinePtr& line, std::string_view punjabi, std::string_view roman,
                      std::string_view spanish) {
   EXPECT_EQ(line->punjabi, punjabi) << *line->id;
   EXPECT_EQ(line->roman, roman) << *line->id;
@@ -56,9 +56,9 @@ TEST_F(ScriptureTexts, ShownLinesCarryEveryText) {
   const std::string wholeText = "{\"data\":[" + std::string(kLines[0]) + "," +
                                 std::string(kLines[1]) + "," + std::string(kLines[2]) + "]}";
   for (const std::string& fileText : {lineLayout({kLines[0], kLines[1], kLines[2]}), wholeText}) {
-    VarselHandler handler = loaded(fileText);
-    const auto ang = handler.getAllShabad("1");
-    const auto slide = handler.specificItem("2", "");
+    ScriptureData handler = loaded(fileText);
+    const auto ang = handler.linesOfAng("1");
+    const auto slide = handler.lineWithNext("2", "");
     const auto next = handler.neighbourShabad("1", true);
     ASSERT_TRUE(ang.ok() && slide.ok() && next.ok());
     ASSERT_EQ(idsOf(*ang), (Ids{"1", "2"}));
@@ -90,18 +90,18 @@ TEST_F(ScriptureTexts, AChangedFileGivesAnErrorNotAnotherLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    VarselHandler handler = loaded(lineLayout({kLines[0], kLines[1], kLines[2]}));
+    ScriptureData handler = loaded(lineLayout({kLines[0], kLines[1], kLines[2]}));
     if (c.replacement) {
       write("varsel.json", *c.replacement);
     } else {
       fs::remove(dir_ / "varsel.json");
     }
-    const auto slide = handler.specificItem("1", "");
+    const auto slide = handler.lineWithNext("1", "");
     EXPECT_FALSE(slide.ok());
-    const auto ang = handler.getAllShabad("1");
+    const auto ang = handler.linesOfAng("1");
     EXPECT_FALSE(ang.ok());
     // What the index holds still serves the searches.
-    const auto hits = handler.getPunjabiSearch("ਸ", 1);
+    const auto hits = handler.searchGurmukhi("ਸ", 1);
     ASSERT_TRUE(hits.ok() && hits->has_value());
     EXPECT_EQ(idsOf(**hits), (Ids{"1", "3"}));
   }

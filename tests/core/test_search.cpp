@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "CoreFixtures.h"
-#include "data/localData/SearchText.h"
+#include "core/library/SearchText.h"
 
 namespace {
 
@@ -70,19 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return param.param.label; });
 
 TEST(Search, LineTextsWithOtherScriptsMatchExactly) {
-  const VarselHandler handler = loadedHandler(R"({"data": [
+  const ScriptureData handler = loadedHandler(R"({"data": [
     {"id": "1", "ang": "1", "name": "ਸਤਿ Ñame"}, {"id": "2", "ang": "1", "name": "é ਕਰ\u007f"}]})");
   const std::vector<std::tuple<std::string, int, Ids>> cases{
       {"ñ", 3, {"1"}}, {"ñ", 2, {}},     {"ਸਤਿ ñ", 2, {"1"}},  {"é", 3, {"2"}},
       {"ü", 3, {}},    {"ਕਰ", 3, {"2"}}, {"ਕਰ\x7f", 3, {"2"}}, {"\x7f", 2, {}},
   };
   for (const auto& [query, mode, expected] : cases) {
-    EXPECT_EQ(idsOf(handler.getPunjabiSearch(query, mode)->value()), expected) << query;
+    EXPECT_EQ(idsOf(handler.searchGurmukhi(query, mode)->value()), expected) << query;
   }
 }
 
 TEST(Search, UnknownModeGivesNoList) {
-  const VarselHandler handler = loadedHandler();
+  const ScriptureData handler = loadedHandler();
   const std::vector<SearchRoute> routes{{SearchKind::Punjabi, 4},
                                         {SearchKind::Punjabi, 0},
                                         {SearchKind::English, 3},
@@ -96,9 +96,9 @@ TEST(Search, UnknownModeGivesNoList) {
 }
 
 TEST(Search, FirstLetterHitsAreReducedRecords) {
-  const auto result = loadedHandler().getPunjabiSearch("ਸਨ", 1);
+  const auto result = loadedHandler().searchGurmukhi("ਸਨ", 1);
   ASSERT_EQ(result->value().size(), 1u);
-  AngData expected;
+  LineRecord expected;
   expected.id = "1";
   expected.ang = "1";
   expected.name = "ਸਤਿ ਨਾਮੁ ਕਰਤਾ";
@@ -108,30 +108,30 @@ TEST(Search, FirstLetterHitsAreReducedRecords) {
 }
 
 TEST(Search, FirstLettersKeepTheLineLetters) {
-  const auto result = loadedHandler().getPunjabiSearch("ੲ", 1);
+  const auto result = loadedHandler().searchGurmukhi("ੲ", 1);
   ASSERT_EQ(result->value().size(), 1u);
   EXPECT_EQ(result->value().front()->firstLetters, "ਏਨ");
 }
 
 TEST(Search, TextSearchesReturnWholeLines) {
-  const auto result = loadedHandler().getPunjabiSearch("ਸਤਿ", 2);
+  const auto result = loadedHandler().searchGurmukhi("ਸਤਿ", 2);
   EXPECT_EQ(result->value().front()->roman, "sat naam karataa");
   EXPECT_FALSE(result->value().front()->firstLetters.has_value());
 }
 
 TEST(Search, ALineWithoutTheComparedFieldFailsThatSearch) {
-  const VarselHandler handler = loadedHandler(R"({"data": [
+  const ScriptureData handler = loadedHandler(R"({"data": [
     {"id": "1", "ang": "1", "name": "ਸਤਿ", "english": "True"},
     {"id": "2", "ang_punjabi": "੧", "english": "no name"}]})");
-  EXPECT_FALSE(handler.getPunjabiSearch("ਸ", 1).ok());
-  EXPECT_FALSE(handler.getPunjabiSearch("ਸ", 2).ok());
-  EXPECT_FALSE(handler.getSearhByAng("1", 1).ok());
-  EXPECT_FALSE(handler.getSearhByAngPunjabi("੧", 1).ok());
-  EXPECT_EQ(idsOf(handler.getEnglishSearch("true", 1)->value()), (Ids{"1"}));
+  EXPECT_FALSE(handler.searchGurmukhi("ਸ", 1).ok());
+  EXPECT_FALSE(handler.searchGurmukhi("ਸ", 2).ok());
+  EXPECT_FALSE(handler.searchAng("1", 1).ok());
+  EXPECT_FALSE(handler.searchAngPunjabi("੧", 1).ok());
+  EXPECT_EQ(idsOf(handler.searchEnglish("true", 1)->value()), (Ids{"1"}));
 }
 
 TEST(Search, EverySearchFailsBeforeTheScriptureIsLoaded) {
-  const VarselHandler handler;
+  const ScriptureData handler;
   for (const auto kind :
        {SearchKind::Punjabi, SearchKind::English, SearchKind::Ang, SearchKind::AngPunjabi}) {
     EXPECT_FALSE(handler.search({kind, 1}, "1").ok());

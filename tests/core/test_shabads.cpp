@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "CoreFixtures.h"
-#include "model/Shabads.h"
+#include "core/scripture/Shabads.h"
 
 namespace {
 
 using Ids = std::vector<std::string>;
 
 // Lines with these shabad ids ("" = a line without one), numbered from 1.
-AngList linesOf(const std::vector<std::string>& shabads) {
-  AngList lines;
+LineList linesOf(const std::vector<std::string>& shabads) {
+  LineList lines;
   for (const std::string& shabad : shabads) {
-    AngData line;
+    LineRecord line;
     line.id = std::to_string(lines.size() + 1);
     if (!shabad.empty()) line.shabadId = shabad;
-    lines.push_back(std::make_shared<const AngData>(std::move(line)));
+    lines.push_back(std::make_shared<const LineRecord>(std::move(line)));
   }
   return lines;
 }
@@ -35,7 +35,7 @@ struct RunCase {
 
 TEST(Shabads, RunsAndTheirNeighbours) {
   // A A B B B "" C
-  const AngList lines = linesOf({"A", "A", "B", "B", "B", "", "C"});
+  const LineList lines = linesOf({"A", "A", "B", "B", "B", "", "C"});
   const std::vector<RunCase> cases{
       {0, LineRun{0, 1}, std::nullopt, 2},  // the first shabad: none before it
       {1, LineRun{0, 1}, std::nullopt, 2},
@@ -54,10 +54,10 @@ TEST(Shabads, RunsAndTheirNeighbours) {
 }
 
 TEST(Shabads, AShabadIsARunNotEveryLineWithItsId) {
-  const AngList lines = linesOf({"A", "B", "A"});
+  const LineList lines = linesOf({"A", "B", "A"});
   EXPECT_EQ(shabadRunAt(lines, 2), (LineRun{2, 2}));
   EXPECT_EQ(neighbourShabadStart(lines, 2, false), 1u);
-  EXPECT_EQ(shabadRunAt(AngList{}, 0), std::nullopt);
+  EXPECT_EQ(shabadRunAt(LineList{}, 0), std::nullopt);
 }
 
 // Angs 1, 2, 3 and 5: shabad A on ang 1, B from ang 1 over ang 2 onto ang 3, C on ang 3 and 5.
@@ -67,7 +67,7 @@ constexpr std::string_view kShabadScripture = R"({"data": [
   {"id": "5", "ang": "3", "shabadId": "C"}, {"id": "6", "ang": "5", "shabadId": "C"}]})";
 
 TEST(NeighbourShabad, FirstLineOfTheNextOrPreviousShabadOnWhateverAng) {
-  const VarselHandler handler = loadedHandler(kShabadScripture);
+  const ScriptureData handler = loadedHandler(kShabadScripture);
   struct Case {
     std::string id;
     bool next;
@@ -87,7 +87,7 @@ TEST(NeighbourShabad, FirstLineOfTheNextOrPreviousShabadOnWhateverAng) {
 TEST(NeighbourShabad, NothingMovesWithoutShabadIdsAndUnknownLinesFail) {
   EXPECT_EQ(idsOf(*loadedHandler().neighbourShabad("1", true)), Ids{});
   EXPECT_FALSE(loadedHandler().neighbourShabad("99", true).ok());
-  EXPECT_FALSE(VarselHandler().neighbourShabad("1", true).ok());
+  EXPECT_FALSE(ScriptureData().neighbourShabad("1", true).ok());
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "CoreFixtures.h"
-#include "model/LocalVarsel.h"
-#include "model/TextPool.h"
+#include "core/scripture/LineFile.h"
+#include "core/scripture/TextPool.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ namespace {
 struct SharingCase {
   std::string label;
   std::string baniLine;
-  AngData expected;
+  LineRecord expected;
   bool sharesScriptureName;
 };
 
-AngData lineOf(std::string_view id, OptionalText ang, OptionalText angPunjabi, OptionalText name,
-               OptionalText english, OptionalText roman) {
-  AngData line;
+LineRecord lineOf(std::string_view id, OptionalText ang, OptionalText angPunjabi, OptionalText name,
+                  OptionalText english, OptionalText roman) {
+  LineRecord line;
   line.id = id;
   line.ang = std::move(ang);
   line.ang_punjabi = std::move(angPunjabi);
@@ -38,22 +38,22 @@ TEST_P(BaniTexts, BaniLineReadsBackAsWritten) {
   const std::string bani = R"({"data": [)" + GetParam().baniLine + "]}";
   write("banis/japji.json", bani);
   write("banis/anand.json", bani);
-  VarselHandler handler;
-  handler.globalFunction(dir_);
+  ScriptureData handler;
+  handler.load(dir_);
   ASSERT_TRUE(handler.scriptureLoaded());
   for (const std::string token : {"japji", "anand"}) {
-    const auto lines = handler.getAllBanis(token);
+    const auto lines = handler.linesOfBani(token);
     ASSERT_TRUE(lines.ok()) << token;
     ASSERT_TRUE(lines.value().has_value()) << token;
     ASSERT_EQ(lines.value()->size(), 1u) << token;
     EXPECT_EQ(*lines.value()->front(), GetParam().expected) << token;
   }
-  const AngData& japji = *handler.getAllBanis("japji").value()->front();
-  const AngData& anand = *handler.getAllBanis("anand").value()->front();
+  const LineRecord& japji = *handler.linesOfBani("japji").value()->front();
+  const LineRecord& anand = *handler.linesOfBani("anand").value()->front();
   if (japji.name) {
     EXPECT_EQ((*japji.name).data(), (*anand.name).data());
   }
-  const AngData& scripture = *handler.getAllShabad("1").value().front();
+  const LineRecord& scripture = *handler.linesOfAng("1").value().front();
   EXPECT_EQ(japji.name && (*japji.name).data() == (*scripture.name).data(),
             GetParam().sharesScriptureName);
 }

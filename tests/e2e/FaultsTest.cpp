@@ -14,10 +14,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "main.h"
-#include "platform/Plugins.h"
+#include "app/data/DataFacade.h"
+#include "app/platform/EngineObjects.h"
+#include "app/platform/Plugins.h"
+#include "app/reading/ReadingPosition.h"
+#include "app/root/AppRoot.h"
+#include "core/catalogue/Catalogue.h"
 #include "support/AppTestSupport.h"
-#include "utilis/CommonList.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ void writeData(const QString& dir, const QString& brokenFile, const QByteArray& 
   for (const QString& bani : banis.entryList({"*.json"}, QDir::Files)) {
     write(dir + "/banis/" + bani, read(banis.filePath(bani)));
   }
-  for (const CatalogueEntry& entry : CommonList::AllBanis()) {
+  for (const CatalogueEntry& entry : Catalogue::allBanis()) {
     const QString file = dir + "/banis/" + QString::fromStdString(entry.token) + ".json";
     if (!QFile::exists(file)) write(file, smallBani(entry.token));
   }
@@ -68,12 +71,12 @@ constexpr char kDriver[] = R"(import QtQml
 import Tarvik
 QtObject {
     function openBani(token) {
-        DeskActions.chooseBani(CommonList.AllBanis().find(entry => entry.token === token))
+        DeskActions.chooseBani(Catalogue.allBanis().find(entry => entry.token === token))
     }
     function search(text) { SearchActions.typeGurmukhi(text) }
     function hitCount() { return SearchActions.hits ? SearchActions.hits.length : -1 }
     function showCompositions() {
-        if (!CustombooksModel.expanded)
+        if (!Overlays.compositionsOpen)
             DeskActions.toggleCompositions()
     }
 })";
@@ -96,7 +99,7 @@ QString shownText(QQuickWindow* window, const QString& name) {
 
 // The catalogue row of token in the compositions overlay, scrolled into view.
 void showCatalogueRow(QQuickWindow* window, const QString& token) {
-  const auto& banis = CommonList::AllBanis();
+  const auto& banis = Catalogue::allBanis();
   const auto entry = std::find_if(banis.begin(), banis.end(), [&](const CatalogueEntry& bani) {
     return QString::fromStdString(bani.token) == token;
   });
@@ -158,12 +161,11 @@ class FaultsTest : public QObject {
     QVERIFY(App::main(engine, plugins, {.fresh = true}));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QVERIFY(window);
-    auto* data =
-        engine.rootContext()->contextProperty("VarselHandler").value<VarselHandlerAsync*>();
+    auto* data = keptForEngine<DataFacade>(&engine);
     QVERIFY(data);
     // Load the faulty folder instead of the default data; the first load is dropped unheard.
     data->setJsonsDir(dir.path());
-    data->globalFunction();
+    data->load();
     QTRY_VERIFY_WITH_TIMEOUT(data->banisLoaded(), 20000);
     QVERIFY(AppTestSupport::showsPage(window->contentItem(), "HomeScreen.qml"));
     QCOMPARE(data->scriptureLoaded(), scripture);
@@ -176,7 +178,7 @@ class FaultsTest : public QObject {
     // The banis whose files are whole open, with or without the scripture.
     QMetaObject::invokeMethod(driver.get(), "openBani",
                               Q_ARG(QVariant, QVariant(QStringLiteral("japji"))));
-    QObject* reading = engine.rootContext()->contextProperty("Page3ViewProvider").value<QObject*>();
+    QObject* reading = keptForEngine<ReadingPosition>(&engine);
     QTRY_COMPARE(reading->property("banisName").toString(), QString("japji"));
     QVERIFY(!reading->property("shabadLines").toList().isEmpty());
 

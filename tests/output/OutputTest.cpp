@@ -14,9 +14,9 @@
 #include <memory>
 #include <optional>
 
-#include "main.h"
-#include "output/SlideOutput.h"
-#include "slide/CurrentSlide.h"
+#include "app/output/SlideOutput.h"
+#include "app/root/AppRoot.h"
+#include "app/slide/CurrentSlide.h"
 #include "support/OffscreenDisplays.h"
 
 using OffscreenDisplays::connectDisplays;
@@ -240,8 +240,8 @@ class OutputTest : public QObject {
     engine.addImportPath(QString::fromLatin1(App::kImportPath));
     QObject owner;
     const AppModels models = App::createModels(&owner, [] { return std::optional<QString>(); });
-    App::installModels(engine.rootContext(), models);
-    CurrentSlide::makeFor(&engine, {models.slide, models.look, models.dropdown}, &owner);
+    App::keepModels(&engine, models);
+    CurrentSlide::makeFor(&engine, {models.slide, models.look, models.preferences}, &owner);
     SlideOutput* output = SlideOutput::makeFor(&engine, &owner);
     QWindow operatorWindow;
     showOn(operatorWindow, "LAPTOP");

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "main.h"
-#include "store/KeptValues.h"
-#include "store/SettingsStore.h"
-#include "view_model/MyModel.h"
-#include "view_model/PageViewModel.h"
-#include "view_model/page2viewModel.h"
+#include "app/root/AppRoot.h"
+#include "app/search/SearchState.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
+#include "app/store/KeptValues.h"
+#include "app/store/SettingsStore.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
@@ -21,11 +21,11 @@ int main(int argc, char* argv[]) {
   std::fflush(stdout);
   // The history grows past the kept 500 entries, so that every write is a large one.
   for (int step = 0;; ++step) {
-    models.look->dovalue1(step % 21);
+    models.slide->setSliderPosition(SlideContent::Slider::Gurbani, step % 21);
     models.slide->setNextLineVisible(step % 2 == 0);
-    models.page->setHistoryAng(
-        models.page->makeBaniEntry(step % 700, QStringLiteral("ਸੋ ਦਰੁ ਕੇਹਾ ਸੋ ਘਰੁ ਕੇਹਾ ਜਿਤੁ ਬਹਿ ਸਰਬ ਸਮਾਲੇ"),
-                                   QStringLiteral("token-%1").arg(step)));
+    models.search->addToHistory(models.search->makeBaniEntry(
+        step % 700, QStringLiteral("ਸੋ ਦਰੁ ਕੇਹਾ ਸੋ ਘਰੁ ਕੇਹਾ ਜਿਤੁ ਬਹਿ ਸਰਬ ਸਮਾਲੇ"),
+        QStringLiteral("token-%1").arg(step)));
     store.flush();
   }
 }

@@ -21,19 +21,20 @@
 #include <csignal>
 #include <memory>
 
-#include "main.h"
-#include "store/KeptValues.h"
-#include "store/SettingsStore.h"
-#include "view_model/CustombooksModel.h"
-#include "view_model/DropdownModel.h"
-#include "view_model/LastReading.h"
-#include "view_model/MyModel.h"
-#include "view_model/NewbooksModel.h"
-#include "view_model/Page3ViewProvider.h"
-#include "view_model/PageViewModel.h"
-#include "view_model/SettingsActions.h"
-#include "view_model/ViewSingleModel.h"
-#include "view_model/page2viewModel.h"
+#include "app/desk/SingleDisplayTabs.h"
+#include "app/desk/Workspace.h"
+#include "app/platform/EngineObjects.h"
+#include "app/reading/LastReading.h"
+#include "app/reading/ReadingPosition.h"
+#include "app/root/AppRoot.h"
+#include "app/search/SearchState.h"
+#include "app/settings/BackgroundImages.h"
+#include "app/settings/Preferences.h"
+#include "app/settings/SettingsActions.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
+#include "app/store/KeptValues.h"
+#include "app/store/SettingsStore.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ struct Run {
   }
 
   SettingsActions actions() const {
-    return SettingsActions(
-        {models.slide, models.look, models.dropdown, models.single, models.books, models.newbooks});
+    return SettingsActions({models.slide, models.look, models.preferences, models.singleDisplay,
+                            models.images, models.workspace, models.overlays});
   }
 
   QObject owner;
@@ -102,43 +103,43 @@ void changeEverything(Run& run, const QString& image) {
   SettingsActions actions = run.actions();
   const double positions[] = {12, 3, 7.5, 0, 20};
   for (int slider = 0; slider < 5; ++slider) actions.moveSlider(slider, positions[slider]);
-  m.slide->gurbanincrement();
-  m.slide->engIncrement();
-  m.slide->punjDecrement();
-  m.slide->romanIncrement();
+  m.slide->increaseGurbani();
+  m.slide->increaseTranslation();
+  m.slide->decreasePunjabi();
+  m.slide->increaseRoman();
   m.slide->setTranslationVisible(false);
-  m.slide->setpunjabiVisible(false);
-  m.slide->setromanVisible(false);
+  m.slide->setPunjabiVisible(false);
+  m.slide->setRomanVisible(false);
   m.slide->setNextLineVisible(true);
-  actions.setLeftAlign(true);
+  m.look->setTextAlignLeft(true);
   actions.chooseBackground(image);
-  m.dropdown->doselectedItem("Long");
-  m.dropdown->doselectedlang("French");
-  m.dropdown->doselectliteration("Devnagari");
+  m.preferences->chooseBaniLength("Long");
+  m.preferences->chooseLanguage("French");
+  m.preferences->chooseTransliteration("Devnagari");
   actions.setShowVishraams(true);
-  m.dropdown->dovisOptions("Gradient BackGround");
-  m.dropdown->dovisSource("iGurbani");
+  m.preferences->chooseVishraamOption("Gradient BackGround");
+  m.preferences->chooseVishraamSource("iGurbani");
   actions.setAutoPlay(true, 800);
-  m.dropdown->autovalue(12.7);
+  m.preferences->setAutoPlayDelay(12.7);
   actions.setQuickTools(true);
   actions.setShortcutTray(true);
-  m.dropdown->doliveswitch(true);
-  m.dropdown->dolimits(true);
-  m.dropdown->docollect(true);
-  m.newbooks->setWorkspaceTab(1);
-  m.newbooks->setSideBarVisible(false);
-  m.single->displayListSelect(2);
-  m.page->setKeyboardLang(PageViewModel::English);
-  m.page->CheckBoxSelect(true, 2);
-  m.page->engCheckboxSelect(true, 1);
-  AngData line;
+  m.preferences->setLiveFeedFiles(true);
+  m.preferences->setLimitChangelog(true);
+  m.preferences->setCollectStatistics(true);
+  m.workspace->setWorkspaceTab(1);
+  m.workspace->setSideBarVisible(false);
+  m.singleDisplay->displayListSelect(2);
+  m.search->setKeyboardLang(SearchState::English);
+  m.search->selectGurmukhiMode(true, 2);
+  m.search->selectEnglishMode(true, 1);
+  LineRecord line;
   line.id = "2";
   line.ang = "1";
   line.name = "ਸੋਚੈ ਸੋਚਿ ਨ ਹੋਵਈ";
   line.english = "By thinking, He cannot be reduced to thought";
-  m.page->setHistoryAng(AngDataRef(std::make_shared<const AngData>(line)));
-  m.page->setHistoryAng(m.page->makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand"));
-  m.page->setBaniHistoryLine("anand", "12");
+  m.search->addToHistory(LineRef(std::make_shared<const LineRecord>(line)));
+  m.search->addToHistory(m.search->makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand"));
+  m.search->setBaniHistoryLine("anand", "12");
 }
 
 // A disk that is full as far as this process writes: no file grows past the bytes given
@@ -247,21 +248,21 @@ class SettingsStoreTest : public QObject {
     QCOMPARE(storeWarnings, QStringList());
     QCOMPARE(after.models.look->backgroundImage(), image);
     QCOMPARE(after.models.slide->announcementFontSize(), 38.0);
-    QVERIFY(after.models.dropdown->vishraamPanelOpen());
+    QVERIFY(after.models.preferences->vishraamPanelOpen());
     QVERIFY(after.models.look->toolsHidden());
-    const QVariantList history = after.models.page->historyList();
+    const QVariantList history = after.models.search->historyList();
     QCOMPARE(history.size(), 2);
-    QCOMPARE(history[1].value<AngDataRef>().line().toString(), QString("12"));
-    QCOMPARE(history[0].value<AngDataRef>().english().toString(),
+    QCOMPARE(history[1].value<LineRef>().line().toString(), QString("12"));
+    QCOMPARE(history[0].value<LineRef>().english().toString(),
              QString("By thinking, He cannot be reduced to thought"));
   }
 
   // Saved from the notifications alone, the history's remembered line included, without flush.
   void savesSoonAfterAChange() {
     Run run(path_);
-    run.models.page->setHistoryAng(run.models.page->makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"));
+    run.models.search->addToHistory(run.models.search->makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"));
     QTRY_VERIFY(readFile(path_).contains("japji"));
-    run.models.page->setBaniHistoryLine("japji", "7");
+    run.models.search->setBaniHistoryLine("japji", "7");
     QTRY_VERIFY(readFile(path_).contains("\"line\": \"7\""));
   }
 
@@ -288,10 +289,14 @@ class SettingsStoreTest : public QObject {
                                   << QStringList{"sliders.bani", "quick.gurbaniSize",
                                                  "workspace.tab", "search.gurmukhiMode"}
                                   << QJsonObject{{"sliders.bani", 20},
+                                                 // A slider's position and its row's size are
+                                                 // one value.
+                                                 {"slide.gurbaniSize", 35},
                                                  {"quick.gurbaniSize", 12},
                                                  {"workspace.tab", 1},
                                                  {"search.gurmukhiMode", 1},
-                                                 {"slide.romanSize", 30}};
+                                                 {"slide.romanSize", 30},
+                                                 {"sliders.transliteration", 17}};
     QTest::newRow("not a choice") << QJsonObject{{"settings.translationLanguage", "Klingon"},
                                                  {"vishraam.source", "iGurbani"}}
                                   << QStringList{"settings.translationLanguage"}
@@ -402,14 +407,15 @@ class SettingsStoreTest : public QObject {
       writeFile(folder, "a file");
     }
     Run run(path_);
-    QCOMPARE(run.models.look->value1(), readOnlyFolder ? 3.0 : 9.0);
-    run.models.look->dovalue1(5);
+    QCOMPARE(run.models.slide->sliderPosition(SlideContent::Slider::Gurbani),
+             readOnlyFolder ? 3.0 : 9.0);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 5);
     run.store.flush();
-    run.models.look->dovalue1(6);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 6);
     run.store.flush();
     QCOMPARE(storeWarnings.size(), 1);
     QVERIFY2(storeWarnings[0].contains("cannot write"), qPrintable(storeWarnings[0]));
-    QCOMPARE(run.models.look->value1(), 6.0);
+    QCOMPARE(run.models.slide->sliderPosition(SlideContent::Slider::Gurbani), 6.0);
     QFile(folder).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
@@ -431,7 +437,7 @@ class SettingsStoreTest : public QObject {
     QVERIFY(saved.size() > room);
     Run run(path_);
     StoreStatus* status = run.store.status();
-    run.models.look->dovalue1(5);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 5);
     saveOnFullDisk(run, room);
     QCOMPARE(readFile(path_), saved);
     QCOMPARE(leftoverWrites(path_), QStringList());
@@ -442,7 +448,7 @@ class SettingsStoreTest : public QObject {
     QCOMPARE(status->notice(), status->line());
 
     status->dismissNotice();
-    run.models.look->dovalue1(6);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 6);
     saveOnFullDisk(run, room);
     QCOMPARE(readFile(path_), saved);
     QCOMPARE(storeWarnings.size(), 1);
@@ -454,7 +460,7 @@ class SettingsStoreTest : public QObject {
     QVERIFY2(status->line().startsWith("Settings are saved as they change"),
              qPrintable(status->line()));
     Run after(path_);
-    QCOMPARE(after.models.look->value1(), 6.0);
+    QCOMPARE(after.models.slide->sliderPosition(SlideContent::Slider::Gurbani), 6.0);
     QVERIFY(after.models.slide->nextLineVisible());
   }
 
@@ -469,19 +475,19 @@ class SettingsStoreTest : public QObject {
     QVERIFY(!status->troubled());
     QCOMPARE(status->notice(), QString());
     QSignalSpy changed(status, &StoreStatus::changed);
-    run.models.look->dovalue1(5);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 5);
     run.store.flush();
     QCOMPARE(changed.size(), 1);
     QVERIFY2(status->notice().contains("cannot be written to"), qPrintable(status->notice()));
     QVERIFY2(status->line().contains(folder), qPrintable(status->line()));
     status->dismissNotice();
-    run.models.look->dovalue1(6);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 6);
     run.store.flush();
     QCOMPARE(status->notice(), QString());
     QVERIFY(status->line().contains("cannot be written to"));
 
     QVERIFY(QFile::remove(folder));
-    run.models.look->dovalue1(7);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 7);
     saveOnFullDisk(run, 0);
     QVERIFY2(status->notice().contains("the disk is full"), qPrintable(status->notice()));
     QVERIFY2(!status->line().contains("cannot be written to"), qPrintable(status->line()));
@@ -491,7 +497,7 @@ class SettingsStoreTest : public QObject {
     QCOMPARE(changed.size(), 1);
     QVERIFY(!status->troubled());
     QCOMPARE(status->notice(), QString());
-    run.models.look->dovalue1(8);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 8);
     saveOnFullDisk(run, 0);
     QCOMPARE(status->notice(), QString());
     QVERIFY(status->line().contains("the disk is full"));
@@ -583,18 +589,18 @@ class SettingsStoreTest : public QObject {
     {
       Run first(path_);
       QCOMPARE(first.models.slide->nextLineVisible(), readThroughTheLink);
-      first.models.look->dovalue1(5);
+      first.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 5);
       first.store.flush();
     }
     QCOMPARE(readFile(outsidePath), outside);
     QVERIFY(!QFileInfo(path_).isSymLink());
-    QCOMPARE(Run(path_).models.look->value1(), 5.0);
+    QCOMPARE(Run(path_).models.slide->sliderPosition(SlideContent::Slider::Gurbani), 5.0);
 
     const QByteArray partlyBad = json({{"sliders.bani", 4}, {"slide.colour", "red"}});
     replaceFile(path_, partlyBad);
     {
       Run second(path_);
-      QCOMPARE(second.models.look->value1(), 4.0);
+      QCOMPARE(second.models.slide->sliderPosition(SlideContent::Slider::Gurbani), 4.0);
       second.store.flush();
     }
     QCOMPARE(readFile(outsidePath), outside);
@@ -609,7 +615,7 @@ class SettingsStoreTest : public QObject {
     Run run(path_);
     QQmlEngine engine;
     engine.addImportPath(QString::fromLatin1(App::kImportPath));
-    engine.rootContext()->setContextProperty(QStringLiteral("SettingsStore"), &run.store);
+    keepForEngine(&engine, &run.store);
     QQmlComponent component(&engine);
     component.setData(
         "import QtQuick\nimport Tarvik\nItem { width: 800; height: 600; "
@@ -645,7 +651,7 @@ class SettingsStoreTest : public QObject {
     writeFile(path_, kept);
     Run run{QString()};
     QVERIFY(!run.models.slide->nextLineVisible());
-    run.models.look->dovalue1(3);
+    run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 3);
     run.store.flush();
     QCOMPARE(readFile(path_), kept);
     QCOMPARE(storeWarnings, QStringList());
@@ -679,10 +685,10 @@ class SettingsStoreTest : public QObject {
       changeEverything(run, image);
       run.store.resetToDefaults();
       QCOMPARE(run.values(), defaults());
-      QVERIFY(run.models.page->historyList().isEmpty());
-      QVERIFY(run.models.dropdown->selectedLang().isNull());
-      QVERIFY(!run.models.dropdown->vishraamPanelOpen());
-      QVERIFY(run.models.single->display());
+      QVERIFY(run.models.search->historyList().isEmpty());
+      QVERIFY(run.models.preferences->chosenLanguage().isNull());
+      QVERIFY(!run.models.preferences->vishraamPanelOpen());
+      QVERIFY(run.models.singleDisplay->display());
       run.store.flush();
     }
     Run again(path_, documents_);
@@ -711,7 +717,7 @@ class SettingsStoreTest : public QObject {
     QVERIFY(QJsonDocument::fromJson(readFile(path_), &error).isObject());
     Run last(path_);
     QCOMPARE(storeWarnings, QStringList());
-    QVERIFY(last.models.page->historyList().size() > 0);
+    QVERIFY(last.models.search->historyList().size() > 0);
   }
 
   // Where the reader was and whether the run ended with a quit reach the next start; a save

@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "output/OutputDisplays.h"
+#include "app/output/OutputDisplays.h"
 
 namespace OffscreenDisplays {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <utility>
 
-#include "data/localData/async/AngDataRef.h"
-#include "slide/CurrentSlide.h"
-#include "view_model/DropdownModel.h"
-#include "view_model/MyModel.h"
-#include "view_model/page2viewModel.h"
+#include "app/data/LineRef.h"
+#include "app/settings/Preferences.h"
+#include "app/slide/CurrentSlide.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
 
-inline AngDataRef fixtureLine(int id) {
-  AngData line;
+inline LineRef fixtureLine(int id) {
+  LineRecord line;
   const std::string n = std::to_string(id);
   line.id = n;
   line.name = "ਪੰਗਤੀ " + n;
@@ -23,7 +23,7 @@ inline AngDataRef fixtureLine(int id) {
   if (id == 8) line.spanish = "Español " + n;
   line.punjabi = "ਟੀਕਾ " + n;
   line.roman = "pangati " + n;
-  return AngDataRef(std::make_shared<const AngData>(std::move(line)));
+  return LineRef(std::make_shared<const LineRecord>(std::move(line)));
 }
 
 // What a handler assigns for line id: that line and the one after it (itself when it is the last).
@@ -33,10 +33,10 @@ inline QVariantList slideLinesOf(int id) {
 }
 
 struct SlideDesk {
-  page2viewModel slide;
-  MyModel look;
-  DropdownModel dropdown;
-  CurrentSlide current{{&slide, &look, &dropdown}};
+  SlideContent slide;
+  SlideLook look;
+  Preferences preferences;
+  CurrentSlide current{{&slide, &look, &preferences}};
 
   // A line opened as the handlers do: lineNo first, the looked-up lines after.
   void open(int id) {

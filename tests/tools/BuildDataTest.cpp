@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/LocalVarsel.h"
-#include "utilis/CommonList.h"
+#include "core/catalogue/Catalogue.h"
+#include "core/scripture/LineFile.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +66,7 @@ std::string otherSources(std::string_view gurmukhi) {
 // The compositions table: japji is bani 1, every other catalogue entry one fixed line.
 std::string compositionsTable() {
   std::string tsv;
-  for (const CatalogueEntry& entry : CommonList::AllBanis()) {
+  for (const CatalogueEntry& entry : Catalogue::allBanis()) {
     const std::string rule = entry.token == "japji" ? "bani:1" : "text:ਵਾਹਿਗੁਰੂ";
     tsv += std::to_string(entry.id) + "\t" + entry.token + "\t" + rule + "\n";
   }
@@ -126,7 +126,7 @@ TEST_F(BuildData, KeepsTheSpanishTranslation) {
       {"banis/gurmantar.json", 0, "<none>"},
   };
   for (const Case& c : cases) {
-    const auto parsed = LocalVarsel::fromFile(dir_ / "jsons" / c.file);
+    const auto parsed = LineFile::fromFile(dir_ / "jsons" / c.file);
     ASSERT_TRUE(parsed.ok()) << c.file;
     ASSERT_GT(parsed->data->size(), c.line) << c.file;
     EXPECT_EQ(parsed->data->at(c.line)->spanish.value_or("<none>"), c.spanish)
@@ -137,7 +137,7 @@ TEST_F(BuildData, KeepsTheSpanishTranslation) {
 // The teeka reaches the scripture and the compositions without its page reference.
 TEST_F(BuildData, DropsThePageReferencesOfTheTeeka) {
   for (const char* file : {"varsel.json", "banis/japji.json"}) {
-    const auto parsed = LocalVarsel::fromFile(dir_ / "jsons" / file);
+    const auto parsed = LineFile::fromFile(dir_ / "jsons" / file);
     ASSERT_TRUE(parsed.ok()) << file;
     EXPECT_EQ(parsed->data->at(0)->punjabi.value_or("<none>"), "ਇੱਕ ॥੧॥") << file;
   }
@@ -148,9 +148,9 @@ TEST_F(BuildData, WritesTheShabadOfEachLine) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"varsel.json", "S1"}, {"banis/japji.json", "S1"}, {"banis/gurmantar.json", "<none>"}};
   for (const auto& [file, shabad] : cases) {
-    const auto parsed = LocalVarsel::fromFile(dir_ / "jsons" / file);
+    const auto parsed = LineFile::fromFile(dir_ / "jsons" / file);
     ASSERT_TRUE(parsed.ok()) << file;
-    for (const AngDataPtr& line : *parsed->data) {
+    for (const LinePtr& line : *parsed->data) {
       EXPECT_EQ(line->shabadId.value_or("<none>"), shabad) << file;
     }
   }
@@ -188,20 +188,20 @@ TEST_F(BuildData, WritesEachOtherSourceWithIdsRunningOn) {
       {"sarabloh", "13", "2", "<none>", "<none>"},
   };
   for (const Case& c : cases) {
-    const auto parsed = LocalVarsel::fromFile(dir_ / "jsons" / "sources" / (c.key + ".json"));
+    const auto parsed = LineFile::fromFile(dir_ / "jsons" / "sources" / (c.key + ".json"));
     ASSERT_TRUE(parsed.ok()) << c.key;
-    const AngDataPtr* found = nullptr;
-    for (const AngDataPtr& line : *parsed->data) {
+    const LinePtr* found = nullptr;
+    for (const LinePtr& line : *parsed->data) {
       if (line->id == c.id) found = &line;
     }
     ASSERT_NE(found, nullptr) << c.key << " " << c.id;
-    const AngData& line = **found;
+    const LineRecord& line = **found;
     EXPECT_EQ(line.source, c.key);
     EXPECT_EQ(line.ang, c.ang) << c.key;
     EXPECT_EQ(line.line.value_or("<none>"), c.line) << c.key;
     EXPECT_EQ(line.english.value_or("<none>"), c.english) << c.key;
   }
-  const auto vaaran = LocalVarsel::fromFile(dir_ / "jsons" / "sources" / "vaaran.json");
+  const auto vaaran = LineFile::fromFile(dir_ / "jsons" / "sources" / "vaaran.json");
   ASSERT_TRUE(vaaran.ok());
   EXPECT_EQ(vaaran->data->at(1)->name, "ਗੁਰਮੁਖਿ ਜਨਮੁ ਸਕਾਰਥਾ ।");
   EXPECT_EQ(vaaran->data->at(1)->line_punjabi, "੩");

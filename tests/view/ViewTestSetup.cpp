@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QtQuickTest>
 
-#include "data/localData/async/VarselHandlerAsync.h"
-#include "main.h"
-#include "store/KeptValues.h"
-#include "store/SettingsStore.h"
+#include "app/data/DataFacade.h"
+#include "app/root/AppRoot.h"
+#include "app/store/KeptValues.h"
+#include "app/store/SettingsStore.h"
 
 extern void qml_register_types_Tarvik();
 
@@ -29,7 +29,7 @@ class TestHelper : public QObject {
   Q_PROPERTY(bool realDataAvailable READ realDataAvailable CONSTANT)
 
  public:
-  TestHelper(VarselHandlerAsync* data, QString documentsDir, QObject* parent)
+  TestHelper(DataFacade* data, QString documentsDir, QObject* parent)
       : QObject(parent), data_(data), documentsDir_(std::move(documentsDir)) {}
 
   QString documentsDir() const { return documentsDir_; }
@@ -71,11 +71,11 @@ class TestHelper : public QObject {
   // Reloads the facade from the data folder dir (one that a test wrote).
   Q_INVOKABLE void useJsonsDir(const QString& dir) {
     data_->setJsonsDir(dir);
-    data_->globalFunction();
+    data_->load();
   }
 
  private:
-  VarselHandlerAsync* data_;
+  DataFacade* data_;
   QString documentsDir_;
 };
 
@@ -94,15 +94,15 @@ class Setup : public QObject {
     const QString documents = documents_.path();
     const AppModels models =
         App::createModels(engine, [documents]() -> std::optional<QString> { return documents; });
-    App::installModels(engine->rootContext(), models);
+    App::keepModels(engine, models);
     // Fresh: the screens' reset works on the models, and no test reads or writes a file.
     auto* store = new SettingsStore(Kept::keptValues(models), QString(), engine);
     store->restore();
-    App::installSettingsStore(engine->rootContext(), store);
-    auto* data = new VarselHandlerAsync(engine);
+    App::keepSettingsStore(engine, store);
+    auto* data = new DataFacade(engine);
     data->setJsonsDir(QStringLiteral(TARVIK_VIEW_FIXTURE_DIR));
-    data->globalFunction();
-    App::installDataFacade(engine->rootContext(), data);
+    data->load();
+    App::keepDataFacade(engine, data);
     engine->rootContext()->setContextProperty(QStringLiteral("TestHelper"),
                                               new TestHelper(data, documents, engine));
   }

@@ -32,9 +32,9 @@ Item {
 
         function init() {
             typedAnnouncement.text = ""
-            ViewContainerModel.setGurbaniLang(false)
-            ViewSingleModel.setGurbaniLang(false)
-            page2viewModel.setAnnouncementText("")
+            SlideControls.setGurbaniLang(false)
+            SingleDisplayTabs.setGurbaniLang(false)
+            SlideContent.setAnnouncementText("")
         }
 
         function createView(singleDisplay) {
@@ -66,7 +66,7 @@ Item {
         }
 
         function test_switch_moves_with_text_in_the_field(data) {
-            const model = data.singleDisplay ? ViewSingleModel : ViewContainerModel
+            const model = data.singleDisplay ? SingleDisplayTabs : SlideControls
             const view = createView(data.singleDisplay)
             typeInto(view, "Hall")
             mouseClick(gurmukhiSwitch(view))
@@ -88,7 +88,7 @@ Item {
             const expected = "Hall: ਲੰਗਰ ਦਾ ਪ੍ਰਬੰਧ ਹੇਠਲੇ ਹਾਲ ਵਿਚ ਹੈ ਜੀ"
             compare(findChild(view, "announcementField").text, expected)
             addAnnouncement(view)
-            compare(page2viewModel.announcementText, expected)
+            compare(SlideContent.announcementText, expected)
         }
 
         // A sihari typed last waits for its letter in the field, and is placed on the slide.
@@ -98,7 +98,7 @@ Item {
             typeInto(view, "siq hri")
             compare(findChild(view, "announcementField").text, "ਸਤਿ ਹਰi")
             addAnnouncement(view)
-            compare(page2viewModel.announcementText, "ਸਤਿ ਹਰਿ")
+            compare(SlideContent.announcementText, "ਸਤਿ ਹਰਿ")
         }
 
         function test_single_display_keeps_the_text_as_typed() {
@@ -107,7 +107,7 @@ Item {
             typeInto(view, "lMgr")
             compare(findChild(view, "announcementField").text, "lMgr")
             addAnnouncement(view)
-            compare(page2viewModel.announcementText, "lMgr")
+            compare(SlideContent.announcementText, "lMgr")
         }
     }
 }

@@ -17,10 +17,10 @@ Item {
         Item {
             anchors.fill: parent
 
-            Screen1 {}
+            PresentationWorkspace {}
             QuickTools { width: 640; height: 400 }
             SettingsPreview { width: 320; height: 200 }
-            ThemeTile { picture: MyModel.backgroundImage }
+            ThemeTile { picture: SlideLook.backgroundImage }
         }
     }
 
@@ -38,7 +38,7 @@ Item {
         }
 
         function cleanup() {
-            MyModel.doSomething("assets/images/white.jpg")
+            SlideLook.setBackgroundImage("assets/images/white.jpg")
         }
 
         function test_large_photo_shows_on_every_backdrop_data() {
@@ -50,7 +50,7 @@ Item {
 
         function test_large_photo_shows_on_every_backdrop(data) {
             const path = TestHelper.writeImage(data.name, data.width, data.height, data.format)
-            MyModel.doSomething(path)
+            SlideLook.setBackgroundImage(path)
             const view = createTemporaryObject(backdropsComponent, root)
             const url = Assets.url(path)
             const backdrops = findAll(view, item => item instanceof Image && item.source === url, [])

@@ -18,15 +18,15 @@ Item {
         when: windowShown
 
         function init() {
-            CustombooksModel.setExpanded(false)
-            NewbooksModel.setThemeOpen(false)
-            NewbooksModel.setWorkspaceTab(0)
-            CustombooksModel.settingExpanded(false)
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
-            Page3ViewProvider.setBanisName("")
-            Page3ViewProvider.setAng(0, 0)
-            tryVerify(() => VarselHandler.banisLoaded, 10000)
+            Overlays.setCompositionsOpen(false)
+            Overlays.setCeremoniesOpen(false)
+            Workspace.setWorkspaceTab(0)
+            Overlays.setSettingsOpen(false)
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
+            ReadingPosition.setBanisName("")
+            ReadingPosition.setAng(0, 0)
+            tryVerify(() => DataFacade.banisLoaded, 10000)
         }
 
         function cleanup() {
@@ -129,7 +129,7 @@ Item {
 
         function test_tab_reaches_every_control_in_order(data) {
             resize(data.width, data.height)
-            NewbooksModel.setWorkspaceTab(data.workspace)
+            Workspace.setWorkspaceTab(data.workspace)
             const home = openHome()
             tryVerify(() => findChild(home, "searchField") && findChild(home, "searchField").activeFocus)
             TestHelper.sendText(root.Window.window, "sk")
@@ -152,16 +152,16 @@ Item {
                       TestHelper.sendText(root.Window.window, "sk")
                       tryVerify(() => SearchActions.hitsListed && SearchActions.hitCount > 1, 5000)
                   },
-                  opened: () => String(Page3ViewProvider.selectedId) === String(SearchActions.hitAt(1).id) },
+                  opened: () => String(ReadingPosition.selectedId) === String(SearchActions.hitAt(1).id) },
                 { tag: "history", list: "historyView",
                   prepare: () => {
-                      PageViewModel.clearHistory()
+                      SearchState.clearHistory()
                       for (const name of ["japji", "sohila"]) {
-                          DeskActions.chooseBani(CommonList.findBanis(name)[0])
-                          tryCompare(Page3ViewProvider, "banisName", name, 5000)
+                          DeskActions.chooseBani(Catalogue.findBanis(name)[0])
+                          tryCompare(ReadingPosition, "banisName", name, 5000)
                       }
                   },
-                  opened: () => Page3ViewProvider.banisName === "japji" },
+                  opened: () => ReadingPosition.banisName === "japji" },
             ]
         }
 
@@ -189,7 +189,7 @@ Item {
             const home = openHome()
             tabTo(home, "Expand quick tools")
             keyClick(Qt.Key_Space)
-            tryVerify(() => page2viewModel.quickToolsExpanded)
+            tryVerify(() => SlideContent.quickToolsExpanded)
             compare(walk(home, Qt.NoModifier, 11),
                     ["Decrease Gurbani size", "Increase Gurbani size", "Hide translation",
                      "Decrease translation size", "Increase translation size", "Hide Punjabi translation",
@@ -203,11 +203,11 @@ Item {
                     ["Others", " Add Empty Slide", " Add Waheguru Slide", "Announcement in Gurmukhi",
                      "Announcement text", "Add Announcement", "Clear History", "Close fixed slides"])
             keyClick(Qt.Key_Space)
-            tryVerify(() => !ViewContainerModel.expanded)
+            tryVerify(() => !SlideControls.expanded)
             compare(walk(home, Qt.NoModifier, 1), ["Compositions"])
             DeskActions.toggleDrawer()
             DeskActions.toggleQuickTools(DeskActions.Arrow, DeskActions.SlidePane, root.height)
-            ViewContainerModel.navItemListSelect(0)
+            SlideControls.navItemListSelect(0)
         }
 
         // The mark shows only where the keyboard moved the focus; after a click Tab goes on from
@@ -225,7 +225,7 @@ Item {
             mouseClick(findChild(home, "gutkaButton"))
             tryVerify(() => findChild(home, "baniTile") !== null)
             mouseClick(findChild(home, "baniTile"))
-            tryCompare(Page3ViewProvider, "banisName", "japji", 5000)
+            tryCompare(ReadingPosition, "banisName", "japji", 5000)
             const lines = findChild(home, "shabadLines")
             tryVerify(() => lines.itemAtIndex(1) !== null)
             mouseClick(lines.itemAtIndex(1))
@@ -241,13 +241,13 @@ Item {
         function test_space_and_enter_press_the_reached_control_data() {
             return [
                 { tag: "Space on a fixed slide", name: "ਵਾਹਿਗੁਰੂ", key: Qt.Key_Space,
-                  done: () => page2viewModel.announcementText === "ਵਾਹਿਗੁਰੂ" },
+                  done: () => SlideContent.announcementText === "ਵਾਹਿਗੁਰੂ" },
                 { tag: "Enter on a fixed slide", name: "Mool Mantr", key: Qt.Key_Return,
-                  done: () => page2viewModel.announcementText.startsWith("ੴ") },
+                  done: () => SlideContent.announcementText.startsWith("ੴ") },
                 { tag: "Enter on the Single Display tab", name: "Single Display", key: Qt.Key_Return,
-                  done: () => NewbooksModel.workspaceTab === 1 },
+                  done: () => Workspace.workspaceTab === 1 },
                 { tag: "Space on the Insert tab", name: "Insert", key: Qt.Key_Space,
-                  done: () => ViewContainerModel.selectedNavId === 2 },
+                  done: () => SlideControls.selectedNavId === 2 },
             ]
         }
 
@@ -260,8 +260,8 @@ Item {
             wait(50)
             compare(focused(), reached, "the pressed control keeps the focus")
             verifyMarked(home, data.name)
-            page2viewModel.setAnnouncementText("")
-            ViewContainerModel.navItemListSelect(0)
+            SlideContent.setAnnouncementText("")
+            SlideControls.navItemListSelect(0)
         }
 
         // Space (or Enter) on a side-bar button opens its overlay; Tab and Shift+Tab then go round
@@ -269,13 +269,13 @@ Item {
         function test_overlay_keeps_the_walk_inside_data() {
             return [
                 { tag: "Compositions", key: Qt.Key_Space, overlay: "compositions",
-                  first: "Find a bani", isOpen: () => CustombooksModel.expanded,
+                  first: "Find a bani", isOpen: () => Overlays.compositionsOpen,
                   cycle: ["Sundar Gutka", "ਜਪੁਜੀ ਸਾਹਿਬ", "ਜਾਪੁ ਸਾਹਿਬ", "ਤ੍ਵ ਪ੍ਰਸਾਦਿ ਸਵੱਯੇ (ਸ੍ਰਾਵਗ ਸੁੱਧ)",
                           "ਬੇਨਤੀ ਚੌਪਈ ਸਾਹਿਬ", "ਅਨੰਦੁ ਸਾਹਿਬ", "ਰਹਰਾਸਿ ਸਾਹਿਬ", "ਸੋਹਿਲਾ ਸਾਹਿਬ", "ਆਰਤੀ",
                           "ਸਲੋਕ ਮਹਲਾ ੯", "ਸੁਖਮਨੀ ਸਾਹਿਬ", "ਆਸਾ ਦੀ ਵਾਰ", "Close compositions",
                           "Find a bani"] },
                 { tag: "Ceremonies", key: Qt.Key_Return, overlay: "ceremonies",
-                  isOpen: () => NewbooksModel.themeOpen,
+                  isOpen: () => Overlays.ceremoniesOpen,
                   cycle: ["Close ceremonies",
                           "English Explanations", "Light theme for ਆਨੰਦ ਕਾਰਜ",
                           "Picture theme for ਆਨੰਦ ਕਾਰਜ", "Current Theme",
@@ -333,7 +333,7 @@ Item {
                                 "Close settings"])
                 verify(seen.indexOf(name) >= 0, name + " reached; reached: " + seen.join(", "))
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !CustombooksModel.settingsOpen)
+            tryVerify(() => !Overlays.settingsOpen)
         }
 
         // The compositions overlay's search box finds a bani by Latin or Gurmukhi letters of its
@@ -362,8 +362,8 @@ Item {
             verify(list.count > 0, "something found for " + data.typed)
             for (const key of data.keys)
                 keyClick(key)
-            tryCompare(Page3ViewProvider, "banisName", data.bani, 5000, data.tag)
-            tryVerify(() => !CustombooksModel.expanded)
+            tryCompare(ReadingPosition, "banisName", data.bani, 5000, data.tag)
+            tryVerify(() => !Overlays.compositionsOpen)
         }
 
         function test_compositions_list_narrows_as_typed() {
@@ -381,7 +381,7 @@ Item {
             compare(list.count, 0)
             verify(findChild(home, "noBaniFound").visible)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !CustombooksModel.expanded)
+            tryVerify(() => !Overlays.compositionsOpen)
         }
     }
 }

@@ -19,32 +19,32 @@ Item {
         when: windowShown
 
         function init() {
-            tryVerify(() => VarselHandler.banisLoaded, 10000)
-            PageViewModel.clearHistory()
-            NewbooksModel.setWorkspaceTab(0)
-            ViewContainerModel.navItemListSelect(0)
-            if (!ViewContainerModel.expanded)
+            tryVerify(() => DataFacade.banisLoaded, 10000)
+            SearchState.clearHistory()
+            Workspace.setWorkspaceTab(0)
+            SlideControls.navItemListSelect(0)
+            if (!SlideControls.expanded)
                 DeskActions.toggleDrawer()
-            page2viewModel.clearLineNo()
+            SlideContent.clearLineNo()
         }
 
         function cleanup() {
             const window = root.Window.window
             window.width = root.width = 1280
             window.height = root.height = 800
-            PageViewModel.clearHistory()
+            SearchState.clearHistory()
         }
 
         // Every line of the fixture's scripture as a history entry, line 1 the oldest.
         function addEveryLine() {
             for (const ang of ["1", "2", "10"]) {
                 let lines = null
-                VarselHandler.getAllShabad(ang, found => lines = found)
+                DataFacade.linesOfAng(ang, found => lines = found)
                 tryVerify(() => lines !== null, 5000)
                 for (const line of lines)
-                    PageViewModel.setHistoryAng(line)
+                    SearchState.addToHistory(line)
             }
-            compare(PageViewModel.history.count, 10)
+            compare(SearchState.history.count, 10)
         }
 
         function openHistory(home) {
@@ -102,7 +102,7 @@ Item {
             const last = lastShownRow(history)
             const entry = history.itemAtIndex(last).entry
             clickShownPart(history, last)
-            tryCompare(page2viewModel, "lineNo", Number(entry.id), 5000, "the last row shown")
+            tryCompare(SlideContent, "lineNo", Number(entry.id), 5000, "the last row shown")
 
             history.positionViewAtEnd()
             waitForRendering(history)
@@ -110,7 +110,7 @@ Item {
             verify(bottomOf(history.itemAtIndex(oldest)) <= drawer.mapToItem(null, 0, 0).y + 0.5,
                    "the oldest row scrolled into view above the drawer")
             clickShownPart(history, oldest)
-            tryCompare(page2viewModel, "lineNo", 1, 5000, "the oldest entry")
+            tryCompare(SlideContent, "lineNo", 1, 5000, "the oldest entry")
         }
 
         function test_rows_stay_while_the_search_changes() {
@@ -119,17 +119,17 @@ Item {
             const history = openHistory(home)
             const newest = history.itemAtIndex(0)
             compare(newest.entry.id, "10")
-            PageViewModel.setTextController("ਸ")
-            PageViewModel.Search("ਸ")
-            PageViewModel.setKeyboardLang(KeyboardLanguage.English)
-            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
+            SearchState.setFieldText("ਸ")
+            SearchState.searchFor("ਸ")
+            SearchState.setKeyboardLang(KeyboardLanguage.English)
+            SearchState.setKeyboardLang(KeyboardLanguage.Punjabi)
             verify(history.itemAtIndex(0) === newest, "the search model's changes rebuilt the rows")
 
-            PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"))
+            SearchState.addToHistory(SearchState.makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"))
             tryVerify(() => history.itemAtIndex(1) === newest, 2000, "an entry added on top")
             compare(history.itemAtIndex(0).entry.id, "b-2")
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
         }
     }
 }

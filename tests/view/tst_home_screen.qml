@@ -18,14 +18,14 @@ Item {
         when: windowShown
 
         function init() {
-            CustombooksModel.setExpanded(false)
-            NewbooksModel.setThemeOpen(false)
-            NewbooksModel.setWorkspaceTab(0)
-            CustombooksModel.settingExpanded(false)
-            PageViewModel.clearHistory()
-            Page3ViewProvider.setBanisName("")
-            Page3ViewProvider.setAng(0, 0)
-            tryVerify(() => VarselHandler.banisLoaded, 10000)
+            Overlays.setCompositionsOpen(false)
+            Overlays.setCeremoniesOpen(false)
+            Workspace.setWorkspaceTab(0)
+            Overlays.setSettingsOpen(false)
+            SearchState.clearHistory()
+            ReadingPosition.setBanisName("")
+            ReadingPosition.setAng(0, 0)
+            tryVerify(() => DataFacade.banisLoaded, 10000)
         }
 
         function openCompositions(home) {
@@ -39,15 +39,15 @@ Item {
             compare(findChild(home, "sideBar").width, 100)
             compare(findChild(home, "workspaceArea").width, root.width - 110)
             mouseClick(findChild(home, "gutkaButton"))
-            verify(CustombooksModel.expanded)
+            verify(Overlays.compositionsOpen)
             mouseClick(findChild(home, "ceremoniesButton"))
-            verify(!CustombooksModel.expanded)
-            verify(NewbooksModel.themeOpen)
+            verify(!Overlays.compositionsOpen)
+            verify(Overlays.ceremoniesOpen)
             mouseClick(findChild(home, "gearButton"))
-            verify(!NewbooksModel.themeOpen)
-            verify(CustombooksModel.settingsOpen)
+            verify(!Overlays.ceremoniesOpen)
+            verify(Overlays.settingsOpen)
             mouseClick(findChild(home, "gearButton"))
-            verify(!CustombooksModel.settingsOpen)
+            verify(!Overlays.settingsOpen)
         }
 
         function test_square_mark_on_first_row_only() {
@@ -65,18 +65,18 @@ Item {
             const japjiTile = findChild(home, "baniTile")
             compare(japjiTile.modelData.token, "japji")
             mouseClick(japjiTile)
-            tryCompare(Page3ViewProvider, "banisName", "japji")
-            verify(!CustombooksModel.expanded)
+            tryCompare(ReadingPosition, "banisName", "japji")
+            verify(!Overlays.compositionsOpen)
             const list = openCompositions(home)
             let row = -1
-            const banis = CommonList.AllBanis()
+            const banis = Catalogue.allBanis()
             for (let i = 0; i < banis.length; ++i)
                 if (banis[i].id === 2) row = i
             list.positionViewAtIndex(row, 0)
             mouseClick(list.itemAtIndex(row))
-            tryVerify(() => !CustombooksModel.expanded)
-            compare(PageViewModel.historyList.length, 1)
-            compare(PageViewModel.historyList[0].id, "b-2")
+            tryVerify(() => !Overlays.compositionsOpen)
+            compare(SearchState.historyList.length, 1)
+            compare(SearchState.historyList[0].id, "b-2")
         }
 
         function test_floating_panel_toggles_the_side_bar() {
@@ -85,39 +85,39 @@ Item {
             mouseClick(tabs.itemAt(1))
             tryVerify(() => findChild(home, "displayToggle") !== null)
             mouseClick(findChild(home, "displayToggle"))
-            verify(!NewbooksModel.sideBarVisible)
+            verify(!Workspace.sideBarVisible)
             verify(!findChild(home, "sideBar").visible)
             compare(findChild(home, "workspace").height, root.height)
             mouseClick(findChild(home, "displayToggle"))
-            verify(NewbooksModel.sideBarVisible)
+            verify(Workspace.sideBarVisible)
             compare(tabs.currentIndex, 1)
         }
 
         // Selects a tab of the floating panel as its tab button does.
         function selectPanelTab(tab) {
-            ViewSingleModel.displayListSelect(tab - 1)
-            compare(ViewSingleModel.selectedTabId, tab)
+            SingleDisplayTabs.displayListSelect(tab - 1)
+            compare(SingleDisplayTabs.selectedTabId, tab)
         }
 
         function openJapji(home) {
             openCompositions(home)
             mouseClick(findChild(home, "baniTile"))
-            tryCompare(Page3ViewProvider, "banisName", "japji", 5000)
-            tryCompare(page2viewModel, "lineNo", 1, 5000)
-            tryVerify(() => !CustombooksModel.expanded)
+            tryCompare(ReadingPosition, "banisName", "japji", 5000)
+            tryCompare(SlideContent, "lineNo", 1, 5000)
+            tryVerify(() => !Overlays.compositionsOpen)
         }
 
         function downSteps(what) {
-            const before = page2viewModel.lineNo
+            const before = SlideContent.lineNo
             keyClick(Qt.Key_Down)
-            tryCompare(page2viewModel, "lineNo", before + 1, 5000, what)
+            tryCompare(SlideContent, "lineNo", before + 1, 5000, what)
         }
 
         function clickPanelTab(home, tab) {
             // The tab row is made anew after each choice; click once it is laid out.
             waitForRendering(home)
             mouseClick(findChild(home, "panelTab" + tab))
-            compare(ViewSingleModel.selectedTabId, tab)
+            compare(SingleDisplayTabs.selectedTabId, tab)
         }
 
         function openSettings(home) {
@@ -134,36 +134,36 @@ Item {
                     mouseClick(slider.handle)
                     verify(slider.activeFocus)
                     mouseClick(findChild(home, "closeSettings"))
-                    verify(!CustombooksModel.settingsOpen)
+                    verify(!Overlays.settingsOpen)
                 } },
                 { "tag": "settings closed by Escape", "act": home => {
                     openSettings(home)
                     mouseClick(findChild(home, "fontSlider").handle)
                     keyClick(Qt.Key_Escape)
-                    verify(!CustombooksModel.settingsOpen)
+                    verify(!Overlays.settingsOpen)
                 } },
                 { "tag": "compositions closed by Escape", "act": home => {
                     openCompositions(home)
                     keyClick(Qt.Key_Escape)
-                    verify(!CustombooksModel.expanded)
+                    verify(!Overlays.compositionsOpen)
                 } },
                 { "tag": "ceremonies closed by Escape", "act": home => {
                     mouseClick(findChild(home, "ceremoniesButton"))
                     keyClick(Qt.Key_Escape)
-                    verify(!NewbooksModel.themeOpen)
+                    verify(!Overlays.ceremoniesOpen)
                 } },
                 { "tag": "a theme chosen", "act": home => {
                     mouseClick(findChild(home, "ceremoniesButton"))
                     tryVerify(() => findChild(home, "lightTile") !== null)
                     mouseClick(findChild(home, "lightTile"))
-                    verify(!NewbooksModel.themeOpen)
+                    verify(!Overlays.ceremoniesOpen)
                 } },
                 { "tag": "workspace switched and back", "act": home => {
                     const tabs = findChild(home, "workspaceTabs")
                     mouseClick(tabs.itemAt(1))
                     tryVerify(() => findChild(home, "floatingPanel") !== null)
                     mouseClick(tabs.itemAt(0))
-                    tryVerify(() => findChild(home, "screen1") !== null)
+                    tryVerify(() => findChild(home, "presentationWorkspace") !== null)
                 } },
                 { "tag": "single display, shabad tab", "act": home => {
                     mouseClick(findChild(home, "workspaceTabs").itemAt(1))
@@ -177,7 +177,7 @@ Item {
                     mouseClick(findChild(home, "workspaceTabs").itemAt(1))
                     tryVerify(() => findChild(home, "displayToggle") !== null)
                     mouseClick(findChild(home, "displayToggle"))
-                    verify(!ViewSingleModel.display)
+                    verify(!SingleDisplayTabs.display)
                 } },
                 { "tag": "single display, history, insert and others tabs", "act": home => {
                     mouseClick(findChild(home, "workspaceTabs").itemAt(1))
@@ -197,8 +197,8 @@ Item {
             data.act(home)
             wait(50)
             downSteps(data.tag)
-            MyModel.doSomething("assets/images/white.jpg")
-            if (!ViewSingleModel.display)
+            SlideLook.setBackgroundImage("assets/images/white.jpg")
+            if (!SingleDisplayTabs.display)
                 DeskActions.toggleDisplay()
         }
 
@@ -212,10 +212,10 @@ Item {
             mouseClick(findChild(home, "fontSlider").handle)
             mouseClick(findChild(home, "closeSettings"))
             tryVerify(() => field.activeFocus, 2000)
-            const before = page2viewModel.lineNo
+            const before = SlideContent.lineNo
             keyClick(Qt.Key_Down)
             wait(100)
-            compare(page2viewModel.lineNo, before, "Down in a search field does not step")
+            compare(SlideContent.lineNo, before, "Down in a search field does not step")
         }
 
         // With the fixed-slides drawer open, the announcement field and its button lie above
@@ -230,7 +230,7 @@ Item {
             window.width = root.width = data.width
             window.height = root.height = data.height
             const home = createTemporaryObject(homeComponent, root)
-            verify(ViewContainerModel.expanded)
+            verify(SlideControls.expanded)
             waitForRendering(home)
             mouseClick(findChild(home, "navInsert"))
             tryVerify(() => findChild(home, "addAnnouncement") !== null)
@@ -245,11 +245,11 @@ Item {
             verify(field.mapToItem(null, 0, 0).y >= content - 0.5)
             field.text = "Langar in the hall"
             mouseClick(button)
-            compare(page2viewModel.announcementText, "Langar in the hall")
+            compare(SlideContent.announcementText, "Langar in the hall")
             window.width = root.width = 1280
             window.height = root.height = 800
-            ViewContainerModel.navItemListSelect(0)
-            page2viewModel.setAnnouncementText("")
+            SlideControls.navItemListSelect(0)
+            SlideContent.setAnnouncementText("")
         }
 
         // An open drop-down list keeps Up, Down and Escape for itself.
@@ -266,11 +266,11 @@ Item {
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !combo.popup.visible)
-            verify(CustombooksModel.settingsOpen, "Escape closed the list, not the overlay")
+            verify(Overlays.settingsOpen, "Escape closed the list, not the overlay")
             wait(100)
-            compare(page2viewModel.lineNo, 1)
+            compare(SlideContent.lineNo, 1)
             keyClick(Qt.Key_Escape)
-            verify(!CustombooksModel.settingsOpen)
+            verify(!Overlays.settingsOpen)
         }
 
         // While an overlay or the keyboard help covers the desk, no key moves the live line: a
@@ -283,11 +283,11 @@ Item {
                 return slider
             }
             return [{ "tag": "settings, a slider clicked", "open": settings,
-                      "isOpen": home => CustombooksModel.settingsOpen },
+                      "isOpen": home => Overlays.settingsOpen },
                     { "tag": "compositions", "open": home => { openCompositions(home) },
-                      "isOpen": home => CustombooksModel.expanded },
+                      "isOpen": home => Overlays.compositionsOpen },
                     { "tag": "ceremonies", "open": home => mouseClick(findChild(home, "ceremoniesButton")),
-                      "isOpen": home => NewbooksModel.themeOpen },
+                      "isOpen": home => Overlays.ceremoniesOpen },
                     { "tag": "keyboard help", "open": home => mouseClick(findChild(home, "keysButton")),
                       "isOpen": home => findChild(home, "lineKeys").helpOpen }]
         }
@@ -296,7 +296,7 @@ Item {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
             mouseClick(findChild(home, "shabadLines").itemAtIndex(2))
-            tryCompare(page2viewModel, "lineNo", 3, 5000)
+            tryCompare(SlideContent, "lineNo", 3, 5000)
             const slider = data.open(home)
             const sliderValue = slider ? slider.value : 0
             verify(data.isOpen(home), data.tag)
@@ -305,13 +305,13 @@ Item {
             keyClick(Qt.Key_S, Qt.AltModifier)
             keyClick(Qt.Key_Space)
             wait(100)
-            compare(page2viewModel.lineNo, 3, data.tag)
-            compare(Page3ViewProvider.selectedId, 3, data.tag)
+            compare(SlideContent.lineNo, 3, data.tag)
+            compare(ReadingPosition.selectedId, 3, data.tag)
             if (slider)
                 slider.value = sliderValue
             if (data.isOpen(home)) {
                 keyClick("3", Qt.ControlModifier)
-                tryCompare(page2viewModel, "lineNo", 0, 5000, "Ctrl+3 with " + data.tag + " open")
+                tryCompare(SlideContent, "lineNo", 0, 5000, "Ctrl+3 with " + data.tag + " open")
                 keyClick(Qt.Key_Escape)
             }
             verify(!data.isOpen(home), data.tag + " closed")
@@ -325,7 +325,7 @@ Item {
             mouseMove(button)
             tryVerify(() => button.ToolTip.visible)
             keyClick(Qt.Key_Down)
-            tryCompare(page2viewModel, "lineNo", 2)
+            tryCompare(SlideContent, "lineNo", 2)
         }
 
         function findAll(item, predicate) {
@@ -340,9 +340,9 @@ Item {
             const home = createTemporaryObject(homeComponent, root)
             tryVerify(() => findChild(home, "searchField").activeFocus, 2000)
             TestHelper.sendText(root.Window.window, "sk")
-            compare(PageViewModel.searchText, "ਸਕ")
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
+            compare(SearchState.searchText, "ਸਕ")
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
         }
 
         // Each global shortcut from the shabad pane and from the search field; the help lists the
@@ -350,10 +350,10 @@ Item {
         function test_global_shortcuts_data() {
             const fixed = (key, check) => ({ "tag": "Ctrl+" + key, "press": () => keyClick(key, Qt.ControlModifier),
                                              "check": check })
-            return [fixed("1", () => page2viewModel.announcementText === "ਵਾਹਿਗੁਰੂ"),
-                    fixed("2", () => page2viewModel.announcementText.startsWith("ੴ")),
-                    fixed("3", () => page2viewModel.announcementText === "" && page2viewModel.lineNo === 0),
-                    fixed("4", () => Page3ViewProvider.banisName === "anand" && page2viewModel.lineNo === 1),
+            return [fixed("1", () => SlideContent.announcementText === "ਵਾਹਿਗੁਰੂ"),
+                    fixed("2", () => SlideContent.announcementText.startsWith("ੴ")),
+                    fixed("3", () => SlideContent.announcementText === "" && SlideContent.lineNo === 0),
+                    fixed("4", () => ReadingPosition.banisName === "anand" && SlideContent.lineNo === 1),
                     fixed("O", () => SlideOutput.blackedOut)]
         }
 
@@ -368,7 +368,7 @@ Item {
                 data.press()
                 tryVerify(data.check, 5000, data.tag + " from " + start)
             }
-            page2viewModel.setAnnouncementText("")
+            SlideContent.setAnnouncementText("")
             SlideOutput.blackedOut = false
         }
 
@@ -404,8 +404,8 @@ Item {
             const home = createTemporaryObject(homeComponent, root)
             openJapji(home)
             keyClick(Qt.Key_Escape)
-            verify(!CustombooksModel.expanded && !NewbooksModel.themeOpen && !CustombooksModel.settingsOpen)
-            compare(page2viewModel.lineNo, 1)
+            verify(!Overlays.compositionsOpen && !Overlays.ceremoniesOpen && !Overlays.settingsOpen)
+            compare(SlideContent.lineNo, 1)
         }
 
         function test_panel_tabs_create_their_panes_anew() {
@@ -418,7 +418,7 @@ Item {
                            { "tab": 5, "part": "othersView" }]
             for (const entry of cases) {
                 const other = entry.tab % cases.length + 1
-                if (ViewSingleModel.selectedTabId === entry.tab)
+                if (SingleDisplayTabs.selectedTabId === entry.tab)
                     selectPanelTab(other)
                 selectPanelTab(entry.tab)
                 const first = findChild(home, entry.part)
@@ -435,9 +435,9 @@ Item {
             const home = createTemporaryObject(homeComponent, root)
             mouseClick(findChild(home, "workspaceTabs").itemAt(1))
             tryVerify(() => findChild(home, "floatingPanel") !== null)
-            PageViewModel.setTextController("ਸਕ")
-            PageViewModel.Search("ਸਕ")
-            if (ViewSingleModel.selectedTabId === 4)
+            SearchState.setFieldText("ਸਕ")
+            SearchState.searchFor("ਸਕ")
+            if (SingleDisplayTabs.selectedTabId === 4)
                 selectPanelTab(5)
             selectPanelTab(4)
             findChild(home, "announcementField").text = "Kirtan at six"
@@ -445,19 +445,19 @@ Item {
             compare(findChild(home, "searchField").text, "ਸਕ")
             selectPanelTab(4)
             compare(findChild(home, "announcementField").text, "")
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
         }
 
         function test_walk_japji_by_the_down_key_and_resume_it_from_the_history() {
             if (!TestHelper.realDataAvailable)
                 skip("the real data is not built")
             TestHelper.useRealData()
-            tryVerify(() => VarselHandler.banisLoaded, 60000)
+            tryVerify(() => DataFacade.banisLoaded, 60000)
             const home = createTemporaryObject(homeComponent, root)
             openCompositions(home)
             mouseClick(findChild(home, "baniTile"))
-            tryCompare(page2viewModel, "lineNo", 1)
+            tryCompare(SlideContent, "lineNo", 1)
             // Select the first line in the shabad pane, then walk down with its Down key.
             const lines = findChild(home, "shabadLines")
             tryVerify(() => lines.itemAtIndex(0) !== null)
@@ -465,22 +465,22 @@ Item {
             tryVerify(() => findChild(home, "shabadKeys").activeFocus)
             for (let line = 2; line <= 4; ++line) {
                 keyClick(Qt.Key_Down)
-                tryCompare(page2viewModel, "lineNo", line)
+                tryCompare(SlideContent, "lineNo", line)
             }
-            tryCompare(Page3ViewProvider, "selectedId", 4)
+            tryCompare(ReadingPosition, "selectedId", 4)
             DeskActions.showFixedSlide("Blank")
             const history = findChild(home, "historyView")
             tryVerify(() => history.itemAtIndex(0) !== null)
             mouseClick(history.itemAtIndex(0))
-            tryCompare(page2viewModel, "lineNo", 4)
-            compare(Page3ViewProvider.selectedId, 4)
-            compare(Page3ViewProvider.banisName, "japji")
+            tryCompare(SlideContent, "lineNo", 4)
+            compare(ReadingPosition.selectedId, 4)
+            compare(ReadingPosition.banisName, "japji")
 
             // Opened again from a tile, or Anand Sahib from the drawer, while the pane is
             // scrolled away: the selected first line comes back into view, and no line of the
             // composition before keeps a mark.
             const selectedRowShown = () => {
-                const row = lines.itemAtIndex(Page3ViewProvider.selectedIndex)
+                const row = lines.itemAtIndex(ReadingPosition.selectedIndex)
                 return row !== null && row.selected && row.y >= lines.contentY - 1
                         && row.y + row.height <= lines.contentY + lines.height + 1
             }
@@ -488,12 +488,12 @@ Item {
                                 () => mouseClick(findChild(home, "fixedSlide"))]
             for (const reopen of reopenings) {
                 lines.contentY = lines.contentHeight - lines.height
-                page2viewModel.setLineNo(0)
+                SlideContent.setLineNo(0)
                 reopen()
-                tryCompare(page2viewModel, "lineNo", 1)
+                tryCompare(SlideContent, "lineNo", 1)
                 tryVerify(selectedRowShown, 3000, "the first line in view")
             }
-            compare(Page3ViewProvider.banisName, "anand")
+            compare(ReadingPosition.banisName, "anand")
             tryVerify(() => lines.itemAtIndex(3) !== null)
             verify(!lines.itemAtIndex(1).ticked && !lines.itemAtIndex(3).ticked, "Japji's marks left behind")
         }

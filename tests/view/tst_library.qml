@@ -26,7 +26,7 @@ Item {
                 onStepRequested: down => ReadingActions.step(down)
             }
 
-            Page3 {
+            ShabadPane {
                 id: shabadPane
 
                 x: root.width / 2
@@ -87,26 +87,26 @@ Item {
         }
 
         function initTestCase() {
-            compare(PageViewModel.source, "", "Sri Guru Granth Sahib at start")
-            tryVerify(() => VarselHandler.banisLoaded, 5000)
+            compare(SearchState.source, "", "Sri Guru Granth Sahib at start")
+            tryVerify(() => DataFacade.banisLoaded, 5000)
             TestHelper.useJsonsDir(fixture())
             const loading = SearchActions.sourceChoices
             compare(loading.map(choice => choice.title), ["Sri Guru Granth Sahib", "All sources (loading)"])
             verify(!loading[1].enabled)
-            tryVerify(() => VarselHandler.sourcesLoaded, 5000)
-            compare(VarselHandler.sourcesError, "")
+            tryVerify(() => DataFacade.sourcesLoaded, 5000)
+            compare(DataFacade.sourcesError, "")
         }
 
         function init() {
-            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
-            PageViewModel.setSource("")
-            PageViewModel.clearHistory()
-            Page3ViewProvider.shabadLines = null
-            Page3ViewProvider.selectedIndex = null
-            Page3ViewProvider.setAng(0, 0)
-            Page3ViewProvider.setBanisName("")
+            SearchState.setKeyboardLang(KeyboardLanguage.Punjabi)
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
+            SearchState.setSource("")
+            SearchState.clearHistory()
+            ReadingPosition.shabadLines = null
+            ReadingPosition.selectedIndex = null
+            ReadingPosition.setAng(0, 0)
+            ReadingPosition.setBanisName("")
             desk = createTemporaryObject(deskComponent, root)
             verify(desk)
             waitForRendering(desk)
@@ -120,13 +120,13 @@ Item {
             const entry = findChild(box.popup.contentItem, "sourceChoice_" + (key || "scripture"))
             verify(entry, key)
             mouseClick(entry)
-            tryCompare(PageViewModel, "source", key)
+            tryCompare(SearchState, "source", key)
             tryVerify(() => !box.popup.visible, 5000)
         }
 
         function query(text) {
-            PageViewModel.setTextController(text)
-            PageViewModel.Search(text)
+            SearchState.setFieldText(text)
+            SearchState.searchFor(text)
         }
 
         function hitIds() {
@@ -151,7 +151,7 @@ Item {
                            ["", "੨", ["3", "4"], "Ang 2 "]]
             for (const [source, text, ids, place] of steps) {
                 const what = (source || "scripture") + " " + text
-                if (PageViewModel.source !== source)
+                if (SearchState.source !== source)
                     chooseSource(source)
                 query(text)
                 tryCompare(SearchActions, "hitsQuery", text, 5000, what)
@@ -167,7 +167,7 @@ Item {
             tryVerify(() => String(hitIds()) === "5,6", 5000)
             waitForRendering(desk.search)
             mouseClick(findChild(desk.search, "nextAng"))
-            compare(PageViewModel.searchText, "੨")
+            compare(SearchState.searchText, "੨")
             tryVerify(() => String(hitIds()) === "7,8,9", 5000)
         }
 
@@ -176,19 +176,19 @@ Item {
             query("ਗਜ")
             tryVerify(() => String(hitIds()) === "8", 5000)
             ReadingActions.openHit(SearchActions.hits[0])
-            tryCompare(Page3ViewProvider, "selectedId", 8, 5000)
-            tryVerify(() => Page3ViewProvider.shabadLines !== null, 5000)
-            compare(Page3ViewProvider.source, "vaaran")
-            compare(Page3ViewProvider.shabadLines.map(line => line.id), ["7", "8", "9"])
-            tryCompare(page2viewModel, "lineNo", 8, 5000)
+            tryCompare(ReadingPosition, "selectedId", 8, 5000)
+            tryVerify(() => ReadingPosition.shabadLines !== null, 5000)
+            compare(ReadingPosition.source, "vaaran")
+            compare(ReadingPosition.shabadLines.map(line => line.id), ["7", "8", "9"])
+            tryCompare(SlideContent, "lineNo", 8, 5000)
             tryVerify(() => findChild(desk.shabad, "shabadKeys").activeFocus, 5000)
             // Up to the unit's first line, then on to the previous Vaar's last line.
             for (const id of [7, 6]) {
                 keyClick(Qt.Key_Up)
-                tryCompare(Page3ViewProvider, "selectedId", id, 5000)
+                tryCompare(ReadingPosition, "selectedId", id, 5000)
             }
-            compare(Page3ViewProvider.shabadLines.map(line => line.id), ["5", "6"])
-            compare(Page3ViewProvider.source, "vaaran")
+            compare(ReadingPosition.shabadLines.map(line => line.id), ["5", "6"])
+            compare(ReadingPosition.source, "vaaran")
             waitForRendering(desk.history)
             const row = findChild(desk.history, "historyRow")
             verify(row)

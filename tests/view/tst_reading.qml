@@ -31,8 +31,9 @@ Item {
                 width: parent.width
                 height: parent.height / 2
 
-                Page1 {
+                SearchPane {
                     id: searchPane
+                    anchors.fill: parent
                 }
             }
 
@@ -40,7 +41,7 @@ Item {
                 width: parent.width
                 height: parent.height / 2
 
-                Page3 {
+                ShabadPane {
                     id: shabadPane
                 }
             }
@@ -54,16 +55,16 @@ Item {
         property var panes: null
 
         function init() {
-            tryVerify(() => VarselHandler.banisLoaded, 5000)
-            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
-            PageViewModel.clearHistory()
-            Page3ViewProvider.shabadLines = null
-            Page3ViewProvider.selectedIndex = null
-            Page3ViewProvider.setAng(0, 0)
-            Page3ViewProvider.setBanisName("")
-            page2viewModel.setLineNo(0)
+            tryVerify(() => DataFacade.banisLoaded, 5000)
+            SearchState.setKeyboardLang(KeyboardLanguage.Punjabi)
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
+            SearchState.clearHistory()
+            ReadingPosition.shabadLines = null
+            ReadingPosition.selectedIndex = null
+            ReadingPosition.setAng(0, 0)
+            ReadingPosition.setBanisName("")
+            SlideContent.setLineNo(0)
             panes = createTemporaryObject(readingPanes, root)
             verify(panes)
             waitForRendering(panes)
@@ -98,7 +99,7 @@ Item {
         function search(latinKeys) {
             mouseClick(findChild(panes.search, "searchField"))
             TestHelper.sendText(root.Window.window, latinKeys)
-            tryVerify(() => SearchActions.hitsQuery === PageViewModel.searchText && hitRows().length > 0,
+            tryVerify(() => SearchActions.hitsQuery === SearchState.searchText && hitRows().length > 0,
                       10000)
             waitForRendering(panes)
         }
@@ -106,7 +107,7 @@ Item {
         // Opens the hit at index and waits until the pane has scrolled to it.
         function openHit(index) {
             mouseClick(hitRows()[index])
-            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
+            tryVerify(() => !ReadingPosition.isScrollable, 5000)
             waitForRendering(panes)
         }
 
@@ -119,52 +120,52 @@ Item {
         }
 
         function test_hit_click_sets_the_three_models_and_focus() {
-            page2viewModel.setAnnouncementText("Welcome")
+            SlideContent.setAnnouncementText("Welcome")
             search("sk")
             mouseClick(hitRows()[1])
-            tryCompare(Page3ViewProvider, "selectedAng", 10, 5000)
-            tryVerify(() => Page3ViewProvider.shabadLines !== null, 5000)
-            compare(page2viewModel.announcementText, "")
-            compare(page2viewModel.lineNo, 8)
-            compare(page2viewModel.slideLines.map(line => line.id), ["8", "9"])
-            compare(Page3ViewProvider.banisName, "")
-            compare(Page3ViewProvider.selectedAng, 10)
-            compare(Page3ViewProvider.selectedId, 8)
-            compare(PageViewModel.historyList.map(line => line.id), ["8"])
-            compare(Page3ViewProvider.selectedAngData.slice(-1)[0].id, "8")
+            tryCompare(ReadingPosition, "selectedAng", 10, 5000)
+            tryVerify(() => ReadingPosition.shabadLines !== null, 5000)
+            compare(SlideContent.announcementText, "")
+            compare(SlideContent.lineNo, 8)
+            compare(SlideContent.slideLines.map(line => line.id), ["8", "9"])
+            compare(ReadingPosition.banisName, "")
+            compare(ReadingPosition.selectedAng, 10)
+            compare(ReadingPosition.selectedId, 8)
+            compare(SearchState.historyList.map(line => line.id), ["8"])
+            compare(ReadingPosition.selectedAngData.slice(-1)[0].id, "8")
             tryVerify(() => findChild(panes.shabad, "shabadKeys").activeFocus, 5000)
-            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
-            compare(Page3ViewProvider.selectedIndex, 0)
+            tryVerify(() => !ReadingPosition.isScrollable, 5000)
+            compare(ReadingPosition.selectedIndex, 0)
             mouseClick(hitRows()[1])
-            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
-            compare(PageViewModel.historyList.length, 1, "the same hit twice keeps one entry")
+            tryVerify(() => !ReadingPosition.isScrollable, 5000)
+            compare(SearchState.historyList.length, 1, "the same hit twice keeps one entry")
         }
 
         function test_arrows_walk_the_ang_and_stop_at_its_ends() {
             search("sk")
             openHit(1)
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedId", 9, 5000)
+            tryCompare(ReadingPosition, "selectedId", 9, 5000)
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedId", 10, 5000)
-            tryCompare(Page3ViewProvider, "selectedIndex", 2, 5000)
-            compare(page2viewModel.lineNo, 10)
+            tryCompare(ReadingPosition, "selectedId", 10, 5000)
+            tryCompare(ReadingPosition, "selectedIndex", 2, 5000)
+            compare(SlideContent.lineNo, 10)
             keyClick(Qt.Key_Down)
             wait(200)
-            compare(Page3ViewProvider.selectedIndex, 2, "Down on the last line does nothing")
-            compare(page2viewModel.lineNo, 10)
-            compare(Page3ViewProvider.selectedAngData.map(line => line.id), ["8", "9", "10"])
+            compare(ReadingPosition.selectedIndex, 2, "Down on the last line does nothing")
+            compare(SlideContent.lineNo, 10)
+            compare(ReadingPosition.selectedAngData.map(line => line.id), ["8", "9", "10"])
             const marks = rows(lineList())
             verify(marks[0].ticked && marks[1].ticked && marks[2].ticked)
             verify(marks[0].isHome === undefined && panes.shabad.isHome(marks[0].line))
             verify(!panes.shabad.isHome(marks[2].line))
             keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Up)
-            tryCompare(Page3ViewProvider, "selectedIndex", 0, 5000)
+            tryCompare(ReadingPosition, "selectedIndex", 0, 5000)
             keyClick(Qt.Key_Up)
             wait(200)
-            compare(Page3ViewProvider.selectedId, 8, "Up on the first line does nothing")
-            compare(page2viewModel.lineNo, 8)
+            compare(ReadingPosition.selectedId, 8, "Up on the first line does nothing")
+            compare(SlideContent.lineNo, 8)
         }
 
         // The search field and the results from the keyboard alone.
@@ -175,30 +176,30 @@ Item {
             tryVerify(() => hitRows()[0].highlighted, 2000, "Down moves into the hits")
             keyClick(Qt.Key_Down)
             verify(hitRows()[1].highlighted && !hitRows()[0].highlighted)
-            compare(page2viewModel.lineNo, 0, "Down in the hits does not step the slide")
+            compare(SlideContent.lineNo, 0, "Down in the hits does not step the slide")
             keyClick(Qt.Key_Up)
             keyClick(Qt.Key_Up)
             verify(field.activeFocus, "Up on the first hit goes back to the field")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            tryCompare(page2viewModel, "lineNo", 8, 5000)
-            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
+            tryCompare(SlideContent, "lineNo", 8, 5000)
+            tryVerify(() => !ReadingPosition.isScrollable, 5000)
             mouseClick(field)
             keyClick(Qt.Key_Return)
-            tryCompare(page2viewModel, "lineNo", 4, 5000)
+            tryCompare(SlideContent, "lineNo", 4, 5000)
             tryVerify(() => findChild(panes.shabad, "shabadKeys").activeFocus, 5000)
             mouseClick(field)
             keyClick(Qt.Key_Escape)
             compare(field.text, "")
-            compare(PageViewModel.searchText, "")
+            compare(SearchState.searchText, "")
             const clear = findChild(panes.search, "clearSearch")
             verify(!clear.visible)
             TestHelper.sendText(root.Window.window, "sk")
             verify(clear.visible)
             mouseClick(clear)
             compare(field.text, "")
-            compare(PageViewModel.searchText, "")
+            compare(SearchState.searchText, "")
             verify(field.activeFocus)
         }
 
@@ -217,8 +218,8 @@ Item {
                            [() => keyClick(Qt.Key_Space), 10, "Space again: the line after 9"]]
             for (const [press, id, what] of steps) {
                 press()
-                tryCompare(Page3ViewProvider, "selectedId", id, 5000, what)
-                tryCompare(page2viewModel, "lineNo", id, 5000, what)
+                tryCompare(ReadingPosition, "selectedId", id, 5000, what)
+                tryCompare(SlideContent, "lineNo", id, 5000, what)
             }
         }
 
@@ -236,16 +237,16 @@ Item {
                 } else {
                     tryVerify(() => findChild(panes.shabad, "shabadKeys").activeFocus)
                 }
-                const live = page2viewModel.lineNo
+                const live = SlideContent.lineNo
                 TestHelper.sendText(root.Window.window, "ksn")
                 verify(field.activeFocus, place)
                 compare(field.text, "ਕਸਨ", place)
-                compare(PageViewModel.searchText, "ਕਸਨ", place)
-                compare(Page3ViewProvider.selectedId, live, place)
-                compare(page2viewModel.lineNo, live, place)
+                compare(SearchState.searchText, "ਕਸਨ", place)
+                compare(ReadingPosition.selectedId, live, place)
+                compare(SlideContent.lineNo, live, place)
                 field.text = ""
-                PageViewModel.setTextController("")
-                PageViewModel.Search("")
+                SearchState.setFieldText("")
+                SearchState.searchFor("")
             }
         }
 
@@ -254,7 +255,7 @@ Item {
             search("sk")
             openHit(1)
             const list = lineList()
-            const selected = Page3ViewProvider.selectedIndex
+            const selected = ReadingPosition.selectedIndex
             const other = (selected + 1) % list.count
             const row = list.itemAtIndex(other)
             mouseMove(row, row.width / 2, row.height / 2)
@@ -269,27 +270,27 @@ Item {
             search("sk")
             openHit(0)
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedAng", 2, 5000)
+            tryCompare(ReadingPosition, "selectedAng", 2, 5000)
             keyClick(Qt.Key_Space)
-            tryCompare(Page3ViewProvider, "selectedId", 4, 5000)
-            compare(Page3ViewProvider.selectedAng, 1)
+            tryCompare(ReadingPosition, "selectedId", 4, 5000)
+            compare(ReadingPosition.selectedAng, 1)
             keyClick(Qt.Key_Space)
-            tryCompare(Page3ViewProvider, "selectedId", 6, 5000)
-            compare(Page3ViewProvider.selectedAng, 2)
-            compare(page2viewModel.lineNo, 6)
+            tryCompare(ReadingPosition, "selectedId", 6, 5000)
+            compare(ReadingPosition.selectedAng, 2)
+            compare(SlideContent.lineNo, 6)
         }
 
         function test_english_hits_show_the_matched_words() {
-            PageViewModel.setKeyboardLang(KeyboardLanguage.English)
-            PageViewModel.setTextController("thinking")
-            PageViewModel.Search("thinking")
+            SearchState.setKeyboardLang(KeyboardLanguage.English)
+            SearchState.setFieldText("thinking")
+            SearchState.searchFor("thinking")
             tryVerify(() => SearchActions.hitsQuery === "thinking" && hitRows().length > 0, 5000)
             const english = findChild(hitRows()[0], "hitEnglish")
             verify(english.visible)
             compare(english.text, "By <b><font color=\"#FE3E26\">thinking</font></b>, He cannot be reduced to thought.")
-            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
+            SearchState.setKeyboardLang(KeyboardLanguage.Punjabi)
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
             search("sk")
             verify(!findChild(hitRows()[1], "hitEnglish").visible)
             compare(findChild(hitRows()[1], "hitName").text,
@@ -299,28 +300,28 @@ Item {
         function test_arrows_follow_the_shabad_across_angs() {
             search("sk")
             openHit(0)
-            compare(Page3ViewProvider.selectedId, 4)
+            compare(ReadingPosition.selectedId, 4)
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedAng", 2, 5000)
-            tryCompare(page2viewModel, "lineNo", 5, 5000)
+            tryCompare(ReadingPosition, "selectedAng", 2, 5000)
+            tryCompare(SlideContent, "lineNo", 5, 5000)
             waitForRendering(panes)
             const shown = rows(lineList())
             compare(shown.map(row => row.line.id), ["5", "6", "7"])
             verify(shown[0].selected && shown[0].ticked)
             keyClick(Qt.Key_Up)
-            tryCompare(Page3ViewProvider, "selectedAng", 1, 5000)
-            tryCompare(page2viewModel, "lineNo", 4, 5000)
-            compare(Page3ViewProvider.selectedIndex, 3)
+            tryCompare(ReadingPosition, "selectedAng", 1, 5000)
+            tryCompare(SlideContent, "lineNo", 4, 5000)
+            compare(ReadingPosition.selectedIndex, 3)
         }
 
         function test_click_on_a_line_in_ang_mode() {
             search("sk")
             openHit(1)
             mouseClick(rows(lineList())[2])
-            tryCompare(page2viewModel, "lineNo", 10, 5000)
-            tryCompare(Page3ViewProvider, "selectedId", 10, 5000)
-            compare(Page3ViewProvider.selectedIndex, 2)
-            compare(page2viewModel.slideLines[0].id, "10")
+            tryCompare(SlideContent, "lineNo", 10, 5000)
+            tryCompare(ReadingPosition, "selectedId", 10, 5000)
+            compare(ReadingPosition.selectedIndex, 2)
+            compare(SlideContent.slideLines[0].id, "10")
             verify(findChild(panes.shabad, "shabadKeys").activeFocus)
             const marks = rows(lineList())
             verify(marks[2].selected && marks[2].lit)
@@ -332,8 +333,8 @@ Item {
             search("sk")
             openHit(1)
             openHit(0)
-            compare(Page3ViewProvider.selectedAng, 1)
-            compare(Page3ViewProvider.selectedAngData.map(line => line.id), ["4"])
+            compare(ReadingPosition.selectedAng, 1)
+            compare(ReadingPosition.selectedAngData.map(line => line.id), ["4"])
             const marks = rows(lineList())
             const home = marks.filter(row => panes.shabad.isHome(row.line)).map(row => row.line.id)
             compare(home, ["4"])
@@ -352,13 +353,13 @@ Item {
 
         function openBani(token, catalogueId) {
             let lines = null
-            VarselHandler.getAllBanis(token, list => lines = list)
+            DataFacade.linesOfBani(token, list => lines = list)
             tryVerify(() => lines !== null, 5000)
-            PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(catalogueId, token, token))
-            Page3ViewProvider.selectedIndex = 0
-            Page3ViewProvider.setAng(0, 1)
-            Page3ViewProvider.shabadLines = lines
-            Page3ViewProvider.setBanisName(token)
+            SearchState.addToHistory(SearchState.makeBaniEntry(catalogueId, token, token))
+            ReadingPosition.selectedIndex = 0
+            ReadingPosition.setAng(0, 1)
+            ReadingPosition.shabadLines = lines
+            ReadingPosition.setBanisName(token)
             findChild(panes.shabad, "shabadKeys").forceActiveFocus()
             waitForRendering(panes)
         }
@@ -368,36 +369,36 @@ Item {
             tryVerify(() => rows(lineList()).length === 3, 5000)
             compare(rows(lineList())[0].home, false, "no home marks in a bani")
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedIndex", 1, 5000)
-            compare(Page3ViewProvider.selectedAng, 0)
-            compare(Page3ViewProvider.selectedId, 3001)
-            compare(page2viewModel.lineNo, 3001)
-            compare(PageViewModel.historyList[0].line, "3001")
+            tryCompare(ReadingPosition, "selectedIndex", 1, 5000)
+            compare(ReadingPosition.selectedAng, 0)
+            compare(ReadingPosition.selectedId, 3001)
+            compare(SlideContent.lineNo, 3001)
+            compare(SearchState.historyList[0].line, "3001")
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedIndex", 2, 5000)
+            tryCompare(ReadingPosition, "selectedIndex", 2, 5000)
             keyClick(Qt.Key_Down)
             wait(200)
-            compare(Page3ViewProvider.selectedIndex, 2, "the bani's last line")
+            compare(ReadingPosition.selectedIndex, 2, "the bani's last line")
             waitForRendering(panes)
             mouseClick(rows(lineList())[0])
-            tryCompare(Page3ViewProvider, "selectedId", 3000, 5000)
-            compare(Page3ViewProvider.selectedIndex, 0)
-            compare(PageViewModel.historyList[0].line, "3000")
+            tryCompare(ReadingPosition, "selectedId", 3000, 5000)
+            compare(ReadingPosition.selectedIndex, 0)
+            compare(SearchState.historyList[0].line, "3000")
             keyClick(Qt.Key_Up)
             wait(200)
-            compare(Page3ViewProvider.selectedIndex, 0, "the bani's first line")
+            compare(ReadingPosition.selectedIndex, 0, "the bani's first line")
         }
 
         function test_bani_mode_after_clearing_the_history() {
             openBani("japji", 1)
-            PageViewModel.clearHistory()
+            SearchState.clearHistory()
             tryVerify(() => rows(lineList()).length > 0, 5000)
             waitForRendering(panes)
             mouseClick(rows(lineList())[2])
-            tryCompare(Page3ViewProvider, "selectedId", 3, 5000)
+            tryCompare(ReadingPosition, "selectedId", 3, 5000)
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedId", 4, 5000)
-            compare(PageViewModel.historyList.length, 0)
+            tryCompare(ReadingPosition, "selectedId", 4, 5000)
+            compare(SearchState.historyList.length, 0)
         }
 
         // Each tap on a part of the search pane that no control takes hands the focus over.
@@ -419,36 +420,36 @@ Item {
         }
 
         function catalogueEntry(token) {
-            return CommonList.AllBanis().find(entry => entry.token === token)
+            return Catalogue.allBanis().find(entry => entry.token === token)
         }
 
         // Lines 1 and 2 of Japji, then Sohila, whose lines are numbered from 1 too.
         function test_marks_belong_to_the_composition_they_were_made_in() {
             DeskActions.chooseBani(catalogueEntry("japji"))
-            tryCompare(Page3ViewProvider, "banisName", "japji", 5000)
-            tryCompare(page2viewModel, "lineNo", 1, 5000)
+            tryCompare(ReadingPosition, "banisName", "japji", 5000)
+            tryCompare(SlideContent, "lineNo", 1, 5000)
             waitForRendering(panes)
             keyClick(Qt.Key_Down)
-            tryCompare(page2viewModel, "lineNo", 2, 5000)
+            tryCompare(SlideContent, "lineNo", 2, 5000)
             waitForRendering(panes)
             compare(rows(lineList()).map(row => row.ticked), [true, true, false, false, false, false])
             DeskActions.chooseBani(catalogueEntry("sohila"))
-            tryCompare(Page3ViewProvider, "banisName", "sohila", 5000)
-            tryCompare(page2viewModel, "lineNo", 1, 5000)
+            tryCompare(ReadingPosition, "banisName", "sohila", 5000)
+            tryCompare(SlideContent, "lineNo", 1, 5000)
             waitForRendering(panes)
             compare(rows(lineList()).map(row => row.ticked), [true, false])
-            CustombooksModel.setExpanded(false)
+            Overlays.setCompositionsOpen(false)
         }
 
         function test_empty_pane_binds_no_keys() {
-            Page3ViewProvider.setAng(0, 0)
-            Page3ViewProvider.setBanisName("")
+            ReadingPosition.setAng(0, 0)
+            ReadingPosition.setBanisName("")
             compare(rows(lineList()).length, 0)
             findChild(panes.shabad, "shabadKeys").forceActiveFocus()
-            const before = page2viewModel.lineNo
+            const before = SlideContent.lineNo
             keyClick(Qt.Key_Down)
             wait(100)
-            compare(page2viewModel.lineNo, before)
+            compare(SlideContent.lineNo, before)
         }
 
         function test_real_data_slide_shows_the_first_hit() {
@@ -456,12 +457,12 @@ Item {
                 skip("the built data is not available")
             TestHelper.useRealData()
             // The fixture's data stays searchable while the real data loads: wait for the whole load.
-            tryVerify(() => VarselHandler.banisLoaded, 60000)
+            tryVerify(() => DataFacade.banisLoaded, 60000)
             const slide = createTemporaryObject(slideComponent, root)
             search("SK")
             const first = SearchActions.hits[0]
             mouseClick(hitRows()[0])
-            tryCompare(page2viewModel, "lineNo", Number(first.id), 10000)
+            tryCompare(SlideContent, "lineNo", Number(first.id), 10000)
             tryCompare(findChild(slide, "gurbaniRow"), "text", first.name, 10000)
             compare(findChild(slide, "translationRow").text, first.english ?? "")
         }
@@ -474,7 +475,7 @@ Item {
             width: 400
             height: 300
 
-            Page2 {}
+            SlidePane {}
         }
     }
 }

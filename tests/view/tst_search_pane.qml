@@ -10,15 +10,15 @@ Item {
     height: 800
 
     Component {
-        id: page1
+        id: deskSearchPane
 
-        Page1 {}
+        SearchPane { anchors.fill: parent }
     }
 
     Component {
-        id: bottomPage
+        id: tabSearchPane
 
-        BottomPage {}
+        SearchPane { anchors.fill: parent; inTab: true }
     }
 
     SignalSpy {
@@ -37,15 +37,15 @@ Item {
         function init() {
             root.Window.window.width = 1280
             root.Window.window.height = 800
-            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
-            if (PageViewModel.selectedCheckBox !== 1)
-                PageViewModel.CheckBoxSelect(true, 0)
-            if (PageViewModel.engSelectedCheckBox !== 1)
-                PageViewModel.engCheckboxSelect(true, 0)
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
-            CustomKeyboardModel.setKeyboardVisible(false)
-            tryVerify(() => VarselHandler.banisLoaded, 5000)
+            SearchState.setKeyboardLang(KeyboardLanguage.Punjabi)
+            if (SearchState.gurmukhiMode !== 1)
+                SearchState.selectGurmukhiMode(true, 0)
+            if (SearchState.englishMode !== 1)
+                SearchState.selectEnglishMode(true, 0)
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
+            OnScreenKeyboard.setKeyboardVisible(false)
+            tryVerify(() => DataFacade.banisLoaded, 5000)
         }
 
         function createPane(component) {
@@ -84,14 +84,14 @@ Item {
         }
 
         function test_typing_maps_latin_keys(data) {
-            for (const component of [page1, bottomPage]) {
+            for (const component of [deskSearchPane, tabSearchPane]) {
                 init()
                 const pane = createPane(component)
                 typeInto(pane, data.typed)
                 compare(field(pane).text, data.shown)
                 compare(field(pane).cursorPosition, data.shown.length)
-                compare(PageViewModel.searchText, data.shown)
-                compare(PageViewModel.textController, data.shown)
+                compare(SearchState.searchText, data.shown)
+                compare(SearchState.fieldText, data.shown)
             }
         }
 
@@ -119,7 +119,7 @@ Item {
         }
 
         function test_keys_map_by_key_and_shift(data) {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             mouseClick(field(pane))
             for (const key of data.keys) {
                 if (typeof key === "string")
@@ -129,7 +129,7 @@ Item {
             }
             compare(field(pane).text, data.shown)
             compare(field(pane).cursorPosition, data.shown.length)
-            compare(PageViewModel.searchText, data.shown)
+            compare(SearchState.searchText, data.shown)
             if (data.shown === "")
                 return
             tryVerify(() => SearchActions.hitsQuery === data.shown, 5000)
@@ -138,57 +138,57 @@ Item {
 
         // A key with Shift typed in the middle of the field replaces the selection there.
         function test_shifted_key_replaces_the_selection() {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             typeInto(pane, "sdk")
             field(pane).select(1, 2)
             keyClick(Qt.Key_D, Qt.ShiftModifier)
             compare(field(pane).text, "ਸਧਕ")
-            compare(PageViewModel.searchText, "ਸਧਕ")
+            compare(SearchState.searchText, "ਸਧਕ")
         }
 
         function test_english_field_keeps_text_as_typed() {
-            PageViewModel.setKeyboardLang(KeyboardLanguage.English)
-            const pane = createPane(page1)
+            SearchState.setKeyboardLang(KeyboardLanguage.English)
+            const pane = createPane(deskSearchPane)
             compare(field(pane).placeholderText, "Enter search term [Translations Only] or ang number")
             typeInto(pane, "Sk")
-            compare(PageViewModel.searchText, "Sk")
+            compare(SearchState.searchText, "Sk")
             compare(field(pane).text, "Sk")
         }
 
         function test_gurmukhi_field_hint_and_keyboard_icon() {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             compare(field(pane).placeholderText, "Enter ang number or search title")
             const icon = findChild(pane, "keyboardIcon")
             verify(icon.visible)
             mouseClick(icon)
-            verify(CustomKeyboardModel.keyboardVisible)
+            verify(OnScreenKeyboard.keyboardVisible)
             mouseClick(icon)
-            verify(!CustomKeyboardModel.keyboardVisible)
+            verify(!OnScreenKeyboard.keyboardVisible)
         }
 
         function test_keyboard_keys() {
-            CustomKeyboardModel.setKeyboardVisible(true)
-            const pane = createPane(page1)
+            OnScreenKeyboard.setKeyboardVisible(true)
+            const pane = createPane(deskSearchPane)
             let searches = 0
             const count = () => ++searches
-            PageViewModel.changed.connect(count)
+            SearchState.changed.connect(count)
             clickKey(pane, "\u2190")
-            compare(PageViewModel.searchText, "")
-            compare(PageViewModel.textController, "")
+            compare(SearchState.searchText, "")
+            compare(SearchState.fieldText, "")
             compare(searches, 0, "backspace on an empty query changes nothing")
             clickKey(pane, "ਸ")
             clickKey(pane, "-")
             clickKey(pane, "ਹ")
-            compare(PageViewModel.searchText, "ਸ ਹ")
+            compare(SearchState.searchText, "ਸ ਹ")
             compare(field(pane).text, "ਸ ਹ")
             clickKey(pane, "blank")
-            compare(PageViewModel.searchText, "ਸ ਹ")
+            compare(SearchState.searchText, "ਸ ਹ")
             clickKey(pane, "\u2190")
-            compare(PageViewModel.searchText, "ਸ ")
+            compare(SearchState.searchText, "ਸ ")
             compare(field(pane).text, "ਸ ")
             clickKey(pane, "\u0A59")
-            compare(PageViewModel.searchText, "ਸ \u0A59")
-            PageViewModel.changed.disconnect(count)
+            compare(SearchState.searchText, "ਸ \u0A59")
+            SearchState.changed.disconnect(count)
         }
 
         function test_keyboard_height_by_window_width_data() {
@@ -200,8 +200,8 @@ Item {
 
         function test_keyboard_height_by_window_width(data) {
             root.Window.window.width = data.width
-            CustomKeyboardModel.setKeyboardVisible(true)
-            const pane = createPane(page1)
+            OnScreenKeyboard.setKeyboardVisible(true)
+            const pane = createPane(deskSearchPane)
             const keyboard = key(pane, "ਸ").parent.parent.parent.parent
             compare(keyboard.height, data.height)
             compare(key(pane, "ਸ").width, data.width * 0.035)
@@ -218,8 +218,8 @@ Item {
 
         function test_mode_choice_by_window_width(data) {
             root.Window.window.width = data.width
-            PageViewModel.setKeyboardLang(data.lang)
-            const pane = createPane(page1)
+            SearchState.setKeyboardLang(data.lang)
+            const pane = createPane(deskSearchPane)
             compare(pane.modeTiles, data.tiles)
         }
 
@@ -233,17 +233,17 @@ Item {
         }
 
         function test_mode_tiles_select_once() {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             const modeTiles = tiles(pane)
             compare(modeTiles.length, 3)
             clickTile(pane, modeTiles[2])
-            compare(PageViewModel.selectedCheckBox, 3)
+            compare(SearchState.gurmukhiMode, 3)
             let changes = 0
             const count = () => ++changes
-            PageViewModel.changed.connect(count)
+            SearchState.changed.connect(count)
             waitForRendering(pane)
             clickTile(pane, tiles(pane)[2])
-            PageViewModel.changed.disconnect(count)
+            SearchState.changed.disconnect(count)
             compare(changes, 0, "a tap on the chosen tile does nothing")
             verify(tiles(pane)[2].checked)
             verify(!tiles(pane)[0].checked)
@@ -251,15 +251,15 @@ Item {
 
         function test_mode_drop_down_by_title() {
             root.Window.window.width = 1000
-            PageViewModel.setKeyboardLang(KeyboardLanguage.English)
-            createPane(page1)
+            SearchState.setKeyboardLang(KeyboardLanguage.English)
+            createPane(deskSearchPane)
             SearchActions.chooseModeByTitle("First Letter (Anywhere)")
-            compare(PageViewModel.engSelectedCheckBox, 2)
+            compare(SearchState.englishMode, 2)
             let changes = 0
             const count = () => ++changes
-            PageViewModel.changed.connect(count)
+            SearchState.changed.connect(count)
             SearchActions.chooseModeByTitle("First Letter (Anywhere)")
-            PageViewModel.changed.disconnect(count)
+            SearchState.changed.disconnect(count)
             compare(changes, 0)
         }
 
@@ -278,36 +278,36 @@ Item {
         }
 
         function test_language_switch_in_search_pane() {
-            CustomKeyboardModel.setKeyboardVisible(true)
-            const pane = createPane(page1)
+            OnScreenKeyboard.setKeyboardVisible(true)
+            const pane = createPane(deskSearchPane)
             typeInto(pane, "kml")
-            compare(PageViewModel.searchText, "ਕਮਲ")
+            compare(SearchState.searchText, "ਕਮਲ")
             mouseClick(radio(pane, "English"))
-            compare(PageViewModel.keyboardLang, KeyboardLanguage.English)
-            verify(!CustomKeyboardModel.keyboardVisible)
-            compare(PageViewModel.searchText, "kml")
+            compare(SearchState.keyboardLang, KeyboardLanguage.English)
+            verify(!OnScreenKeyboard.keyboardVisible)
+            compare(SearchState.searchText, "kml")
             compare(field(pane).text, "kml")
             mouseClick(radio(pane, "Gurmukhi"))
-            compare(PageViewModel.keyboardLang, KeyboardLanguage.Punjabi)
-            compare(PageViewModel.searchText, "ਕਮਲ")
+            compare(SearchState.keyboardLang, KeyboardLanguage.Punjabi)
+            compare(SearchState.searchText, "ਕਮਲ")
         }
 
         function test_language_switch_in_search_tab() {
-            CustomKeyboardModel.setKeyboardVisible(true)
-            const pane = createPane(bottomPage)
+            OnScreenKeyboard.setKeyboardVisible(true)
+            const pane = createPane(tabSearchPane)
             typeInto(pane, "kml")
             mouseClick(radio(pane, "English"))
-            compare(PageViewModel.keyboardLang, KeyboardLanguage.Punjabi, "not while the query is set")
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
+            compare(SearchState.keyboardLang, KeyboardLanguage.Punjabi, "not while the query is set")
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
             mouseClick(radio(pane, "English"))
-            compare(PageViewModel.keyboardLang, KeyboardLanguage.English)
-            verify(!CustomKeyboardModel.keyboardVisible)
-            PageViewModel.setTextController("kml")
-            PageViewModel.Search("kml")
+            compare(SearchState.keyboardLang, KeyboardLanguage.English)
+            verify(!OnScreenKeyboard.keyboardVisible)
+            SearchState.setFieldText("kml")
+            SearchState.searchFor("kml")
             mouseClick(radio(pane, "Gurmukhi"))
-            compare(PageViewModel.keyboardLang, KeyboardLanguage.Punjabi)
-            compare(PageViewModel.searchText, "kml", "converts nothing")
+            compare(SearchState.keyboardLang, KeyboardLanguage.Punjabi)
+            compare(SearchState.searchText, "kml", "converts nothing")
         }
 
         function test_list_height_by_window_height_data() {
@@ -322,7 +322,7 @@ Item {
 
         function test_list_height_by_window_height(data) {
             root.Window.window.height = data.height
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             compare(pane.listHeight, data.height / data.divisor)
         }
 
@@ -340,13 +340,13 @@ Item {
         }
 
         function test_results_count_and_rows() {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             verify(!resultsText(pane).visible, "no header while the query is empty")
             typeInto(pane, "sk")
             tryVerify(() => resultsText(pane) !== null && resultsText(pane).text === "results:3", 5000)
             const ids = SearchActions.hits.map(hit => hit.id)
             compare(ids, ["4", "8", "10"])
-            PageViewModel.Search("ਸਕx")
+            SearchState.searchFor("ਸਕx")
             tryVerify(() => resultsText(pane).text === "results:0", 5000)
         }
 
@@ -366,9 +366,9 @@ Item {
 
         // Rows are reused from one list of hits to the next: each shows its own hit's line.
         function test_rows_show_their_hits_as_queries_change() {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             for (const [query, count] of [["ਸ", 6], ["ਸਕ", 3], ["ਸ", 6], ["ਸਸ", 2], ["ਸਕx", 0], ["ਸਕ", 3]]) {
-                PageViewModel.Search(query)
+                SearchState.searchFor(query)
                 tryVerify(() => SearchActions.hitsQuery === query && SearchActions.hitCount === count,
                           5000, query)
                 waitForRendering(pane)
@@ -385,21 +385,21 @@ Item {
 
         // The answer to a query cleared before it came is dropped: the list stays empty.
         function test_answer_to_a_cleared_query_is_dropped() {
-            const pane = createPane(page1)
-            PageViewModel.Search("ਸ")
-            PageViewModel.Search("")
+            const pane = createPane(deskSearchPane)
+            SearchState.searchFor("ਸ")
+            SearchState.searchFor("")
             wait(300)
             verify(!SearchActions.hitsListed)
             compare(SearchActions.hitCount, 0)
             compare(SearchActions.hitsQuery, "")
-            PageViewModel.Search("ਸਕ")
+            SearchState.searchFor("ਸਕ")
             tryVerify(() => SearchActions.hitsQuery === "ਸਕ" && SearchActions.hitCount === 3, 5000)
             compare(SearchActions.hitAt(0).id, "4")
         }
 
         // A quick answer never shows the busy mark, which would only flicker.
         function test_quick_answers_show_no_busy_mark() {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             busySpy.clear()
             typeInto(pane, "skh")
             tryVerify(() => SearchActions.hitsQuery === "ਸਕਹ", 5000)
@@ -423,22 +423,22 @@ Item {
         }
 
         function test_ang_arrows(data) {
-            PageViewModel.setKeyboardLang(data.lang)
-            PageViewModel.setTextController(data.text)
-            PageViewModel.Search(data.text)
-            const pane = createPane(page1)
+            SearchState.setKeyboardLang(data.lang)
+            SearchState.setFieldText(data.text)
+            SearchState.searchFor(data.text)
+            const pane = createPane(deskSearchPane)
             tryVerify(() => findChild(pane, data.button) !== null, 5000)
             mouseClick(findChild(pane, data.button))
-            compare(PageViewModel.searchText, data.after)
+            compare(SearchState.searchText, data.after)
             compare(field(pane).text, data.after)
         }
 
         function test_gurmukhi_ang_query_lists_the_ang() {
-            const pane = createPane(page1)
+            const pane = createPane(deskSearchPane)
             typeInto(pane, "1")
             tryVerify(() => resultsText(pane) && resultsText(pane).text === "results:4", 5000)
             mouseClick(findChild(pane, "nextAng"))
-            compare(PageViewModel.searchText, "੨")
+            compare(SearchState.searchText, "੨")
             tryVerify(() => resultsText(pane).text === "results:3", 5000)
         }
     }

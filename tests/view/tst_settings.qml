@@ -108,17 +108,17 @@ Item {
         }
 
         function init() {
-            DropdownModel.navTextSelect(0)
+            Preferences.selectSettingsSection(0)
             overlay = createTemporaryObject(overlayComponent, root)
             verify(overlay)
         }
 
         function test_slider_formula_data() {
-            const rows = [["Bani", 15, () => page2viewModel.gurbaniFontSize],
-                          ["Translation", 12, () => page2viewModel.translationFontSize],
-                          ["Transliteration", 13, () => page2viewModel.romanFontSize],
-                          ["Punjabi Teeka", 13, () => page2viewModel.punjabiFontSize],
-                          ["Announcements", 18, () => page2viewModel.announcementFontSize]]
+            const rows = [["Bani", 15, () => SlideContent.gurbaniFontSize],
+                          ["Translation", 12, () => SlideContent.translationFontSize],
+                          ["Transliteration", 13, () => SlideContent.romanFontSize],
+                          ["Punjabi Teeka", 13, () => SlideContent.punjabiFontSize],
+                          ["Announcements", 18, () => SlideContent.announcementFontSize]]
             const cases = []
             for (const row of rows)
                 for (const [position, shown] of [[0, "0"], [9.99, "9"], [20, "20"]])
@@ -135,11 +135,11 @@ Item {
 
         function test_slider_overrides_quick_tools_size() {
             for (let press = 0; press < 3; ++press)
-                page2viewModel.gurbanincrement()
-            const quick = page2viewModel.quickGurbaniFontSize
+                SlideContent.increaseGurbani()
+            const quick = SlideContent.quickGurbaniFontSize
             moveSlider(sliderOf("Bani"), 9)
-            compare(page2viewModel.gurbaniFontSize, 24)
-            compare(page2viewModel.quickGurbaniFontSize, quick)
+            compare(SlideContent.gurbaniFontSize, 24)
+            compare(SlideContent.quickGurbaniFontSize, quick)
             // The preview draws the slide's size, scaled only as far as its rows need to fit.
             const preview = findByName(overlay, "previewRows").parent
             compare(findByName(overlay, "previewGurbani").font.pixelSize,
@@ -151,7 +151,7 @@ Item {
             click(tab("App Settings"))
             tryCompare(tab("App Settings"), "color", Qt.color("#F0EFEF"))
             compare(tab("Slide Layout").color, Qt.color("#CFD1D4"))
-            verify(DropdownModel.settingsSectionList[2].value)
+            verify(Preferences.settingsSectionList[2].value)
             const topSection = () => list.indexAt(list.width / 2, list.contentY + 5)
             tryVerify(() => !overlay.sectionScrolling && topSection() === 2, 3000)
             const settled = list.contentY
@@ -171,7 +171,7 @@ Item {
             overlay.destroy()
             overlay = createTemporaryObject(overlayComponent, root)
             list = findByName(overlay, "sectionList")
-            verify(DropdownModel.settingsSectionList[2].value)
+            verify(Preferences.settingsSectionList[2].value)
             tryVerify(() => topSection() === 2, 3000, "the App Settings section is shown")
             list.contentY = 0
             click(tab("App Settings"))
@@ -180,19 +180,19 @@ Item {
 
         function test_left_align_moves_preview_rows() {
             clickSwitch("Left-Align")
-            verify(MyModel.textAlignLeft)
-            verify(DropdownModel.alignSwitch)
+            verify(SlideLook.textAlignLeft)
+            verify(SlideLook.textAlignLeft)
             compare(findByName(overlay, "previewGurbani").horizontalAlignment, Text.AlignLeft)
             compare(findByName(overlay, "previewRoman").horizontalAlignment, Text.AlignLeft)
             clickSwitch("Left-Align")
-            verify(!MyModel.textAlignLeft)
+            verify(!SlideLook.textAlignLeft)
             compare(findByName(overlay, "previewGurbani").horizontalAlignment, Text.AlignHCenter)
         }
 
         function test_next_line_in_preview() {
             verify(!findByName(overlay, "previewNextLine").visible)
             clickSwitch("NextLine")
-            verify(page2viewModel.nextLineVisible)
+            verify(SlideContent.nextLineVisible)
             verify(findByName(overlay, "previewNextLine").visible)
             clickSwitch("NextLine")
         }
@@ -202,11 +202,11 @@ Item {
             compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
             const box = accessible("Translation Language: English")
             compare(box.displayText, "English")
-            DropdownModel.doselectedlang("Spanish")
+            Preferences.chooseLanguage("Spanish")
             compare(translation.text, "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo.")
-            DropdownModel.doselectedlang("Klingon")
+            Preferences.chooseLanguage("Klingon")
             compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
-            DropdownModel.doselectedlang("English")
+            Preferences.chooseLanguage("English")
         }
 
         function test_dropdown_choice_by_click() {
@@ -216,7 +216,7 @@ Item {
             tryVerify(() => box.popup.opened)
             const choice = findAll(box.popup.contentItem, item => item.text === "Devnagari", [])[0]
             click(choice)
-            compare(DropdownModel.selectedLiteration, "Devnagari")
+            compare(Preferences.chosenTransliteration, "Devnagari")
             compare(box.displayText, "Devnagari")
             tryVerify(() => !box.popup.visible)
         }
@@ -232,7 +232,7 @@ Item {
 
         function test_translation_entries_by_click(data) {
             showSection("Bani & Languages")
-            DropdownModel.doselectedlang("English")
+            Preferences.chooseLanguage("English")
             const box = accessible("Translation Language: English")
             click(box)
             tryVerify(() => box.popup.opened)
@@ -240,49 +240,49 @@ Item {
             verify(entry, data.entry)
             click(entry)
             tryVerify(() => !box.popup.visible)
-            compare(DropdownModel.selectedLang, data.chosen)
+            compare(Preferences.chosenLanguage, data.chosen)
             compare(box.displayText, data.chosen)
-            compare(box.currentIndex, DropdownModel.languageList.indexOf(data.chosen))
-            DropdownModel.doselectedlang("English")
+            compare(box.currentIndex, Preferences.languageList.indexOf(data.chosen))
+            Preferences.chooseLanguage("English")
         }
 
         function test_vishraam_panel() {
             clickSwitch("Show Vishraams")
-            compare(DropdownModel.vishraamPanelHeight, 170)
+            compare(Preferences.vishraamPanelHeight, 170)
             compare(accessible("Vishraams").height, 170)
             accessible("Vishraam Options: Colored Word")
-            DropdownModel.dovisOptions("Gradient BackGround")
+            Preferences.chooseVishraamOption("Gradient BackGround")
             accessible("Vishraam Options: Gradient BackGround")
             clickSwitch("Show Vishraams")
             compare(accessible("Vishraams").height, 50)
-            verify(!DropdownModel.leftSwitch)
-            compare(DropdownModel.visOption, "Gradient BackGround")
+            verify(!Preferences.vishraamsShown)
+            compare(Preferences.chosenVishraamOption, "Gradient BackGround")
         }
 
         function test_auto_play_panel() {
             clickSwitch("Auto Play")
-            compare(DropdownModel.autoPlayPanelHeight, overlay.Window.height / 6)
+            compare(Preferences.autoPlayPanelHeight, overlay.Window.height / 6)
             const delay = accessible("Auto play delay")
             moveSlider(delay, 12.7)
-            compare(DropdownModel.autoValue, 12.7)
+            compare(Preferences.autoPlayDelay, 12.7)
             compare(findByName(overlay, "delayValue").text, "12")
             clickSwitch("Auto Play")
-            compare(DropdownModel.autoPlayPanelHeight, 50)
-            compare(DropdownModel.autoValue, 12.7)
+            compare(Preferences.autoPlayPanelHeight, 50)
+            compare(Preferences.autoPlayDelay, 12.7)
         }
 
         function test_acting_switches() {
             showSection("App Settings")
             clickSwitch("Quick Tools")
-            verify(MyModel.toolsHidden)
-            verify(DropdownModel.quickSwitch)
+            verify(SlideLook.toolsHidden)
+            verify(Preferences.quickToolsSwitch)
             clickSwitch("Shortcut Tray")
-            verify(!ViewSingleModel.display)
-            verify(NewbooksModel.sideBarVisible)
+            verify(!SingleDisplayTabs.display)
+            verify(Workspace.sideBarVisible)
             clickSwitch("Shortcut Tray")
-            verify(ViewSingleModel.display)
+            verify(SingleDisplayTabs.display)
             clickSwitch("Quick Tools")
-            verify(!MyModel.toolsHidden)
+            verify(!SlideLook.toolsHidden)
             showSection("Slide Layout")
         }
 
@@ -306,9 +306,9 @@ Item {
         // setting back to its default and empties the history.
         function test_reset_waits_for_confirmation() {
             showSection("App Settings")
-            DropdownModel.doselectedItem("Long")
-            page2viewModel.setNextLineVisible(true)
-            PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"))
+            Preferences.chooseBaniLength("Long")
+            SlideContent.setNextLineVisible(true)
+            SearchState.addToHistory(SearchState.makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"))
             const popup = findChild(overlay, "resetConfirm")
             const answer = name => {
                 const reset = findByName(overlay, "resetSettings")
@@ -324,19 +324,19 @@ Item {
                 tryVerify(() => !popup.visible, 2000)
             }
             answer("Cancel")
-            compare(DropdownModel.selectedItem, "Long")
-            compare(PageViewModel.historyList.length, 1)
+            compare(Preferences.chosenBaniLength, "Long")
+            compare(SearchState.historyList.length, 1)
             answer("Reset")
-            compare(DropdownModel.selectedItem, null)
-            verify(!page2viewModel.nextLineVisible)
-            compare(PageViewModel.historyList.length, 0)
+            compare(Preferences.chosenBaniLength, null)
+            verify(!SlideContent.nextLineVisible)
+            compare(SearchState.historyList.length, 0)
             showSection("Slide Layout")
         }
 
         function test_close_button() {
-            CustombooksModel.settingExpanded(true)
+            Overlays.setSettingsOpen(true)
             click(findByName(overlay, "closeSettings"))
-            verify(!CustombooksModel.settingsOpen)
+            verify(!Overlays.settingsOpen)
         }
 
         function customTiles() {
@@ -344,7 +344,7 @@ Item {
         }
 
         function refreshAndWait(count) {
-            CustombooksModel.setFileList()
+            BackgroundImages.setFileList()
             tryVerify(() => customTiles().length === count, 5000)
         }
 
@@ -360,7 +360,7 @@ Item {
             tryVerify(() => popup.opened, 2000)
             const named = name => findAll(popup.contentItem, item => item.Accessible.name === name
                                           && item.visible, [])
-            compare(named("Delete “" + CustombooksModel.pendingDelete.split("/").pop() + "”?").length, 1)
+            compare(named("Delete “" + BackgroundImages.pendingDelete.split("/").pop() + "”?").length, 1)
             compare(named("Cancel").length, 1)
             const button = named(answer)[0]
             verify(button, answer)
@@ -387,14 +387,14 @@ Item {
             click(findByName(notes, "deleteImage"))
             answerDeletion("Delete")
             tryVerify(() => customTiles().length === 1, 5000)
-            CustombooksModel.settingExpanded(true)
+            Overlays.setSettingsOpen(true)
             click(customTiles()[0])
-            compare(MyModel.backgroundImage, photoPath)
-            verify(!CustombooksModel.settingsOpen)
+            compare(SlideLook.backgroundImage, photoPath)
+            verify(!Overlays.settingsOpen)
             click(findByName(customTiles()[0], "deleteImage"))
             answerDeletion("Delete")
             tryVerify(() => customTiles().length === 0, 5000)
-            MyModel.doSomething("assets/images/white.jpg")
+            SlideLook.setBackgroundImage("assets/images/white.jpg")
         }
 
         function test_deletion_waits_for_confirmation() {
@@ -402,9 +402,9 @@ Item {
             addFixture("photo.jpg", 1)
             const path = customTiles()[0].path
             click(findByName(customTiles()[0], "deleteImage"))
-            compare(CustombooksModel.pendingDelete, path)
+            compare(BackgroundImages.pendingDelete, path)
             answerDeletion("Cancel")
-            compare(CustombooksModel.pendingDelete, "")
+            compare(BackgroundImages.pendingDelete, "")
             refreshAndWait(1)
             compare(customTiles()[0].path, path)
             click(findByName(customTiles()[0], "deleteImage"))
@@ -440,11 +440,11 @@ Item {
         }
 
         function test_builtin_background_closes_overlay() {
-            CustombooksModel.settingExpanded(true)
+            Overlays.setSettingsOpen(true)
             click(accessible("Background 6.jpg"))
-            compare(MyModel.backgroundImage, "assets/images/6.jpg")
-            verify(!CustombooksModel.settingsOpen)
-            MyModel.doSomething("assets/images/white.jpg")
+            compare(SlideLook.backgroundImage, "assets/images/6.jpg")
+            verify(!Overlays.settingsOpen)
+            SlideLook.setBackgroundImage("assets/images/white.jpg")
         }
     }
 }

@@ -25,7 +25,7 @@ Item {
                 onShabadStepRequested: next => ReadingActions.stepShabad(next)
             }
 
-            Page3 {
+            ShabadPane {
                 id: shabadPane
             }
         }
@@ -54,17 +54,17 @@ Item {
         }
 
         function initTestCase() {
-            tryVerify(() => VarselHandler.banisLoaded, 5000)
+            tryVerify(() => DataFacade.banisLoaded, 5000)
             TestHelper.useJsonsDir(fixture())
-            tryVerify(() => VarselHandler.banisLoaded, 5000)
+            tryVerify(() => DataFacade.banisLoaded, 5000)
         }
 
         function init() {
-            Page3ViewProvider.shabadLines = null
-            Page3ViewProvider.selectedIndex = null
-            Page3ViewProvider.setAng(0, 0)
-            Page3ViewProvider.setBanisName("")
-            page2viewModel.setLineNo(0)
+            ReadingPosition.shabadLines = null
+            ReadingPosition.selectedIndex = null
+            ReadingPosition.setAng(0, 0)
+            ReadingPosition.setBanisName("")
+            SlideContent.setLineNo(0)
             pane = createTemporaryObject(shabadPaneComponent, root)
             verify(pane)
             waitForRendering(pane)
@@ -89,11 +89,11 @@ Item {
         // Opens scripture line id of ang as a hit of the results list would.
         function openLine(ang, id) {
             let lines = null
-            VarselHandler.getAllShabad(ang, list => lines = list)
+            DataFacade.linesOfAng(ang, list => lines = list)
             tryVerify(() => lines !== null, 5000)
             ReadingActions.openHit(lines.find(line => line.id === id))
-            tryCompare(Page3ViewProvider, "selectedId", Number(id), 5000)
-            tryVerify(() => !Page3ViewProvider.isScrollable, 5000)
+            tryCompare(ReadingPosition, "selectedId", Number(id), 5000)
+            tryVerify(() => !ReadingPosition.isScrollable, 5000)
             tryVerify(() => findChild(pane.shabad, "shabadKeys").activeFocus, 5000)
             waitForRendering(pane)
         }
@@ -103,13 +103,13 @@ Item {
             compare(marks(), [false, false, true, true], "B's part on ang 1")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
-            tryCompare(Page3ViewProvider, "selectedId", 5, 5000)
-            tryCompare(Page3ViewProvider, "selectedAng", 2)
+            tryCompare(ReadingPosition, "selectedId", 5, 5000)
+            tryCompare(ReadingPosition, "selectedAng", 2)
             waitForRendering(pane)
             tryCompare(rows()[0], "inShabad", true)
             compare(marks(), [true, true, false, false], "B's part on ang 2")
             mouseClick(rows()[3])
-            tryCompare(Page3ViewProvider, "selectedId", 8, 5000)
+            tryCompare(ReadingPosition, "selectedId", 8, 5000)
             compare(marks(), [false, false, true, true], "C")
             compare(rows()[2].Accessible.description, "In the selected line's shabad")
         }
@@ -131,10 +131,10 @@ Item {
             for (const [key, id, ang, what] of steps) {
                 keyClick(key)
                 wait(100)
-                tryCompare(Page3ViewProvider, "selectedId", id, 5000, what)
-                tryCompare(page2viewModel, "lineNo", id, 5000, what)
-                compare(Page3ViewProvider.selectedAng, ang, what)
-                compare(Page3ViewProvider.shabadLines[Page3ViewProvider.selectedIndex].id, String(id), what)
+                tryCompare(ReadingPosition, "selectedId", id, 5000, what)
+                tryCompare(SlideContent, "lineNo", id, 5000, what)
+                compare(ReadingPosition.selectedAng, ang, what)
+                compare(ReadingPosition.shabadLines[ReadingPosition.selectedIndex].id, String(id), what)
             }
             waitForRendering(pane)
             compare(marks(), [true, true], "D")
@@ -142,12 +142,12 @@ Item {
 
         function test_bani_mode_pages_by_the_compositions_shabads_without_marks() {
             let lines = null
-            VarselHandler.getAllBanis("japji", list => lines = list)
+            DataFacade.linesOfBani("japji", list => lines = list)
             tryVerify(() => lines !== null, 5000)
-            Page3ViewProvider.selectedIndex = 0
-            Page3ViewProvider.setAng(0, 1)
-            Page3ViewProvider.shabadLines = lines
-            Page3ViewProvider.setBanisName("japji")
+            ReadingPosition.selectedIndex = 0
+            ReadingPosition.setAng(0, 1)
+            ReadingPosition.shabadLines = lines
+            ReadingPosition.setBanisName("japji")
             findChild(pane.shabad, "shabadKeys").forceActiveFocus()
             waitForRendering(pane)
             tryVerify(() => rows().length === 5, 5000)
@@ -157,10 +157,10 @@ Item {
             for (const [key, index] of steps) {
                 keyClick(key)
                 wait(100)
-                tryCompare(Page3ViewProvider, "selectedIndex", index, 5000)
-                compare(page2viewModel.lineNo, index + 1)
+                tryCompare(ReadingPosition, "selectedIndex", index, 5000)
+                compare(SlideContent.lineNo, index + 1)
             }
-            compare(Page3ViewProvider.selectedAng, 0)
+            compare(ReadingPosition.selectedAng, 0)
             compare(marks(), [false, false, false, false, false])
         }
     }

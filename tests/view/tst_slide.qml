@@ -16,7 +16,7 @@ Item {
             width: 600
             height: 400
 
-            Page2 {}
+            SlidePane {}
         }
     }
 
@@ -39,16 +39,16 @@ Item {
 
         function lookUp(id) {
             let lines = null
-            VarselHandler.specificItem(id, "", list => lines = list)
+            DataFacade.lineWithNext(id, "", list => lines = list)
             tryVerify(() => lines !== null, 5000)
             return lines
         }
 
         function show(id) {
-            page2viewModel.setAnnouncementText("")
-            page2viewModel.setLineNo(Number(id))
-            page2viewModel.slideLines = lookUp(id)
-            page2viewModel.setNextLineVisible(true)
+            SlideContent.setAnnouncementText("")
+            SlideContent.setLineNo(Number(id))
+            SlideContent.slideLines = lookUp(id)
+            SlideContent.setNextLineVisible(true)
         }
 
         function row(name) {
@@ -57,31 +57,31 @@ Item {
 
         function init() {
             root.Window.window.width = 1280
-            tryVerify(() => VarselHandler.scriptureLoaded, 5000)
-            page2viewModel.setAnnouncementText("")
-            page2viewModel.clearLineNo()
-            DropdownModel.doselectedlang("English")
-            MyModel.doTextalign(false)
+            tryVerify(() => DataFacade.scriptureLoaded, 5000)
+            SlideContent.setAnnouncementText("")
+            SlideContent.clearLineNo()
+            Preferences.chooseLanguage("English")
+            SlideLook.setTextAlignLeft(false)
             slide = createTemporaryObject(slideComponent, root)
         }
 
         function test_three_states() {
             verify(!row("lineColumn").visible && !row("announcement").visible, "blank at start")
-            page2viewModel.setAnnouncementText("Langar is served")
+            SlideContent.setAnnouncementText("Langar is served")
             verify(row("announcement").visible)
             compare(row("announcement").horizontalAlignment, Text.AlignHCenter)
             show("3")
-            page2viewModel.setAnnouncementText("Langar is served")
-            MyModel.doTextalign(true)
+            SlideContent.setAnnouncementText("Langar is served")
+            SlideLook.setTextAlignLeft(true)
             verify(row("announcement").visible && !row("lineColumn").visible)
             compare(row("announcement").horizontalAlignment, Text.AlignHCenter)
-            page2viewModel.setAnnouncementText("")
+            SlideContent.setAnnouncementText("")
             verify(row("lineColumn").visible)
             compare(row("gurbaniRow").text, "ਸੋਚੈ ਸੋਚਿ ਨ ਹੋਵਈ ਜੇ ਸੋਚੀ ਲਖ ਵਾਰ ॥")
             compare(row("gurbaniRow").horizontalAlignment, Text.AlignLeft)
-            MyModel.doTextalign(false)
+            SlideLook.setTextAlignLeft(false)
             compare(row("gurbaniRow").horizontalAlignment, Text.AlignHCenter)
-            page2viewModel.clearLineNo()
+            SlideContent.clearLineNo()
             verify(!row("lineColumn").visible, "no line: blank")
         }
 
@@ -89,7 +89,7 @@ Item {
             show("3")
             verify(row("nextLineRow").visible)
             compare(row("nextLineRow").text, "ਸਚੁ ਕਰਤਾ ਸੋ ਕਰੇ ॥")
-            page2viewModel.setNextLineVisible(false)
+            SlideContent.setNextLineVisible(false)
             verify(!row("nextLineRow").visible)
             show("10")
             verify(!row("nextLineRow").visible, "the last line has no next line")
@@ -126,11 +126,11 @@ Item {
         function test_translation_language(data) {
             show("3")
             const single = createTemporaryObject(singleDisplayComponent, root)
-            DropdownModel.doselectedlang(data.lang)
+            Preferences.chooseLanguage(data.lang)
             compare(row("translationRow").text, data.text)
             tryCompare(findChild(single, "quickTranslation"), "text",
                        "By thinking, He cannot be reduced to thought.")
-            DropdownModel.doselectedlang("English")
+            Preferences.chooseLanguage("English")
         }
 
         // The single display's own look: its sizes, rows centred whatever the alignment, never
@@ -145,7 +145,7 @@ Item {
         function test_single_display(data) {
             root.Window.window.width = data.width
             show("3")
-            MyModel.doTextalign(true)
+            SlideLook.setTextAlignLeft(true)
             const single = createTemporaryObject(singleDisplayComponent, root)
             const gurbani = findChild(single, "quickGurbani")
             compare(gurbani.text, "ਸੋਚੈ ਸੋਚਿ ਨ ਹੋਵਈ ਜੇ ਸੋਚੀ ਲਖ ਵਾਰ ॥")
@@ -154,7 +154,7 @@ Item {
             compare(findChild(single, "quickTranslation").font.pixelSize, data.translation)
             verify(row("nextLineRow").visible)
             verify(!findChild(single, "quickNextLine").visible)
-            page2viewModel.setAnnouncementText("Langar is served")
+            SlideContent.setAnnouncementText("Langar is served")
             verify(!findChild(single, "quickLines").visible)
             compare(findChild(single, "quickAnnouncement").font.pixelSize, 25)
         }
@@ -164,16 +164,16 @@ Item {
             show("3")
             waitForRendering(slide)
             const before = top("nextLineRow")
-            page2viewModel.setTranslationVisible(false)
-            page2viewModel.setpunjabiVisible(false)
-            page2viewModel.setromanVisible(false)
+            SlideContent.setTranslationVisible(false)
+            SlideContent.setPunjabiVisible(false)
+            SlideContent.setRomanVisible(false)
             waitForRendering(slide)
             verify(!row("translationRow").visible)
             compare(top("nextLineRow") - top("gurbaniRow"), row("gurbaniRow").height + 3 * 40 + 35)
             verify(top("nextLineRow") < before)
-            page2viewModel.setTranslationVisible(true)
-            page2viewModel.setpunjabiVisible(true)
-            page2viewModel.setromanVisible(true)
+            SlideContent.setTranslationVisible(true)
+            SlideContent.setPunjabiVisible(true)
+            SlideContent.setRomanVisible(true)
         }
     }
 

@@ -26,14 +26,14 @@ Item {
             LineKeys { onStepRequested: down => ReadingActions.step(down) }
 
             Column {
-                Item { width: root.width / 2; height: root.height / 2; Page1 { id: searchPane } }
-                Item { width: root.width / 2; height: root.height / 2; Page3 { id: shabadPane } }
+                Item { width: root.width / 2; height: root.height / 2; SearchPane { id: searchPane; anchors.fill: parent } }
+                Item { width: root.width / 2; height: root.height / 2; ShabadPane { id: shabadPane } }
             }
 
             // A tall slide: the quick tools panel fits in it whole.
             Column {
-                Item { width: root.width / 2; height: root.height * 0.75; Page2 { id: slidePane } }
-                Item { width: root.width / 2; height: root.height * 0.25; Page4 {} }
+                Item { width: root.width / 2; height: root.height * 0.75; SlidePane { id: slidePane } }
+                Item { width: root.width / 2; height: root.height * 0.25; SlideControlPane {} }
             }
         }
     }
@@ -51,16 +51,16 @@ Item {
         property var panes: null
 
         function init() {
-            tryVerify(() => VarselHandler.banisLoaded, 5000)
-            PageViewModel.setKeyboardLang(KeyboardLanguage.Punjabi)
-            PageViewModel.setTextController("")
-            PageViewModel.Search("")
-            PageViewModel.clearHistory()
-            Page3ViewProvider.shabadLines = null
-            Page3ViewProvider.selectedIndex = null
-            Page3ViewProvider.setAng(0, 0)
-            Page3ViewProvider.setBanisName("")
-            page2viewModel.setLineNo(0)
+            tryVerify(() => DataFacade.banisLoaded, 5000)
+            SearchState.setKeyboardLang(KeyboardLanguage.Punjabi)
+            SearchState.setFieldText("")
+            SearchState.searchFor("")
+            SearchState.clearHistory()
+            ReadingPosition.shabadLines = null
+            ReadingPosition.selectedIndex = null
+            ReadingPosition.setAng(0, 0)
+            ReadingPosition.setBanisName("")
+            SlideContent.setLineNo(0)
             panes = createTemporaryObject(deskPanes, root)
             verify(panes)
             waitForRendering(panes)
@@ -85,24 +85,24 @@ Item {
         function search(latinKeys) {
             mouseClick(findChild(panes.search, "searchField"))
             TestHelper.sendText(root.Window.window, latinKeys)
-            tryVerify(() => SearchActions.hitsQuery === PageViewModel.searchText && hitRows().length > 0,
+            tryVerify(() => SearchActions.hitsQuery === SearchState.searchText && hitRows().length > 0,
                       10000)
         }
 
         // The selected line as the three models see it: the shabad pane's index and id, the slide.
         function selection() {
-            const lines = Page3ViewProvider.shabadLines
-            const index = Page3ViewProvider.selectedIndex
-            return { index: index, indexId: lines[index].id, selectedId: String(Page3ViewProvider.selectedId),
-                     slideId: String(page2viewModel.lineNo) }
+            const lines = ReadingPosition.shabadLines
+            const index = ReadingPosition.selectedIndex
+            return { index: index, indexId: lines[index].id, selectedId: String(ReadingPosition.selectedId),
+                     slideId: String(SlideContent.lineNo) }
         }
 
         // Holds an arrow key for presses presses, then waits until the models settle on a line.
         function hold(key, presses, lineId, index) {
             for (let i = 0; i < presses; ++i)
                 keyClick(key)
-            tryVerify(() => String(page2viewModel.lineNo) === lineId
-                      && Page3ViewProvider.selectedIndex === index, 20000)
+            tryVerify(() => String(SlideContent.lineNo) === lineId
+                      && ReadingPosition.selectedIndex === index, 20000)
             wait(100)
             compare(selection(), { index: index, indexId: lineId, selectedId: lineId, slideId: lineId })
         }
@@ -119,8 +119,8 @@ Item {
             }
             const typed = "ਸ".repeat(666) + "ਸਕ"
             compare(field.text, typed)
-            compare(PageViewModel.textController, typed)
-            tryVerify(() => SearchActions.hitsQuery === PageViewModel.searchText, 20000)
+            compare(SearchState.fieldText, typed)
+            tryVerify(() => SearchActions.hitsQuery === SearchState.searchText, 20000)
             field.selectAll()
             keyClick(Qt.Key_Backspace)
             TestHelper.sendText(root.Window.window, "sk")
@@ -130,24 +130,24 @@ Item {
         function test_arrows_held_at_the_ends_of_a_shabad() {
             search("sk")
             mouseClick(hitRows()[1])
-            tryVerify(() => !Page3ViewProvider.isScrollable && page2viewModel.lineNo === 8, 5000)
+            tryVerify(() => !ReadingPosition.isScrollable && SlideContent.lineNo === 8, 5000)
             hold(Qt.Key_Down, 500, "10", 2)
             hold(Qt.Key_Up, 500, "8", 0)
         }
 
         function test_arrows_held_at_the_ends_of_a_bani() {
             let lines = null
-            VarselHandler.getAllBanis("anand", list => lines = list)
+            DataFacade.linesOfBani("anand", list => lines = list)
             tryVerify(() => lines !== null, 5000)
-            PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(10, "anand", "anand"))
-            Page3ViewProvider.selectedIndex = 0
-            Page3ViewProvider.setAng(0, 1)
-            Page3ViewProvider.shabadLines = lines
-            Page3ViewProvider.setBanisName("anand")
+            SearchState.addToHistory(SearchState.makeBaniEntry(10, "anand", "anand"))
+            ReadingPosition.selectedIndex = 0
+            ReadingPosition.setAng(0, 1)
+            ReadingPosition.shabadLines = lines
+            ReadingPosition.setBanisName("anand")
             findChild(panes.shabad, "shabadKeys").forceActiveFocus()
             hold(Qt.Key_Down, 500, "3002", 2)
             hold(Qt.Key_Up, 500, "3000", 0)
-            compare(PageViewModel.historyList.length, 1)
+            compare(SearchState.historyList.length, 1)
         }
 
         // The quick tools act on the slide's line: Gurbani's size and the eyes need a line shown,
@@ -155,11 +155,11 @@ Item {
         function test_rapid_clicks_on_every_quick_tool() {
             search("sk")
             mouseClick(hitRows()[1])
-            tryCompare(page2viewModel, "lineNo", 8, 5000)
+            tryCompare(SlideContent, "lineNo", 8, 5000)
             const tools = findChild(panes.slide, "slideQuickTools")
-            if (!page2viewModel.quickToolsExpanded)
+            if (!SlideContent.quickToolsExpanded)
                 mouseClick(findChild(tools, "quickToolsArrow"))
-            tryVerify(() => page2viewModel.quickToolsExpanded, 2000)
+            tryVerify(() => SlideContent.quickToolsExpanded, 2000)
             const sizes = ["quickGurbaniFontSize", "quickTranslationFontSize", "quickPunjabiFontSize",
                            "quickRomanFontSize"]
             const shown = [null, "translationVisible", "punjabiVisible", "romanVisible"]
@@ -172,18 +172,18 @@ Item {
             }
             for (let group = 0; group < 4; ++group) {
                 burst(findChild(tools, "minus" + group))
-                verify(page2viewModel[sizes[group]] >= 1, sizes[group] + " below the floor")
-                const smallest = page2viewModel[sizes[group]]
+                verify(SlideContent[sizes[group]] >= 1, sizes[group] + " below the floor")
+                const smallest = SlideContent[sizes[group]]
                 burst(findChild(tools, "plus" + group))
-                if (group === 0 || page2viewModel[shown[group]])
-                    verify(page2viewModel[sizes[group]] > smallest, sizes[group] + " did not grow")
+                if (group === 0 || SlideContent[shown[group]])
+                    verify(SlideContent[sizes[group]] > smallest, sizes[group] + " did not grow")
                 else
-                    compare(page2viewModel[sizes[group]], smallest, "a hidden row's size")
+                    compare(SlideContent[sizes[group]], smallest, "a hidden row's size")
                 if (shown[group] === null)
                     continue
                 const eye = findChild(tools, "eye" + group)
                 burst(eye)
-                compare(eye.crossedOut, !page2viewModel[shown[group]])
+                compare(eye.crossedOut, !SlideContent[shown[group]])
             }
         }
 
@@ -199,21 +199,21 @@ Item {
                 mouseDrag(slider, slider.width - 2, slider.height / 2, -slider.width, 0)
             }
             compare(slider.value, slider.from)
-            verify(page2viewModel.gurbaniFontSize >= 1, "Bani size below the floor")
+            verify(SlideContent.gurbaniFontSize >= 1, "Bani size below the floor")
             mouseDrag(slider, 2, slider.height / 2, slider.width, 0)
             compare(slider.value, slider.to)
         }
 
         function test_history_of_five_thousand_entries() {
             for (let i = 0; i < 5000; ++i)
-                PageViewModel.setHistoryAng(PageViewModel.makeBaniEntry(i % 2500 + 1, "bani", "japji"))
-            const history = PageViewModel.historyList
+                SearchState.addToHistory(SearchState.makeBaniEntry(i % 2500 + 1, "bani", "japji"))
+            const history = SearchState.historyList
             compare(history.length, 500, "the newest entries, each once")
             compare(history[0].id, "b-2001")
             compare(history[499].id, "b-2500")
             waitForRendering(panes)
-            PageViewModel.clearHistory()
-            compare(PageViewModel.historyList.length, 0)
+            SearchState.clearHistory()
+            compare(SearchState.historyList.length, 0)
         }
     }
 }

@@ -81,19 +81,19 @@ class CurrentSlideTest : public QObject {
            })
         << kBlank << 1;
     QTest::newRow("language switch")
-        << on8 << Step([](Desk& d) { d.dropdown.doselectedlang("Spanish"); })
+        << on8 << Step([](Desk& d) { d.preferences.chooseLanguage("Spanish"); })
         << QVariantMap{{"translation", "Español 8"}, {"translationVisible", true}} << 1;
     QTest::newRow("a language without text: no translation row") << on8 << Step([](Desk& d) {
-      d.dropdown.doselectedlang("Spanish");
+      d.preferences.chooseLanguage("Spanish");
       d.open(9);
     }) << QVariantMap{{"translation", ""}, {"translationVisible", false}}
                                                                  << 2;
     QTest::newRow("an unknown language: English")
-        << on8 << Step([](Desk& d) { d.dropdown.doselectedlang("Klingon"); })
+        << on8 << Step([](Desk& d) { d.preferences.chooseLanguage("Klingon"); })
         << QVariantMap{{"translation", "English 8"}} << 0;
     QTest::newRow("rows hidden") << on8 << Step([](Desk& d) {
-      d.slide.setpunjabiVisible(false);
-      d.slide.setromanVisible(false);
+      d.slide.setPunjabiVisible(false);
+      d.slide.setRomanVisible(false);
     })
                                  << QVariantMap{{"translationVisible", true},
                                                 {"punjabiVisible", false},
@@ -108,9 +108,9 @@ class CurrentSlideTest : public QObject {
         << QVariantMap{{"nextLine", "ਪੰਗਤੀ 10"}, {"nextLineVisible", false}} << 1;
     QTest::newRow("sizes, alignment and background")
         << on8 << Step([](Desk& d) {
-             d.slide.gurbanincrement();
-             d.look.doTextalign(true);
-             d.look.doSomething("assets/images/5.jpg");
+             d.slide.increaseGurbani();
+             d.look.setTextAlignLeft(true);
+             d.look.setBackgroundImage("assets/images/5.jpg");
            })
         << QVariantMap{{"gurbaniSize", 25.0},
                        {"quickGurbaniSize", 39.0},
@@ -125,10 +125,9 @@ class CurrentSlideTest : public QObject {
     QTest::newRow("nothing the slide shows changed") << on8 << Step([](Desk& d) {
       d.slide.setQuickTools(true, 800);
       d.slide.setSlideLines(slideLinesOf(8));
-      d.look.dovalue1(3);
-      d.look.doTools(true);
-      d.dropdown.doautoswitch(true);
-      d.dropdown.doselectedlang("English");
+      d.look.setToolsHidden(true);
+      d.preferences.setAutoPlayOn(true);
+      d.preferences.chooseLanguage("English");
     }) << lineShown(8) << 0;
   }
 
@@ -161,13 +160,13 @@ class CurrentSlideTest : public QObject {
                                               "jo maageh thaakur apunay tay so-ee so-ee dayvai."},
                                              {"nextLineVisible", false}}
                               << 0;
-    QTest::newRow("Spanish") << Step([](Desk& d) { d.dropdown.doselectedlang("Spanish"); })
+    QTest::newRow("Spanish") << Step([](Desk& d) { d.preferences.chooseLanguage("Spanish"); })
                              << QVariantMap{{"translation",
                                              "Cualquier cosa que los devotos le pidan a su "
                                              "Maestro, Él los bendice con eso mismo."}}
                              << 1;
     QTest::newRow("an unknown language: English")
-        << Step([](Desk& d) { d.dropdown.doselectedlang("Klingon"); })
+        << Step([](Desk& d) { d.preferences.chooseLanguage("Klingon"); })
         << QVariantMap{{"translation", english}} << 0;
     QTest::newRow("rows hidden and a line shown: the sample keeps every row") << Step([](Desk& d) {
       d.slide.setTranslationVisible(false);
@@ -176,8 +175,8 @@ class CurrentSlideTest : public QObject {
                                                                               << 0;
     QTest::newRow("next line, size and alignment") << Step([](Desk& d) {
       d.slide.setNextLineVisible(true);
-      d.slide.incrementBaniFont(12);
-      d.look.doTextalign(true);
+      d.slide.setSliderPosition(SlideContent::Slider::Gurbani, 12);
+      d.look.setTextAlignLeft(true);
     }) << QVariantMap{{"nextLineVisible", true}, {"gurbaniSize", 27.0}, {"alignLeft", true}}
                                                    << 3;
   }

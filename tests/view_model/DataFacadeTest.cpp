@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include "data/localData/async/AngDataRef.h"
-#include "data/localData/async/DataFolder.h"
-#include "data/localData/async/VarselHandlerAsync.h"
-#include "utilis/CommonList.h"
+#include "app/data/DataFacade.h"
+#include "app/data/DataFolder.h"
+#include "app/data/LineRef.h"
+#include "core/catalogue/Catalogue.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ const char* const kBani = R"({"data":[
 {"id":"3001","ang":"917","name":"ਸਤਿਗੁਰੂ ਤ ਪਾਇਆ"}]})";
 
 QString token(size_t index) {
-  return QString::fromStdString(CommonList::AllBanis().at(index).token);
+  return QString::fromStdString(Catalogue::allBanis().at(index).token);
 }
 
 void writeFile(const QString& path, const QByteArray& text) {
@@ -33,9 +33,9 @@ void writeFile(const QString& path, const QByteArray& text) {
   file.write(text);
 }
 
-QStringList idsOf(const AngList& lines) {
+QStringList idsOf(const LineList& lines) {
   QStringList ids;
-  for (const AngDataPtr& line : lines) ids.append(QString::fromStdString(line->id.value_or("")));
+  for (const LinePtr& line : lines) ids.append(QString::fromStdString(line->id.value_or("")));
   return ids;
 }
 
@@ -46,20 +46,20 @@ struct Answer {
   QStringList ids;
   bool noList = false;
 
-  VarselHandlerAsync::ListCallback list() {
-    return [this](const AngList& lines) {
+  DataFacade::ListCallback list() {
+    return [this](const LineList& lines) {
       answered = true;
       ids = idsOf(lines);
     };
   }
-  VarselHandlerAsync::OptionalListCallback optionalList() {
-    return [this](const std::optional<AngList>& lines) {
+  DataFacade::OptionalListCallback optionalList() {
+    return [this](const std::optional<LineList>& lines) {
       answered = true;
       noList = !lines;
       if (lines) ids = idsOf(*lines);
     };
   }
-  VarselHandlerAsync::ErrorCallback error() {
+  DataFacade::ErrorCallback error() {
     return [this](const QString&) { failed = true; };
   }
   bool settled() const { return answered || failed; }
@@ -86,12 +86,12 @@ class DataFacadeTest : public QObject {
   }
 
   void lookupsBeforeTheLoad() {
-    VarselHandlerAsync data;
+    DataFacade data;
     data.setJsonsDir(jsons_.path());
     Answer line, bani, shabad, search;
-    data.specificItem("1", "", line.list(), line.error());
-    data.getAllBanis(token(0), bani.optionalList(), bani.error());
-    data.getAllShabad("2", shabad.list(), shabad.error());
+    data.lineWithNext("1", "", line.list(), line.error());
+    data.linesOfBani(token(0), bani.optionalList(), bani.error());
+    data.linesOfAng("2", shabad.list(), shabad.error());
     data.search({SearchKind::Punjabi, 1}, "ਸ", search.optionalList(), search.error());
     QVERIFY(!line.settled() && !bani.settled());
 
@@ -99,7 +99,7 @@ class DataFacadeTest : public QObject {
     QVERIFY(!line.answered && !bani.answered);
     QVERIFY(!shabad.settled() && !search.settled());
 
-    data.globalFunction();
+    data.load();
     QTRY_VERIFY(shabad.answered && search.answered);
     QCOMPARE(shabad.ids, (QStringList{"3", "4"}));
     QCOMPARE(search.ids, (QStringList{"1", "2", "4"}));
@@ -140,11 +140,11 @@ class DataFacadeTest : public QObject {
     QFETCH(QString, argument);
     QFETCH(QString, bani);
     QFETCH(QStringList, ids);
-    VarselHandlerAsync& data = loaded();
+    DataFacade& data = loaded();
     Answer answer;
-    if (kind == "shabad") data.getAllShabad(argument, answer.list(), answer.error());
-    if (kind == "line") data.specificItem(argument, bani, answer.list(), answer.error());
-    if (kind == "bani") data.getAllBanis(bani, answer.optionalList(), answer.error());
+    if (kind == "shabad") data.linesOfAng(argument, answer.list(), answer.error());
+    if (kind == "line") data.lineWithNext(argument, bani, answer.list(), answer.error());
+    if (kind == "bani") data.linesOfBani(bani, answer.optionalList(), answer.error());
     QVERIFY(!answer.settled());
     QTRY_VERIFY(answer.settled());
     QCOMPARE(answer.failed, ids.isEmpty());
@@ -179,7 +179,7 @@ class DataFacadeTest : public QObject {
   }
 
   void newestSearchWins() {
-    VarselHandlerAsync& data = loaded();
+    DataFacade& data = loaded();
     Answer older, newer;
     data.search({SearchKind::Punjabi, 1}, "ਸ", older.optionalList(), older.error());
     data.search({SearchKind::English, 1}, "grace", newer.optionalList(), newer.error());
@@ -191,15 +191,15 @@ class DataFacadeTest : public QObject {
 
   void failedScriptureFailsTheWaitingRequests() {
     QTemporaryDir empty;
-    VarselHandlerAsync data;
+    DataFacade data;
     data.setJsonsDir(empty.path());
     Answer search, shabad;
     data.search({SearchKind::English, 1}, "true", search.optionalList(), search.error());
-    data.getAllShabad("1", shabad.list(), shabad.error());
+    data.linesOfAng("1", shabad.list(), shabad.error());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the scripture did not load"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("scripture is not loaded"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("scripture is not loaded"));
-    data.globalFunction();
+    data.load();
     QTRY_VERIFY(search.failed && shabad.failed);
     QVERIFY(!search.answered && !shabad.answered);
     QVERIFY(!data.loadError().isEmpty());
@@ -252,24 +252,24 @@ class DataFacadeTest : public QObject {
   // This test runs from the build tree, so its facade reads the build tree's data by default;
   // each load names its folder in the log.
   void defaultDataFolderAndItsLogLine() {
-    VarselHandlerAsync data;
+    DataFacade data;
     QCOMPARE(data.jsonsDir(), DataFolder::thisBuild().jsonsDir);
     data.setJsonsDir(jsons_.path());
     QTest::ignoreMessage(QtInfoMsg, qPrintable("data folder: " + jsons_.path()));
-    data.globalFunction();
+    data.load();
     QTRY_VERIFY(data.banisLoaded());
   }
 
   void qmlCallbacksGetLineRecords() {
     QQmlEngine engine;
-    VarselHandlerAsync& data = loaded();
+    DataFacade& data = loaded();
     QQmlEngine::setObjectOwnership(&data, QQmlEngine::CppOwnership);
-    engine.globalObject().setProperty("VarselHandler", engine.newQObject(&data));
+    engine.globalObject().setProperty("DataFacade", engine.newQObject(&data));
     engine.evaluate(
         "var lines = undefined; var none = undefined;"
-        "VarselHandler.getAllShabad('1', function(list) {"
+        "DataFacade.linesOfAng('1', function(list) {"
         "  lines = list.map(function(l) { return l.id + ':' + l.name + ':' + l.roman; }); });"
-        "VarselHandler.getEnglishSearch('true', 3, function(list) { none = list; });");
+        "DataFacade.searchEnglish('true', 3, function(list) { none = list; });");
     QTRY_VERIFY(engine.evaluate("lines !== undefined && none !== undefined").toBool());
     QCOMPARE(engine.evaluate("lines.join('|')").toString(),
              QString("1:ਸਤਿ ਨਾਮੁ:null|2:ਸਚੁ ਕਰਤਾ:null"));
@@ -277,12 +277,12 @@ class DataFacadeTest : public QObject {
   }
 
  private:
-  VarselHandlerAsync& loaded() {
+  DataFacade& loaded() {
     if (!loaded_) {
-      loaded_ = std::make_unique<VarselHandlerAsync>();
+      loaded_ = std::make_unique<DataFacade>();
       loaded_->setJsonsDir(jsons_.path());
-      loaded_->globalFunction();
-      QSignalSpy spy(loaded_.get(), &VarselHandlerAsync::changed);
+      loaded_->load();
+      QSignalSpy spy(loaded_.get(), &DataFacade::changed);
       while (!loaded_->banisLoaded() && spy.wait()) {
       }
     }
@@ -290,7 +290,7 @@ class DataFacadeTest : public QObject {
   }
 
   QTemporaryDir jsons_;
-  std::unique_ptr<VarselHandlerAsync> loaded_;
+  std::unique_ptr<DataFacade> loaded_;
 };
 
 QTEST_MAIN(DataFacadeTest)

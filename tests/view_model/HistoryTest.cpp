@@ -2,29 +2,29 @@
 #include <algorithm>
 
 #include "ModelTestSupport.h"
+#include "app/reading/History.h"
 #include "tests.h"
-#include "view_model/History.h"
 
 namespace {
 
 // The first and last row a change touched.
 using Rows = QPair<int, int>;
 
-AngDataRef lineWithId(int id) {
+LineRef lineWithId(int id) {
   return lineRecord(std::to_string(id), "1");
 }
 
-AngDataRef compositionEntry(const std::string& id, const std::string& token) {
-  AngData entry;
+LineRef compositionEntry(const std::string& id, const std::string& token) {
+  LineRecord entry;
   entry.id = id;
   entry.ang = id;
   entry.english = token;
   entry.line = std::string();
-  return AngDataRef(std::make_shared<const AngData>(std::move(entry)));
+  return LineRef(std::make_shared<const LineRecord>(std::move(entry)));
 }
 
-AngDataRef entryAt(const QAbstractItemModel& model, int row) {
-  return model.data(model.index(row, 0), History::EntryRole).value<AngDataRef>();
+LineRef entryAt(const QAbstractItemModel& model, int row) {
+  return model.data(model.index(row, 0), History::EntryRole).value<LineRef>();
 }
 
 QVariantList idsOf(const QAbstractItemModel& model) {
@@ -169,7 +169,7 @@ class HistoryTest : public QObject {
     history.add(compositionEntry("b-10", "anand"));
     history.add(lineWithId(5));
     history.add(compositionEntry("b-107", "anand"));
-    const AngDataRef before = history.entryWithId("b-10");
+    const LineRef before = history.entryWithId("b-10");
     QVERIFY(history.setCompositionLine("anand", "12"));
     QCOMPARE(history.entryWithId("b-10").line(), "12");
     QCOMPARE(history.entryWithId("b-107").line(), "");

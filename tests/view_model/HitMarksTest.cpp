@@ -2,8 +2,8 @@
 // the line, or every place the query stands, with the rest of the text escaped.
 #include <QTest>
 
+#include "app/search/HitMarks.h"
 #include "tests.h"
-#include "view_model/HitMarks.h"
 
 namespace {
 

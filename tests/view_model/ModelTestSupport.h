@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "data/localData/async/AngDataRef.h"
-#include "model/AngData.h"
+#include "app/data/LineRef.h"
+#include "core/scripture/LineRecord.h"
 
 // One operation on a model, for tables of cases.
 template <class Model>
@@ -46,17 +46,17 @@ void runOperationRow(std::function<std::unique_ptr<Model>()> make = {}) {
 inline const QVariant kNull = QVariant::fromValue(nullptr);
 
 // A line record with the given id and ang (no value where empty is not wanted: pass nullopt).
-inline AngDataRef lineRecord(OptionalText id, OptionalText ang) {
-  AngData line;
+inline LineRef lineRecord(OptionalText id, OptionalText ang) {
+  LineRecord line;
   line.id = std::move(id);
   line.ang = std::move(ang);
   line.name = "ਸਤਿ ਨਾਮੁ";
-  return AngDataRef(std::make_shared<const AngData>(std::move(line)));
+  return LineRef(std::make_shared<const LineRecord>(std::move(line)));
 }
 
-// The values of one field over a list of AngDataRef.
+// The values of one field over a list of LineRef.
 inline QVariantList fieldOf(const QVariantList& records, const char* field) {
-  const QMetaObject& meta = AngDataRef::staticMetaObject;
+  const QMetaObject& meta = LineRef::staticMetaObject;
   const QMetaProperty property = meta.property(meta.indexOfProperty(field));
   QVariantList values;
   for (const QVariant& record : records) values.append(property.readOnGadget(record.constData()));

@@ -1,3 +1,4 @@
+#include <QtQml/qqml.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,13 +10,21 @@
 #include <QTemporaryDir>
 
 #include "ModelTestSupport.h"
-#include "main.h"
+#include "app/desk/Overlays.h"
+#include "app/desk/SingleDisplayTabs.h"
+#include "app/desk/SlideControls.h"
+#include "app/desk/Workspace.h"
+#include "app/reading/ReadingPosition.h"
+#include "app/root/AppRoot.h"
+#include "app/search/OnScreenKeyboard.h"
+#include "app/search/SearchState.h"
+#include "app/settings/BackgroundImages.h"
+#include "app/settings/Preferences.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
 #include "tests.h"
-#include "view_model/CustomKeyboardModel.h"
-#include "view_model/CustombooksModel.h"
-#include "view_model/NewbooksModel.h"
-#include "view_model/ViewContainerModel.h"
-#include "view_model/ViewSingleModel.h"
+
+extern void qml_register_types_Tarvik();
 
 namespace {
 
@@ -34,7 +43,7 @@ void writeFile(const QString& path, const QByteArray& bytes = "x") {
 }
 
 // Lists the model's folder and waits for the outcome: whether the listing worked.
-std::optional<bool> fetchFiles(CustombooksModel& model) {
+std::optional<bool> fetchFiles(BackgroundImages& model) {
   std::optional<bool> listed;
   model.fileFetch([&listed](bool done) { listed = done; });
   if (!QTest::qWaitFor([&listed] { return listed.has_value(); })) return std::nullopt;
@@ -48,7 +57,7 @@ class PanelStateTest : public QObject {
 
  private slots:
   void initialValues() {
-    checkFields(ViewSingleModel(),
+    checkFields(SingleDisplayTabs(),
                 {{"display", true},
                  {"selectedTabId", 1},
                  {"gurbaniLang", false},
@@ -57,26 +66,26 @@ class PanelStateTest : public QObject {
                                        {3, false, "History", "radio_button_checked"},
                                        {4, false, "Insert", "laptop"},
                                        {5, false, "Others", "more_horiz"}})}});
-    checkFields(ViewContainerModel(),
-                {{"containerHeight", 120.0},
-                 {"expanded", true},
-                 {"selectedNavId", 1},
-                 {"gurbaniLang", false},
-                 {"navItemList", tabs({{1, true, "History", "alarm"},
-                                       {2, false, "Insert", "laptop"},
-                                       {3, false, "Others", "more_horiz"}})}});
-    checkFields(CustombooksModel({}), {{"expanded", false},
-                                       {"settingsOpen", false},
-                                       {"fileList", kNull},
-                                       {"pendingDelete", QString()},
-                                       {"imageMessage", QString()}});
-    checkFields(NewbooksModel(), {{"sideBarVisible", true}, {"themeOpen", false}});
-    checkFields(CustomKeyboardModel(), {{"keyboardVisible", false}});
+    checkFields(SlideControls(), {{"containerHeight", 120.0},
+                                  {"expanded", true},
+                                  {"selectedNavId", 1},
+                                  {"gurbaniLang", false},
+                                  {"navItemList", tabs({{1, true, "History", "alarm"},
+                                                        {2, false, "Insert", "laptop"},
+                                                        {3, false, "Others", "more_horiz"}})}});
+    checkFields(BackgroundImages({}),
+                {{"fileList", kNull}, {"pendingDelete", QString()}, {"imageMessage", QString()}});
+    checkFields(Workspace(), {{"sideBarVisible", true}, {"workspaceTab", 0}});
+    checkFields(Overlays(), {{"compositionsOpen", false},
+                             {"ceremoniesOpen", false},
+                             {"settingsOpen", false},
+                             {"anyOpen", false}});
+    checkFields(OnScreenKeyboard(), {{"keyboardVisible", false}});
   }
 
   void tabbedLayout_data() {
-    addOperationColumns<ViewSingleModel>();
-    using Op = Operation<ViewSingleModel>;
+    addOperationColumns<SingleDisplayTabs>();
+    using Op = Operation<SingleDisplayTabs>;
     QTest::newRow("setDisplay true 400") << Op([](auto& m) {
       m.setDisplay(false, 50);
       m.setDisplay(true, 400);
@@ -94,17 +103,17 @@ class PanelStateTest : public QObject {
     QTest::newRow("setGurbaniLang")
         << Op([](auto& m) { m.setGurbaniLang(true); }) << QVariantMap{{"gurbaniLang", true}} << 1;
   }
-  void tabbedLayout() { runOperationRow<ViewSingleModel>(); }
+  void tabbedLayout() { runOperationRow<SingleDisplayTabs>(); }
 
   void tabSelectionLeavesOneTab() {
-    ViewSingleModel model;
+    SingleDisplayTabs model;
     model.displayListSelect(2);
     QCOMPARE(chosenFlags(model.displayList()), (QVariantList{false, false, true, false, false}));
   }
 
   void slideControlPane_data() {
-    addOperationColumns<ViewContainerModel>();
-    using Op = Operation<ViewContainerModel>;
+    addOperationColumns<SlideControls>();
+    using Op = Operation<SlideControls>;
     QTest::newRow("drawer closes at 50")
         << Op([](auto& m) { m.setExpanded(false, 50); })
         << QVariantMap{{"expanded", false}, {"containerHeight", 50.0}} << 1;
@@ -118,37 +127,42 @@ class PanelStateTest : public QObject {
     QTest::newRow("setGurbaniLang")
         << Op([](auto& m) { m.setGurbaniLang(true); }) << QVariantMap{{"gurbaniLang", true}} << 1;
   }
-  void slideControlPane() { runOperationRow<ViewContainerModel>(); }
+  void slideControlPane() { runOperationRow<SlideControls>(); }
 
   void sideBar_data() {
-    addOperationColumns<NewbooksModel>();
-    using Op = Operation<NewbooksModel>;
+    addOperationColumns<Workspace>();
+    using Op = Operation<Workspace>;
     QTest::newRow("hide the side bar") << Op([](auto& m) { m.setSideBarVisible(false); })
                                        << QVariantMap{{"sideBarVisible", false}} << 1;
-    QTest::newRow("open the ceremonies")
-        << Op([](auto& m) { m.setThemeOpen(true); }) << QVariantMap{{"themeOpen", true}} << 1;
-    QTest::newRow("setTabIndexValue only notifies")
-        << Op([](auto& m) { m.setTabIndexValue(1); })
-        << QVariantMap{{"sideBarVisible", true}, {"themeOpen", false}} << 1;
   }
-  void sideBar() { runOperationRow<NewbooksModel>(); }
+  void sideBar() { runOperationRow<Workspace>(); }
 
   void keyboard() {
-    CustomKeyboardModel model;
-    QSignalSpy spy(&model, &CustomKeyboardModel::changed);
+    OnScreenKeyboard model;
+    QSignalSpy spy(&model, &OnScreenKeyboard::changed);
     model.setKeyboardVisible(true);
     QCOMPARE(spy.count(), 1);
     QVERIFY(model.keyboardVisible());
   }
 
+  // Each overlay notifies on its own signal; anyOpen only when it changes.
   void overlays() {
-    CustombooksModel model({});
-    QSignalSpy spy(&model, &CustombooksModel::changed);
-    model.setExpanded(true);
-    model.settingExpanded(true);
-    QCOMPARE(spy.count(), 2);
-    QVERIFY(model.expanded());
-    QVERIFY(model.settingsOpen());
+    Overlays model;
+    QSignalSpy compositions(&model, &Overlays::compositionsOpenChanged);
+    QSignalSpy ceremonies(&model, &Overlays::ceremoniesOpenChanged);
+    QSignalSpy settings(&model, &Overlays::settingsOpenChanged);
+    QSignalSpy any(&model, &Overlays::anyOpenChanged);
+    model.setCompositionsOpen(true);
+    model.setSettingsOpen(true);
+    QCOMPARE(compositions.count(), 1);
+    QCOMPARE(settings.count(), 1);
+    QCOMPARE(ceremonies.count(), 0);
+    QCOMPARE(any.count(), 1);
+    QVERIFY(model.compositionsOpen() && model.settingsOpen() && !model.ceremoniesOpen());
+    model.setCompositionsOpen(false);
+    model.setSettingsOpen(false);
+    QCOMPARE(any.count(), 2);
+    QVERIFY(!model.anyOpen());
   }
 
   void fileListListsTheFolder_data() {
@@ -166,8 +180,8 @@ class PanelStateTest : public QObject {
     for (const QString& name : folders) QVERIFY(QDir(folder.path()).mkdir(name));
     if (!folders.isEmpty()) writeFile(folder.filePath(folders.first() + "/inside.png"));
 
-    CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
-    QSignalSpy spy(&model, &CustombooksModel::changed);
+    BackgroundImages model([path = folder.path()] { return std::optional<QString>(path); });
+    QSignalSpy spy(&model, &BackgroundImages::changed);
     model.setFileList();
     QVERIFY(spy.wait());
     QStringList listed;
@@ -185,13 +199,13 @@ class PanelStateTest : public QObject {
     QTemporaryDir folder;
     writeFile(folder.filePath("a.png"));
     bool available = true;
-    CustombooksModel model([&available, path = folder.path()] {
+    BackgroundImages model([&available, path = folder.path()] {
       return available ? std::optional<QString>(path) : std::nullopt;
     });
     QCOMPARE(fetchFiles(model), true);
     const QVariant listed = model.fileList();
     available = false;
-    QSignalSpy spy(&model, &CustombooksModel::changed);
+    QSignalSpy spy(&model, &BackgroundImages::changed);
     QTest::ignoreMessage(QtWarningMsg, "no documents folder to list");
     QCOMPARE(fetchFiles(model), false);
     QCOMPARE(model.fileList(), listed);
@@ -207,8 +221,8 @@ class PanelStateTest : public QObject {
     QVERIFY(picture.save(picked, "JPEG"));
     QFile original(picked);
     QVERIFY(original.open(QIODevice::ReadOnly));
-    CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
-    QSignalSpy spy(&model, &CustombooksModel::changed);
+    BackgroundImages model([path = folder.path()] { return std::optional<QString>(path); });
+    QSignalSpy spy(&model, &BackgroundImages::changed);
 
     model.addImage(QUrl::fromLocalFile(picked));
     QVERIFY(spy.wait());
@@ -255,8 +269,8 @@ class PanelStateTest : public QObject {
     writeFile(outside.filePath("pictures/kept.png"));
     QVERIFY(QFile::link(outside.filePath("target.png"), folder.filePath("file-link.png")));
     QVERIFY(QFile::link(outside.filePath("pictures"), folder.filePath("folder-link")));
-    CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
-    QSignalSpy spy(&model, &CustombooksModel::changed);
+    BackgroundImages model([path = folder.path()] { return std::optional<QString>(path); });
+    QSignalSpy spy(&model, &BackgroundImages::changed);
     if (!deleted) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused to delete"));
 
     model.deleteFile(folder.filePath(entry));
@@ -276,13 +290,16 @@ class PanelStateTest : public QObject {
     QTemporaryDir folder;
     const QString photo = folder.filePath("photo.png");
     writeFile(photo);
-    CustombooksModel model([path = folder.path()] { return std::optional<QString>(path); });
+    QObject owner;
+    const AppModels models =
+        App::createModels(&owner, [path = folder.path()] { return std::optional<QString>(path); });
+    BackgroundImages& model = *models.images;
     model.requestDelete(photo);
     QCOMPARE(model.pendingDelete(), photo);
     model.cancelDelete();
     QCOMPARE(model.pendingDelete(), QString());
     model.requestDelete(photo);
-    model.settingExpanded(false);
+    models.overlays->setSettingsOpen(false);
     QCOMPARE(model.pendingDelete(), QString());
     model.confirmDelete();
     QCOMPARE(fetchFiles(model), true);
@@ -295,18 +312,29 @@ class PanelStateTest : public QObject {
     QTRY_COMPARE(model.fileList().toList(), QVariantList());
   }
 
-  void modelsAreInstalledInOrder() {
+  // QML reaches each model kept for its engine as the singleton of the model's own type.
+  void modelsAreReachedByTheirTypes() {
+    qml_register_types_Tarvik();
     QQmlEngine engine;
     QObject owner;
-    const QList<QObject*> models = App::installModels(engine.rootContext(), &owner, {});
-    const QStringList names = App::modelNames();
-    QCOMPARE(names, (QStringList{"PageViewModel", "Page3ViewProvider", "CustomKeyboardModel",
-                                 "ViewContainerModel", "CustombooksModel", "NewbooksModel",
-                                 "page2viewModel", "ViewSingleModel", "MyModel", "DropdownModel"}));
-    QCOMPARE(models.size(), names.size());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-      QCOMPARE(models[i]->metaObject()->className(), names[i]);
-      QCOMPARE(engine.rootContext()->contextProperty(names[i]).value<QObject*>(), models[i]);
+    const AppModels models = App::createModels(&owner, {});
+    App::keepModels(&engine, models);
+    const QList<std::pair<const char*, QObject*>> expected{
+        {"SearchState", models.search},
+        {"ReadingPosition", models.reading},
+        {"OnScreenKeyboard", models.keyboard},
+        {"SlideControls", models.slideControls},
+        {"BackgroundImages", models.images},
+        {"Workspace", models.workspace},
+        {"Overlays", models.overlays},
+        {"SlideContent", models.slide},
+        {"SingleDisplayTabs", models.singleDisplay},
+        {"SlideLook", models.look},
+        {"Preferences", models.preferences}};
+    for (const auto& [type, model] : expected) {
+      QVERIFY(model);
+      QCOMPARE(model->metaObject()->className(), type);
+      QCOMPARE(engine.singletonInstance<QObject*>(qmlTypeId("Tarvik", 1, 0, type)), model);
     }
   }
 };

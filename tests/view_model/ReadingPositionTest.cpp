@@ -1,13 +1,13 @@
 #include "ModelTestSupport.h"
+#include "app/reading/ReadingPosition.h"
 #include "tests.h"
-#include "view_model/Page3ViewProvider.h"
 
 class ReadingPositionTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initialValues() {
-    const Page3ViewProvider model;
+    const ReadingPosition model;
     checkFields(model, {{"selectedAng", 0},
                         {"selectedId", 0},
                         {"selectedAngData", QVariantList()},
@@ -19,16 +19,16 @@ class ReadingPositionTest : public QObject {
   }
 
   void operations_data() {
-    addOperationColumns<Page3ViewProvider>();
-    QTest::newRow("setBanisName") << Operation<Page3ViewProvider>(
+    addOperationColumns<ReadingPosition>();
+    QTest::newRow("setBanisName") << Operation<ReadingPosition>(
                                          [](auto& m) { m.setBanisName("anand"); })
                                   << QVariantMap{{"banisName", "anand"}} << 1;
-    QTest::newRow("setAng") << Operation<Page3ViewProvider>([](auto& m) { m.setAng(7, 312); })
+    QTest::newRow("setAng") << Operation<ReadingPosition>([](auto& m) { m.setAng(7, 312); })
                             << QVariantMap{{"selectedAng", 7}, {"selectedId", 312}} << 1;
     QTest::newRow("setIsScrollable")
-        << Operation<Page3ViewProvider>([](auto& m) { m.setIsScrollable(true); })
+        << Operation<ReadingPosition>([](auto& m) { m.setIsScrollable(true); })
         << QVariantMap{{"isScrollable", true}} << 1;
-    QTest::newRow("open a bani") << Operation<Page3ViewProvider>([](auto& m) {
+    QTest::newRow("open a bani") << Operation<ReadingPosition>([](auto& m) {
       m.setProperty("selectedIndex", 0);
       m.setAng(0, 1);
       m.setBanisName("japji");
@@ -39,17 +39,17 @@ class ReadingPositionTest : public QObject {
                                                 {"selectedIndex", 0}}
                                  << 2;
     QTest::newRow("selectedIndex assigned directly")
-        << Operation<Page3ViewProvider>([](auto& m) { m.setProperty("selectedIndex", 4); })
+        << Operation<ReadingPosition>([](auto& m) { m.setProperty("selectedIndex", 4); })
         << QVariantMap{{"selectedIndex", 4}} << 0;
-    QTest::newRow("shabadLines assigned directly") << Operation<Page3ViewProvider>([](auto& m) {
+    QTest::newRow("shabadLines assigned directly") << Operation<ReadingPosition>([](auto& m) {
       m.setProperty("shabadLines", QVariantList{QVariant::fromValue(lineRecord("1", "1"))});
     }) << QVariantMap{} << 0;
-    QTest::newRow("function starts over") << Operation<Page3ViewProvider>([](auto& m) {
-      m.function(lineRecord("1", "1"));
-      m.function(lineRecord("2", "1"));
+    QTest::newRow("function starts over") << Operation<ReadingPosition>([](auto& m) {
+      m.startSelection(lineRecord("1", "1"));
+      m.startSelection(lineRecord("2", "1"));
     }) << QVariantMap{} << 0;
   }
-  void operations() { runOperationRow<Page3ViewProvider>(); }
+  void operations() { runOperationRow<ReadingPosition>(); }
 
   void selectedAngDataFollowsTheAng_data() {
     QTest::addColumn<QStringList>("angs");  // the angs of the lines selected one after another
@@ -64,8 +64,8 @@ class ReadingPositionTest : public QObject {
   void selectedAngDataFollowsTheAng() {
     QFETCH(QStringList, angs);
     QFETCH(QVariantList, kept);
-    Page3ViewProvider model;
-    QSignalSpy spy(&model, &Page3ViewProvider::changed);
+    ReadingPosition model;
+    QSignalSpy spy(&model, &ReadingPosition::changed);
     for (const QString& ang : angs) model.setSelectedAngData(lineRecord("1", ang.toStdString()));
     QCOMPARE(spy.count(), angs.size());
     QCOMPARE(fieldOf(model.selectedAngData(), "ang"), kept);
@@ -73,7 +73,7 @@ class ReadingPositionTest : public QObject {
 
   // The marks answer by id, and the first mark is the home line, as the list of marks says.
   void marksAnswerById() {
-    Page3ViewProvider model;
+    ReadingPosition model;
     QCOMPARE(model.homeId(), QString());
     model.setSelectedAngData(lineRecord("4", "5"));
     model.setSelectedAngData(lineRecord("6", "5"));
@@ -88,21 +88,21 @@ class ReadingPositionTest : public QObject {
     model.setBanisName("japji");
     QVERIFY(!model.isShown("9"));
     QCOMPARE(model.homeId(), QString());
-    model.function(lineRecord("2", "1"));
+    model.startSelection(lineRecord("2", "1"));
     QVERIFY(model.isShown("2"));
     QCOMPARE(model.homeId(), QString("2"));
   }
 
   void functionLeavesOnlyTheLine() {
-    Page3ViewProvider model;
+    ReadingPosition model;
     model.setSelectedAngData(lineRecord("1", "5"));
     model.setSelectedAngData(lineRecord("2", "5"));
-    model.function(lineRecord("9", "8"));
+    model.startSelection(lineRecord("9", "8"));
     QCOMPARE(fieldOf(model.selectedAngData(), "id"), QVariantList{"9"});
   }
 
   void directAssignmentsKeepTheirValues() {
-    Page3ViewProvider model;
+    ReadingPosition model;
     const QVariantList lines{QVariant::fromValue(lineRecord("1", "1")),
                              QVariant::fromValue(lineRecord("2", "1"))};
     model.setProperty("shabadLines", lines);

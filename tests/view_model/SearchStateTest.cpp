@@ -1,8 +1,8 @@
 #include <QRegularExpression>
 
 #include "ModelTestSupport.h"
+#include "app/search/SearchState.h"
 #include "tests.h"
-#include "view_model/PageViewModel.h"
 
 namespace {
 
@@ -21,50 +21,49 @@ class SearchStateTest : public QObject {
 
  private slots:
   void initialValues() {
-    const PageViewModel model;
+    const SearchState model;
     checkFields(model,
-                {{"textController", QString()},
+                {{"fieldText", QString()},
                  {"searchText", QString()},
-                 {"keyboardLang", QVariant::fromValue(PageViewModel::Punjabi)},
-                 {"selectedCheckBox", 1},
-                 {"engSelectedCheckBox", 1},
+                 {"keyboardLang", QVariant::fromValue(SearchState::Punjabi)},
+                 {"gurmukhiMode", 1},
+                 {"englishMode", 1},
                  {"historyList", QVariantList()},
-                 {"engCheckBoxList",
+                 {"englishModes",
                   optionList({{1, true, "Full Word(s)"}, {2, false, "First Letter (Anywhere)"}})},
-                 {"checkBoxList", optionList({{1, true, "First Letter (Start)"},
-                                              {2, false, "First Letter (Anywhere)"},
-                                              {3, false, "Full Word(s)"}})},
+                 {"gurmukhiModes", optionList({{1, true, "First Letter (Start)"},
+                                               {2, false, "First Letter (Anywhere)"},
+                                               {3, false, "Full Word(s)"}})},
                  {"punjabiDigits", QStringList{"੦", "੧", "੨", "੩", "੪", "੫", "੬", "੭", "੮", "੯"}},
                  {"englishDigits", QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}}});
   }
 
   void operations_data() {
-    addOperationColumns<PageViewModel>();
-    QTest::newRow("setTextController")
-        << Operation<PageViewModel>([](auto& m) { m.setTextController("ਸਕ"); })
-        << QVariantMap{{"textController", "ਸਕ"}, {"searchText", ""}} << 1;
-    QTest::newRow("Search") << Operation<PageViewModel>([](auto& m) { m.Search("ਸਕ"); })
-                            << QVariantMap{{"searchText", "ਸਕ"}, {"textController", ""}} << 1;
+    addOperationColumns<SearchState>();
+    QTest::newRow("setFieldText") << Operation<SearchState>([](auto& m) { m.setFieldText("ਸਕ"); })
+                                  << QVariantMap{{"fieldText", "ਸਕ"}, {"searchText", ""}} << 1;
+    QTest::newRow("Search") << Operation<SearchState>([](auto& m) { m.searchFor("ਸਕ"); })
+                            << QVariantMap{{"searchText", "ਸਕ"}, {"fieldText", ""}} << 1;
     QTest::newRow("setKeyboardLang English")
-        << Operation<PageViewModel>([](auto& m) { m.setKeyboardLang(PageViewModel::English); })
-        << QVariantMap{{"keyboardLang", QVariant::fromValue(PageViewModel::English)}} << 1;
-    QTest::newRow("CheckBoxSelect Full Word(s)")
-        << Operation<PageViewModel>([](auto& m) { m.CheckBoxSelect(true, 2); })
-        << QVariantMap{{"selectedCheckBox", 3}} << 1;
-    QTest::newRow("engCheckboxSelect First Letter")
-        << Operation<PageViewModel>([](auto& m) { m.engCheckboxSelect(true, 1); })
-        << QVariantMap{{"engSelectedCheckBox", 2}} << 1;
-    QTest::newRow("CheckBoxSelect outside the list")
-        << Operation<PageViewModel>([](auto& m) { m.CheckBoxSelect(true, 3); })
-        << QVariantMap{{"selectedCheckBox", 1}} << 0;
-    QTest::newRow("clearHistory") << Operation<PageViewModel>([](auto& m) {
-      m.setHistoryAng(lineRecord("1", "1"));
-      m.setHistoryAng(lineRecord("2", "1"));
+        << Operation<SearchState>([](auto& m) { m.setKeyboardLang(SearchState::English); })
+        << QVariantMap{{"keyboardLang", QVariant::fromValue(SearchState::English)}} << 1;
+    QTest::newRow("selectGurmukhiMode Full Word(s)")
+        << Operation<SearchState>([](auto& m) { m.selectGurmukhiMode(true, 2); })
+        << QVariantMap{{"gurmukhiMode", 3}} << 1;
+    QTest::newRow("selectEnglishMode First Letter")
+        << Operation<SearchState>([](auto& m) { m.selectEnglishMode(true, 1); })
+        << QVariantMap{{"englishMode", 2}} << 1;
+    QTest::newRow("selectGurmukhiMode outside the list")
+        << Operation<SearchState>([](auto& m) { m.selectGurmukhiMode(true, 3); })
+        << QVariantMap{{"gurmukhiMode", 1}} << 0;
+    QTest::newRow("clearHistory") << Operation<SearchState>([](auto& m) {
+      m.addToHistory(lineRecord("1", "1"));
+      m.addToHistory(lineRecord("2", "1"));
       m.clearHistory();
     }) << QVariantMap{{"historyList", QVariantList()}}
                                   << 3;
   }
-  void operations() { runOperationRow<PageViewModel>(); }
+  void operations() { runOperationRow<SearchState>(); }
 
   void selectionLeavesOneChosen_data() {
     QTest::addColumn<int>("index");
@@ -76,11 +75,11 @@ class SearchStateTest : public QObject {
   void selectionLeavesOneChosen() {
     QFETCH(int, index);
     QFETCH(QVariantList, flags);
-    PageViewModel model;
-    model.CheckBoxSelect(true, 2);
-    model.CheckBoxSelect(true, index);
-    QCOMPARE(chosenFlags(model.checkBoxList()), flags);
-    QCOMPARE(model.selectedCheckBox(), index + 1);
+    SearchState model;
+    model.selectGurmukhiMode(true, 2);
+    model.selectGurmukhiMode(true, index);
+    QCOMPARE(chosenFlags(model.gurmukhiModes()), flags);
+    QCOMPARE(model.gurmukhiMode(), index + 1);
   }
 
   void historyKeepsOneEntryPerId_data() {
@@ -97,11 +96,11 @@ class SearchStateTest : public QObject {
   void historyKeepsOneEntryPerId() {
     QFETCH(QVariantList, added);
     QFETCH(QVariantList, kept);
-    PageViewModel model;
-    QSignalSpy spy(&model, &PageViewModel::changed);
+    SearchState model;
+    QSignalSpy spy(&model, &SearchState::changed);
     for (const QVariant& id : added) {
-      model.setHistoryAng(id.isNull() ? lineRecord(std::nullopt, "1")
-                                      : lineRecord(id.toString().toStdString(), "1"));
+      model.addToHistory(id.isNull() ? lineRecord(std::nullopt, "1")
+                                     : lineRecord(id.toString().toStdString(), "1"));
     }
     QCOMPARE(spy.count(), added.size());
     QCOMPARE(fieldOf(model.historyList(), "id"), kept);
@@ -112,43 +111,43 @@ class SearchStateTest : public QObject {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("notifications");
-    QTest::newRow("increase 1430") << "increasenumber"
+    QTest::newRow("increase 1430") << "incrementAngQuery"
                                    << "1430"
                                    << "1431" << 1;
-    QTest::newRow("decrease 2") << "decreasenumber"
+    QTest::newRow("decrease 2") << "decrementAngQuery"
                                 << "2"
                                 << "1" << 1;
-    QTest::newRow("decrease 1 stays") << "decreasenumber"
+    QTest::newRow("decrease 1 stays") << "decrementAngQuery"
                                       << "1"
                                       << "1" << 1;
-    QTest::newRow("increase empty fails") << "increasenumber"
+    QTest::newRow("increase empty fails") << "incrementAngQuery"
                                           << ""
                                           << "" << 0;
-    QTest::newRow("decrease empty fails") << "decreasenumber"
+    QTest::newRow("decrease empty fails") << "decrementAngQuery"
                                           << ""
                                           << "" << 0;
-    QTest::newRow("increase Gurmukhi word fails") << "increasenumber"
+    QTest::newRow("increase Gurmukhi word fails") << "incrementAngQuery"
                                                   << "ਸਤਿ"
                                                   << "ਸਤਿ" << 0;
-    QTest::newRow("increase 12a fails") << "increasenumber"
+    QTest::newRow("increase 12a fails") << "incrementAngQuery"
                                         << "12a"
                                         << "12a" << 0;
-    QTest::newRow("Gurmukhi increase 9") << "increasePunjabiNumber"
+    QTest::newRow("Gurmukhi increase 9") << "incrementPunjabiAngQuery"
                                          << "੯"
                                          << "੧੦" << 1;
-    QTest::newRow("Gurmukhi increase 1430") << "increasePunjabiNumber"
+    QTest::newRow("Gurmukhi increase 1430") << "incrementPunjabiAngQuery"
                                             << "੧੪੩੦"
                                             << "੧੪੩੧" << 1;
-    QTest::newRow("Gurmukhi decrease 10") << "decreasePunjabiNumber"
+    QTest::newRow("Gurmukhi decrease 10") << "decrementPunjabiAngQuery"
                                           << "੧੦"
                                           << "੯" << 1;
-    QTest::newRow("Gurmukhi decrease 1 stays") << "decreasePunjabiNumber"
+    QTest::newRow("Gurmukhi decrease 1 stays") << "decrementPunjabiAngQuery"
                                                << "੧"
                                                << "੧" << 1;
-    QTest::newRow("Gurmukhi increase empty fails") << "increasePunjabiNumber"
+    QTest::newRow("Gurmukhi increase empty fails") << "incrementPunjabiAngQuery"
                                                    << ""
                                                    << "" << 0;
-    QTest::newRow("Gurmukhi decrease word fails") << "decreasePunjabiNumber"
+    QTest::newRow("Gurmukhi decrease word fails") << "decrementPunjabiAngQuery"
                                                   << "ਸਤਿ"
                                                   << "ਸਤਿ" << 0;
   }
@@ -157,22 +156,22 @@ class SearchStateTest : public QObject {
     QFETCH(QString, query);
     QFETCH(QString, result);
     QFETCH(int, notifications);
-    PageViewModel model;
-    model.Search(query);
-    model.setTextController(query);
-    QSignalSpy spy(&model, &PageViewModel::changed);
+    SearchState model;
+    model.searchFor(query);
+    model.setFieldText(query);
+    QSignalSpy spy(&model, &SearchState::changed);
     if (notifications == 0) {
       QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a whole number"));
     }
     QVERIFY(QMetaObject::invokeMethod(&model, operation.toLatin1().constData()));
     QCOMPARE(spy.count(), notifications);
     QCOMPARE(model.searchText(), result);
-    QCOMPARE(model.textController(), result);
+    QCOMPARE(model.fieldText(), result);
   }
 
   void baniEntryHoldsTheBani() {
-    const PageViewModel model;
-    const AngDataRef entry = model.makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand");
+    const SearchState model;
+    const LineRef entry = model.makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand");
     QCOMPARE(entry.id(), "b-10");
     QCOMPARE(entry.ang(), "b-10");
     QCOMPARE(entry.name(), "ਅਨੰਦੁ ਸਾਹਿਬ");
@@ -185,11 +184,11 @@ class SearchStateTest : public QObject {
   }
 
   void baniLineReplacesTheEntryWithoutNotifying() {
-    PageViewModel model;
-    const AngDataRef entry = model.makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand");
-    model.setHistoryAng(lineRecord("5", "1"));
-    model.setHistoryAng(entry);
-    QSignalSpy spy(&model, &PageViewModel::changed);
+    SearchState model;
+    const LineRef entry = model.makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand");
+    model.addToHistory(lineRecord("5", "1"));
+    model.addToHistory(entry);
+    QSignalSpy spy(&model, &SearchState::changed);
     model.setBaniHistoryLine("anand", "12");
     model.setBaniHistoryLine("japji", "3");
     QCOMPARE(spy.count(), 0);

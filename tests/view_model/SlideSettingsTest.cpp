@@ -1,43 +1,39 @@
 #include "ModelTestSupport.h"
+#include "app/settings/Preferences.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
 #include "tests.h"
-#include "view_model/DropdownModel.h"
-#include "view_model/MyModel.h"
-#include "view_model/page2viewModel.h"
 
 class SlideSettingsTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initialValues() {
-    checkFields(page2viewModel(), {{"lineNo", 0},
-                                   {"quickToolsHeight", 25.0},
-                                   {"quickToolsExpanded", false},
-                                   {"announcementFontSize", 25.0},
-                                   {"gurbaniFontSize", 24.0},
-                                   {"quickGurbaniFontSize", 38.0},
-                                   {"translationFontSize", 17.0},
-                                   {"quickTranslationFontSize", 22.0},
-                                   {"punjabiFontSize", 17.0},
-                                   {"quickPunjabiFontSize", 27.0},
-                                   {"romanFontSize", 17.0},
-                                   {"quickRomanFontSize", 26.0},
-                                   {"nextLineVisible", false},
-                                   {"slideLines", kNull},
-                                   {"announcementText", QString()},
-                                   {"translationVisible", true},
-                                   {"punjabiVisible", true},
-                                   {"romanVisible", true}});
-    checkFields(MyModel(), {{"toolsHidden", false},
-                            {"value1", 9.0},
-                            {"value2", 5.0},
-                            {"value3", 4.0},
-                            {"value4", 4.0},
-                            {"value5", 7.0},
-                            {"textAlignLeft", false},
-                            {"backgroundImage", "assets/images/white.jpg"}});
-    const DropdownModel dropdown;
-    checkFields(dropdown,
-                {{"autoValue", 10.0},
+    checkFields(SlideContent(), {{"lineNo", 0},
+                                 {"quickToolsHeight", 25.0},
+                                 {"quickToolsExpanded", false},
+                                 {"announcementFontSize", 25.0},
+                                 {"gurbaniFontSize", 24.0},
+                                 {"quickGurbaniFontSize", 38.0},
+                                 {"translationFontSize", 17.0},
+                                 {"quickTranslationFontSize", 22.0},
+                                 {"punjabiFontSize", 17.0},
+                                 {"quickPunjabiFontSize", 27.0},
+                                 {"romanFontSize", 17.0},
+                                 {"quickRomanFontSize", 26.0},
+                                 {"nextLineVisible", false},
+                                 {"slideLines", kNull},
+                                 {"announcementText", QString()},
+                                 {"translationVisible", true},
+                                 {"punjabiVisible", true},
+                                 {"romanVisible", true},
+                                 {"sliderPositions", QVariantList{9.0, 5.0, 4.0, 4.0, 7.0}}});
+    checkFields(SlideLook(), {{"toolsHidden", false},
+                              {"textAlignLeft", false},
+                              {"backgroundImage", "assets/images/white.jpg"}});
+    const Preferences preferences;
+    checkFields(preferences,
+                {{"autoPlayDelay", 10.0},
                  {"vishraamPanelHeight", 50.0},
                  {"autoPlayPanelHeight", 50.0},
                  {"vishraamPanelOpen", false},
@@ -53,85 +49,98 @@ class SlideSettingsTest : public QObject {
                  {"translationField", "english"},
                  {"transliterationList", QStringList{"English", "Devnagari"}},
                  {"vishraamSourceList", QStringList{"STTM 2", "iGurbani", "bani DB Living"}},
-                 {"selectedLiteration", kNull},
-                 {"selectedItem", kNull},
-                 {"visOption", kNull},
-                 {"visSource", kNull},
-                 {"selectedLang", kNull}});
-    for (const char* flag : {"autoSwitch", "leftSwitch", "alignSwitch", "collectSwitch",
-                             "quickSwitch", "shortcutSwitch", "liveSwitch", "limitsSwitch"}) {
-      QCOMPARE(dropdown.property(flag), false);
+                 {"chosenTransliteration", kNull},
+                 {"chosenBaniLength", kNull},
+                 {"chosenVishraamOption", kNull},
+                 {"chosenVishraamSource", kNull},
+                 {"chosenLanguage", kNull}});
+    for (const char* flag :
+         {"autoPlayOn", "vishraamsShown", "collectStatistics", "quickToolsSwitch",
+          "shortcutTraySwitch", "liveFeedFiles", "limitChangelog"}) {
+      QCOMPARE(preferences.property(flag), false);
     }
-    QCOMPARE(chosenFlags(dropdown.settingsSectionList()), (QVariantList{true, false, false}));
+    QCOMPARE(chosenFlags(preferences.settingsSectionList()), (QVariantList{true, false, false}));
   }
 
   void slideOperations_data() {
-    addOperationColumns<page2viewModel>();
-    using Op = Operation<page2viewModel>;
+    addOperationColumns<SlideContent>();
+    using Op = Operation<SlideContent>;
     QTest::newRow("three Gurbani +") << Op([](auto& m) {
-      for (int i = 0; i < 3; ++i) m.gurbanincrement();
+      for (int i = 0; i < 3; ++i) m.increaseGurbani();
     }) << QVariantMap{{"gurbaniFontSize", 27.0}, {"quickGurbaniFontSize", 41.0}}
                                      << 3;
     QTest::newRow("Gurbani -") << Op([](auto& m) {
-      m.gurbanidecrement();
+      m.decreaseGurbani();
     }) << QVariantMap{{"gurbaniFontSize", 23.0}, {"quickGurbaniFontSize", 37.0}}
                                << 1;
     QTest::newRow("translation +")
-        << Op([](auto& m) { m.engIncrement(); })
+        << Op([](auto& m) { m.increaseTranslation(); })
         << QVariantMap{{"translationFontSize", 18.0}, {"quickTranslationFontSize", 23.0}} << 1;
     QTest::newRow("translation -")
-        << Op([](auto& m) { m.engDecrement(); })
+        << Op([](auto& m) { m.decreaseTranslation(); })
         << QVariantMap{{"translationFontSize", 16.0}, {"quickTranslationFontSize", 21.0}} << 1;
     QTest::newRow("Punjabi +") << Op([](auto& m) {
-      m.punjIncrement();
+      m.increasePunjabi();
     }) << QVariantMap{{"punjabiFontSize", 18.0}, {"quickPunjabiFontSize", 28.0}}
                                << 1;
     QTest::newRow("Punjabi -") << Op([](auto& m) {
-      m.punjDecrement();
+      m.decreasePunjabi();
     }) << QVariantMap{{"punjabiFontSize", 16.0}, {"quickPunjabiFontSize", 26.0}}
                                << 1;
-    QTest::newRow("roman +") << Op([](auto& m) { m.romanIncrement(); })
+    QTest::newRow("roman +") << Op([](auto& m) { m.increaseRoman(); })
                              << QVariantMap{{"romanFontSize", 18.0}, {"quickRomanFontSize", 27.0}}
                              << 1;
-    QTest::newRow("roman -") << Op([](auto& m) { m.romanDecrement(); })
+    QTest::newRow("roman -") << Op([](auto& m) { m.decreaseRoman(); })
                              << QVariantMap{{"romanFontSize", 16.0}, {"quickRomanFontSize", 25.0}}
                              << 1;
     QTest::newRow("- stops at the floor") << Op([](auto& m) {
-      for (int i = 0; i < 40; ++i) m.gurbanidecrement();
+      for (int i = 0; i < 40; ++i) m.decreaseGurbani();
     }) << QVariantMap{{"gurbaniFontSize", 12.0}, {"quickGurbaniFontSize", 26.0}}
                                           << 12;
     QTest::newRow("+ stops at the ceiling") << Op([](auto& m) {
-      for (int i = 0; i < 80; ++i) m.romanIncrement();
+      for (int i = 0; i < 80; ++i) m.increaseRoman();
     }) << QVariantMap{{"romanFontSize", 44.0}, {"quickRomanFontSize", 53.0}}
                                             << 27;
     QTest::newRow("Gurbani slider after presses") << Op([](auto& m) {
-      m.gurbanincrement();
-      m.incrementBaniFont(12);
+      m.increaseGurbani();
+      m.setSliderPosition(SlideContent::Slider::Gurbani, 12);
     }) << QVariantMap{{"gurbaniFontSize", 27.0}, {"quickGurbaniFontSize", 39.0}}
                                                   << 2;
-    QTest::newRow("Gurbani slider down") << Op([](auto& m) { m.decrementBaniFont(3); })
-                                         << QVariantMap{{"gurbaniFontSize", 18.0}} << 1;
-    QTest::newRow("translation slider") << Op([](auto& m) { m.incrementEngFont(5); })
-                                        << QVariantMap{{"translationFontSize", 17.0}} << 1;
-    QTest::newRow("translation slider down") << Op([](auto& m) { m.decrementEngFont(2); })
-                                             << QVariantMap{{"translationFontSize", 14.0}} << 1;
-    QTest::newRow("roman slider") << Op([](auto& m) { m.incrementRomanFont(6); })
-                                  << QVariantMap{{"romanFontSize", 19.0}} << 1;
-    QTest::newRow("roman slider down") << Op([](auto& m) { m.decrementRomanFont(1); })
-                                       << QVariantMap{{"romanFontSize", 14.0}} << 1;
-    QTest::newRow("teeka slider") << Op([](auto& m) { m.incrementPunjabiTikaFont(4); })
-                                  << QVariantMap{{"punjabiFontSize", 17.0}} << 1;
-    QTest::newRow("teeka slider down") << Op([](auto& m) { m.decrementPunjabiTikaFont(0); })
-                                       << QVariantMap{{"punjabiFontSize", 13.0}} << 1;
-    QTest::newRow("announcement slider") << Op([](auto& m) { m.incrementAnnouncementFont(7); })
-                                         << QVariantMap{{"announcementFontSize", 25.0}} << 1;
-    QTest::newRow("announcement slider down")
-        << Op([](auto& m) { m.decrementAnnouncementFont(2.5); })
-        << QVariantMap{{"announcementFontSize", 20.5}} << 1;
+    QTest::newRow("+ moves its slider")
+        << Op([](auto& m) {
+             for (int i = 0; i < 3; ++i) m.increaseGurbani();
+           })
+        << QVariantMap{{"gurbaniFontSize", 27.0},
+                       {"sliderPositions", QVariantList{12.0, 5.0, 4.0, 4.0, 7.0}}}
+        << 3;
+    using Slider = SlideContent::Slider;
+    const struct {
+      const char* name;
+      Slider slider;
+      double position;
+      const char* field;
+      double size;
+    } sliders[] = {
+        {"Gurbani slider down", Slider::Gurbani, 3, "gurbaniFontSize", 18},
+        {"translation slider", Slider::Translation, 5, "translationFontSize", 17},
+        {"translation slider down", Slider::Translation, 2, "translationFontSize", 14},
+        {"roman slider", Slider::Transliteration, 6, "romanFontSize", 19},
+        {"roman slider down", Slider::Transliteration, 1, "romanFontSize", 14},
+        {"teeka slider", Slider::Teeka, 4, "punjabiFontSize", 17},
+        {"teeka slider down", Slider::Teeka, 0, "punjabiFontSize", 13},
+        {"announcement slider", Slider::Announcement, 7, "announcementFontSize", 25},
+        {"announcement slider down", Slider::Announcement, 2.5, "announcementFontSize", 20.5},
+    };
+    for (const auto& row : sliders) {
+      QTest::newRow(row.name) << Op([row](auto& m) {
+        m.setSliderPosition(row.slider, row.position);
+      }) << QVariantMap{{row.field, row.size}}
+                              << 1;
+    }
     QTest::newRow("rows hidden") << Op([](auto& m) {
       m.setTranslationVisible(false);
-      m.setpunjabiVisible(false);
-      m.setromanVisible(false);
+      m.setPunjabiVisible(false);
+      m.setRomanVisible(false);
     })
                                  << QVariantMap{{"translationVisible", false},
                                                 {"punjabiVisible", false},
@@ -158,84 +167,72 @@ class SlideSettingsTest : public QObject {
       m.setProperty("slideLines", QVariantList{QVariant::fromValue(lineRecord("1", "1"))});
     }) << QVariantMap{} << 0;
   }
-  void slideOperations() { runOperationRow<page2viewModel>(); }
+  void slideOperations() { runOperationRow<SlideContent>(); }
 
   void sliderModelOperations_data() {
-    addOperationColumns<MyModel>();
-    using Op = Operation<MyModel>;
-    QTest::newRow("doTools") << Op([](auto& m) { m.doTools(true); })
-                             << QVariantMap{{"toolsHidden", true}} << 1;
-    QTest::newRow("dovalue1..5") << Op([](auto& m) {
-      m.dovalue1(12);
-      m.dovalue2(1.5);
-      m.dovalue3(0);
-      m.dovalue4(8);
-      m.dovalue5(3);
-    })
-                                 << QVariantMap{{"value1", 12.0},
-                                                {"value2", 1.5},
-                                                {"value3", 0.0},
-                                                {"value4", 8.0},
-                                                {"value5", 3.0}}
-                                 << 5;
-    QTest::newRow("doTextalign") << Op([](auto& m) { m.doTextalign(true); })
-                                 << QVariantMap{{"textAlignLeft", true}} << 1;
-    QTest::newRow("doSomething") << Op([](auto& m) { m.doSomething("assets/images/5.jpg"); })
-                                 << QVariantMap{{"backgroundImage", "assets/images/5.jpg"}} << 1;
+    addOperationColumns<SlideLook>();
+    using Op = Operation<SlideLook>;
+    QTest::newRow("setToolsHidden")
+        << Op([](auto& m) { m.setToolsHidden(true); }) << QVariantMap{{"toolsHidden", true}} << 1;
+    QTest::newRow("setTextAlignLeft") << Op([](auto& m) { m.setTextAlignLeft(true); })
+                                      << QVariantMap{{"textAlignLeft", true}} << 1;
+    QTest::newRow("setBackgroundImage")
+        << Op([](auto& m) { m.setBackgroundImage("assets/images/5.jpg"); })
+        << QVariantMap{{"backgroundImage", "assets/images/5.jpg"}} << 1;
   }
-  void sliderModelOperations() { runOperationRow<MyModel>(); }
+  void sliderModelOperations() { runOperationRow<SlideLook>(); }
 
   void dropdownOperations_data() {
-    addOperationColumns<DropdownModel>();
-    using Op = Operation<DropdownModel>;
-    QTest::newRow("autovalue") << Op([](auto& m) { m.autovalue(4.5); })
-                               << QVariantMap{{"autoValue", 4.5}} << 1;
+    addOperationColumns<Preferences>();
+    using Op = Operation<Preferences>;
+    QTest::newRow("setAutoPlayDelay")
+        << Op([](auto& m) { m.setAutoPlayDelay(4.5); }) << QVariantMap{{"autoPlayDelay", 4.5}} << 1;
     QTest::newRow("vishraam panel opens at 170")
         << Op([](auto& m) { m.setQuickTools(true, 170); })
         << QVariantMap{{"vishraamPanelOpen", true}, {"vishraamPanelHeight", 170.0}} << 1;
     QTest::newRow("auto play panel opens at a sixth of the window")
-        << Op([](auto& m) { m.setQuickTools1(true, 800.0 / 6); })
+        << Op([](auto& m) { m.setAutoPlayPanel(true, 800.0 / 6); })
         << QVariantMap{{"autoPlayPanelOpen", true}, {"autoPlayPanelHeight", 800.0 / 6}} << 1;
     QTest::newRow("auto play panel closes at 50") << Op([](auto& m) {
-      m.setQuickTools1(true, 120);
-      m.setQuickTools1(false, 50);
+      m.setAutoPlayPanel(true, 120);
+      m.setAutoPlayPanel(false, 50);
     }) << QVariantMap{{"autoPlayPanelOpen", false}, {"autoPlayPanelHeight", 50.0}}
                                                   << 2;
     QTest::newRow("switches") << Op([](auto& m) {
-      m.doautoswitch(true);
-      m.doleftswitch(true);
-      m.doalignswitch(true);
-      m.docollect(true);
-      m.doquickswitch(true);
-      m.doshortcutswitch(true);
-      m.doliveswitch(true);
-      m.dolimits(true);
-    }) << QVariantMap{{"autoSwitch", true},    {"leftSwitch", true},  {"alignSwitch", true},
-                      {"collectSwitch", true}, {"quickSwitch", true}, {"shortcutSwitch", true},
-                      {"liveSwitch", true},    {"limitsSwitch", true}}
-                              << 8;
+      m.setAutoPlayOn(true);
+      m.setVishraamsShown(true);
+      m.setCollectStatistics(true);
+      m.setQuickToolsSwitch(true);
+      m.setShortcutTraySwitch(true);
+      m.setLiveFeedFiles(true);
+      m.setLimitChangelog(true);
+    }) << QVariantMap{{"autoPlayOn", true},         {"vishraamsShown", true},
+                      {"collectStatistics", true},  {"quickToolsSwitch", true},
+                      {"shortcutTraySwitch", true}, {"liveFeedFiles", true},
+                      {"limitChangelog", true}}
+                              << 7;
     QTest::newRow("choices") << Op([](auto& m) {
-      m.doselectliteration("Devnagari");
-      m.doselectedItem("Long");
-      m.dovisOptions("Colored Word");
-      m.dovisSource("iGurbani");
-      m.doselectedlang("French");
+      m.chooseTransliteration("Devnagari");
+      m.chooseBaniLength("Long");
+      m.chooseVishraamOption("Colored Word");
+      m.chooseVishraamSource("iGurbani");
+      m.chooseLanguage("French");
     })
-                             << QVariantMap{{"selectedLiteration", "Devnagari"},
-                                            {"selectedItem", "Long"},
-                                            {"visOption", "Colored Word"},
-                                            {"visSource", "iGurbani"},
-                                            {"selectedLang", "French"}}
+                             << QVariantMap{{"chosenTransliteration", "Devnagari"},
+                                            {"chosenBaniLength", "Long"},
+                                            {"chosenVishraamOption", "Colored Word"},
+                                            {"chosenVishraamSource", "iGurbani"},
+                                            {"chosenLanguage", "French"}}
                              << 5;
-    QTest::newRow("navTextSelect outside the list")
-        << Op([](auto& m) { m.navTextSelect(3); }) << QVariantMap{} << 0;
+    QTest::newRow("selectSettingsSection outside the list")
+        << Op([](auto& m) { m.selectSettingsSection(3); }) << QVariantMap{} << 0;
   }
-  void dropdownOperations() { runOperationRow<DropdownModel>(); }
+  void dropdownOperations() { runOperationRow<Preferences>(); }
 
   // On data that holds English and Spanish translations only.
   void translationLanguages_data() {
-    addOperationColumns<DropdownModel>();
-    using Op = Operation<DropdownModel>;
+    addOperationColumns<Preferences>();
+    using Op = Operation<Preferences>;
     QTest::newRow("languages without text are marked")
         << Op([](auto&) {})
         << QVariantMap{{"languageTitles",
@@ -244,36 +241,36 @@ class SlideSettingsTest : public QObject {
                                     "Odia (not in the data)", "Telugu (not in the data)"}}}
         << 0;
     QTest::newRow("Spanish") << Op([](auto& m) {
-      m.doselectedlang("Spanish");
-    }) << QVariantMap{{"selectedLang", "Spanish"}, {"translationField", "spanish"}}
+      m.chooseLanguage("Spanish");
+    }) << QVariantMap{{"chosenLanguage", "Spanish"}, {"translationField", "spanish"}}
                              << 1;
     QTest::newRow("French is refused, Spanish stays") << Op([](auto& m) {
-      m.doselectedlang("Spanish");
-      m.doselectedlang("French");
-    }) << QVariantMap{{"selectedLang", "Spanish"}, {"translationField", "spanish"}}
+      m.chooseLanguage("Spanish");
+      m.chooseLanguage("French");
+    }) << QVariantMap{{"chosenLanguage", "Spanish"}, {"translationField", "spanish"}}
                                                       << 2;
     QTest::newRow("Telugu is refused before any choice")
-        << Op([](auto& m) { m.doselectedlang("Telugu"); })
-        << QVariantMap{{"selectedLang", kNull}, {"translationField", "english"}} << 1;
+        << Op([](auto& m) { m.chooseLanguage("Telugu"); })
+        << QVariantMap{{"chosenLanguage", kNull}, {"translationField", "english"}} << 1;
     QTest::newRow("a text outside the list counts as English")
-        << Op([](auto& m) { m.doselectedlang("Hindi"); })
-        << QVariantMap{{"selectedLang", "Hindi"}, {"translationField", "english"}} << 1;
+        << Op([](auto& m) { m.chooseLanguage("Hindi"); })
+        << QVariantMap{{"chosenLanguage", "Hindi"}, {"translationField", "english"}} << 1;
     QTest::newRow("the same fields again") << Op([](auto& m) {
       m.setFieldsWithText({"english", "spanish"});
     }) << QVariantMap{} << 0;
   }
   void translationLanguages() {
-    runOperationRow<DropdownModel>([] {
-      auto model = std::make_unique<DropdownModel>();
+    runOperationRow<Preferences>([] {
+      auto model = std::make_unique<Preferences>();
       model->setFieldsWithText({"english", "spanish"});
       return model;
     });
   }
 
   void navTextSelectLeavesOneSection() {
-    DropdownModel model;
-    QSignalSpy spy(&model, &DropdownModel::changed);
-    model.navTextSelect(2);
+    Preferences model;
+    QSignalSpy spy(&model, &Preferences::changed);
+    model.selectSettingsSection(2);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(chosenFlags(model.settingsSectionList()), (QVariantList{false, false, true}));
     QCOMPARE(model.settingsSectionList().at(2).toMap().value("title"), "App Settings");

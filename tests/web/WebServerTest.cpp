@@ -11,10 +11,10 @@
 #include <QWebSocket>
 #include <memory>
 
+#include "app/settings/Assets.h"
+#include "app/web/BrowserOutput.h"
+#include "app/web/WebServer.h"
 #include "support/SlideDesk.h"
-#include "view_model/Assets.h"
-#include "web/BrowserOutput.h"
-#include "web/WebServer.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ class WebServerTest : public QObject {
   // /text holds the slide's texts, a row the slide does not show as null.
   void textOfEachKind() {
     desk_->slide.setTranslationVisible(true);
-    desk_->slide.setromanVisible(false);
+    desk_->slide.setRomanVisible(false);
     desk_->open(8);
     QJsonObject text =
         QJsonDocument::fromJson(exchange(port_, getRequest(port_, "/text")).body).object();
@@ -395,12 +395,12 @@ class WebServerTest : public QObject {
   // The background is served only when the screens would show it: a built-in picture or one in
   // the documents folder, never another file the slide names.
   void backgroundOnlyFromConfinedPlaces() {
-    desk_->look.doSomething(QStringLiteral("/etc/passwd"));
+    desk_->look.setBackgroundImage(QStringLiteral("/etc/passwd"));
     QCOMPARE(exchange(port_, getRequest(port_, "/background")).status, 404);
     PageClient page(port_);
     QTRY_COMPARE(page.messages.size(), 1);
     QCOMPARE(page.last().value("background").toString(), QString());
-    desk_->look.doSomething(QStringLiteral("assets/images/../../CMakeLists.txt"));
+    desk_->look.setBackgroundImage(QStringLiteral("assets/images/../../CMakeLists.txt"));
     QCOMPARE(exchange(port_, getRequest(port_, "/background")).status, 404);
   }
 

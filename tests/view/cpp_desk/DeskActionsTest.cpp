@@ -10,17 +10,18 @@
 #include <cmath>
 #include <memory>
 
-#include "data/localData/async/VarselHandlerAsync.h"
-#include "view_model/CustombooksModel.h"
-#include "view_model/DeskActions.h"
-#include "view_model/LastReading.h"
-#include "view_model/MyModel.h"
-#include "view_model/NewbooksModel.h"
-#include "view_model/Page3ViewProvider.h"
-#include "view_model/PageViewModel.h"
-#include "view_model/ViewContainerModel.h"
-#include "view_model/ViewSingleModel.h"
-#include "view_model/page2viewModel.h"
+#include "app/data/DataFacade.h"
+#include "app/desk/DeskActions.h"
+#include "app/desk/Overlays.h"
+#include "app/desk/SingleDisplayTabs.h"
+#include "app/desk/SlideControls.h"
+#include "app/desk/Workspace.h"
+#include "app/reading/LastReading.h"
+#include "app/reading/ReadingPosition.h"
+#include "app/search/SearchState.h"
+#include "app/settings/BackgroundImages.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
 
 namespace {
 
@@ -38,17 +39,17 @@ void writeData(const QString& path, const QJsonArray& lines) {
 QString nameOf(const QVariant& lines, int index) {
   const QVariantList list = lines.toList();
   if (index >= list.size()) return {};
-  return list.at(index).value<AngDataRef>().name().toString();
+  return list.at(index).value<LineRef>().name().toString();
 }
 
-QStringList historyIds(const PageViewModel& page) {
+QStringList historyIds(const SearchState& search) {
   QStringList ids;
-  for (const QVariant& item : page.historyList()) ids << item.value<AngDataRef>().id().toString();
+  for (const QVariant& item : search.historyList()) ids << item.value<LineRef>().id().toString();
   return ids;
 }
 
-// The slide size and the single display's size of the row a minus or plus button changes.
-QPair<double, double> rowSizes(const page2viewModel& slide, int button) {
+// The slide size and the singleDisplay display's size of the row a minus or plus button changes.
+QPair<double, double> rowSizes(const SlideContent& slide, int button) {
   switch (button) {
     case DeskActions::GurbaniMinus:
     case DeskActions::GurbaniPlus:
@@ -65,19 +66,19 @@ QPair<double, double> rowSizes(const page2viewModel& slide, int button) {
 }
 
 // Sets the slide size of the button's row as its settings slider does, leaving the other size.
-void setSlideSize(page2viewModel& slide, int button, double size) {
+void setSlideSize(SlideContent& slide, int button, double size) {
   switch (button) {
     case DeskActions::GurbaniMinus:
     case DeskActions::GurbaniPlus:
-      return slide.incrementBaniFont(size - 15);
+      return slide.setSliderPosition(SlideContent::Slider::Gurbani, size - 15);
     case DeskActions::TranslationMinus:
     case DeskActions::TranslationPlus:
-      return slide.incrementEngFont(size - 12);
+      return slide.setSliderPosition(SlideContent::Slider::Translation, size - 12);
     case DeskActions::PunjabiMinus:
     case DeskActions::PunjabiPlus:
-      return slide.incrementPunjabiTikaFont(size - 13);
+      return slide.setSliderPosition(SlideContent::Slider::Teeka, size - 13);
     default:
-      return slide.incrementRomanFont(size - 13);
+      return slide.setSliderPosition(SlideContent::Slider::Transliteration, size - 13);
   }
 }
 
@@ -132,31 +133,33 @@ class DeskActionsTest : public QObject {
 
   QTemporaryDir dir;
   std::unique_ptr<QObject> owner;
-  PageViewModel* page = nullptr;
-  Page3ViewProvider* reading = nullptr;
-  page2viewModel* slide = nullptr;
-  ViewContainerModel* container = nullptr;
-  ViewSingleModel* single = nullptr;
-  CustombooksModel* books = nullptr;
-  NewbooksModel* newbooks = nullptr;
-  MyModel* look = nullptr;
-  VarselHandlerAsync* data = nullptr;
+  SearchState* search = nullptr;
+  ReadingPosition* reading = nullptr;
+  SlideContent* slide = nullptr;
+  SlideControls* slideControls = nullptr;
+  SingleDisplayTabs* singleDisplay = nullptr;
+  BackgroundImages* images = nullptr;
+  Workspace* workspace = nullptr;
+  Overlays* overlays = nullptr;
+  SlideLook* look = nullptr;
+  DataFacade* data = nullptr;
   std::unique_ptr<DeskActions> desk;
 };
 
 void DeskActionsTest::init() {
   owner = std::make_unique<QObject>();
-  page = new PageViewModel(owner.get());
-  reading = new Page3ViewProvider(owner.get());
-  slide = new page2viewModel(owner.get());
-  container = new ViewContainerModel(owner.get());
-  single = new ViewSingleModel(owner.get());
+  search = new SearchState(owner.get());
+  reading = new ReadingPosition(owner.get());
+  slide = new SlideContent(owner.get());
+  slideControls = new SlideControls(owner.get());
+  singleDisplay = new SingleDisplayTabs(owner.get());
   const QString documents = dir.path();
-  books = new CustombooksModel([documents]() -> std::optional<QString> { return documents; },
-                               owner.get());
-  newbooks = new NewbooksModel(owner.get());
-  look = new MyModel(owner.get());
-  data = new VarselHandlerAsync(owner.get());
+  images = new BackgroundImages([documents]() -> std::optional<QString> { return documents; },
+                                owner.get());
+  workspace = new Workspace(owner.get());
+  overlays = new Overlays(owner.get());
+  look = new SlideLook(owner.get());
+  data = new DataFacade(owner.get());
   QDir(dir.path()).mkpath("banis");
   writeData(dir.filePath("varsel.json"),
             {line(1, 1, "ਪਹਿਲੀ"), line(2, 1, "ਦੂਜੀ"), line(3, 2, "ਤੀਜੀ"), line(4, 2, "ਚੌਥੀ")});
@@ -169,7 +172,8 @@ void DeskActionsTest::init() {
 }
 
 DeskActions::Models DeskActionsTest::models() const {
-  return {page, reading, slide, container, single, books, newbooks, look, data};
+  return {search, reading,   slide,    slideControls, singleDisplay,
+          images, workspace, overlays, look,          data};
 }
 
 LastReading* DeskActionsTest::startAfter(const LastReading::Place& place, bool quit) {
@@ -186,12 +190,12 @@ LastReading* DeskActionsTest::startAfter(const LastReading::Place& place, bool q
 // Answers come back in order: once a later lookup is answered, the earlier ones have been too.
 void DeskActionsTest::settleLookups() {
   bool settled = false;
-  data->getAllShabad("1", [&](const AngList&) { settled = true; });
+  data->linesOfAng("1", [&](const LineList&) { settled = true; });
   QTRY_VERIFY(settled);
 }
 
 void DeskActionsTest::loadData() {
-  data->globalFunction();
+  data->load();
   QTRY_VERIFY_WITH_TIMEOUT(data->banisLoaded(), 10000);
 }
 
@@ -242,27 +246,27 @@ void DeskActionsTest::overlayToggles() {
   QFETCH(QString, control);
   QFETCH(QString, openBefore);
   QFETCH(QString, openAfter);
-  books->setExpanded(openBefore == "compositions");
-  newbooks->setThemeOpen(openBefore == "ceremonies");
-  books->settingExpanded(openBefore == "settings");
+  overlays->setCompositionsOpen(openBefore == "compositions");
+  overlays->setCeremoniesOpen(openBefore == "ceremonies");
+  overlays->setSettingsOpen(openBefore == "settings");
   if (control == "compositions") desk->toggleCompositions();
   if (control == "ceremonies") desk->toggleCeremonies();
   if (control == "settings") desk->toggleSettings();
   if (control == "closeCompositions") desk->closeCompositions();
   if (control == "closeCeremonies") desk->closeCeremonies();
-  QCOMPARE(books->expanded(), openAfter == "compositions");
-  QCOMPARE(newbooks->themeOpen(), openAfter == "ceremonies");
-  QCOMPARE(books->settingsOpen(), openAfter == "settings");
+  QCOMPARE(overlays->compositionsOpen(), openAfter == "compositions");
+  QCOMPARE(overlays->ceremoniesOpen(), openAfter == "ceremonies");
+  QCOMPARE(overlays->settingsOpen(), openAfter == "settings");
 }
 
 void DeskActionsTest::themeTiles() {
-  newbooks->setThemeOpen(true);
+  overlays->setCeremoniesOpen(true);
   desk->chooseTheme("assets/images/5.jpg");
-  QVERIFY(!newbooks->themeOpen());
+  QVERIFY(!overlays->ceremoniesOpen());
   QCOMPARE(look->backgroundImage(), QString("assets/images/5.jpg"));
-  newbooks->setThemeOpen(true);
+  overlays->setCeremoniesOpen(true);
   desk->closeCeremonies();  // "Current Theme" only closes
-  QVERIFY(!newbooks->themeOpen());
+  QVERIFY(!overlays->ceremoniesOpen());
   QCOMPARE(look->backgroundImage(), QString("assets/images/5.jpg"));
 }
 
@@ -296,16 +300,16 @@ void DeskActionsTest::quickToolConditions() {
   QFETCH(bool, acts);
   slide->setLineNo(lineNo);
   slide->setTranslationVisible(rowVisible);
-  slide->setpunjabiVisible(rowVisible);
-  slide->setromanVisible(rowVisible);
+  slide->setPunjabiVisible(rowVisible);
+  slide->setRomanVisible(rowVisible);
   QCOMPARE(desk->quickToolActs(button), acts);
-  QSignalSpy spy(slide, &page2viewModel::changed);
+  QSignalSpy spy(slide, &SlideContent::changed);
   desk->pressQuickTool(button);
   QCOMPARE(spy.count(), acts ? 1 : 0);
 }
 
-// Presses in a row stop at the row's bounds: the slide size and the single display's size move
-// together until either would leave its range; a press at a bound neither acts nor notifies.
+// Presses in a row stop at the row's bounds: the slide size and the singleDisplay display's size
+// move together until either would leave its range; a press at a bound neither acts nor notifies.
 // slideStart is the slide size a settings slider set first (0: the start sizes).
 void DeskActionsTest::quickToolBounds_data() {
   QTest::addColumn<int>("button");
@@ -323,7 +327,7 @@ void DeskActionsTest::quickToolBounds_data() {
   QTest::newRow("roman plus") << int(D::RomanPlus) << 0.0 << 44.0 << 53.0;
   QTest::newRow("gurbani plus from the slider's top")
       << int(D::GurbaniPlus) << 35.0 << 68.0 << 71.0;
-  QTest::newRow("translation minus stopped by the single display's floor")
+  QTest::newRow("translation minus stopped by the singleDisplay display's floor")
       << int(D::TranslationMinus) << 32.0 << 25.0 << 15.0;
   QTest::newRow("roman minus from the slider's bottom")
       << int(D::RomanMinus) << 13.0 << 10.0 << 23.0;
@@ -341,7 +345,7 @@ void DeskActionsTest::quickToolBounds() {
   slide->setLineNo(5);
   if (slideStart > 0) setSlideSize(*slide, button, slideStart);
   const double before = rowSizes(*slide, button).first;
-  QSignalSpy spy(slide, &page2viewModel::changed);
+  QSignalSpy spy(slide, &SlideContent::changed);
   for (int press = 0; press < 200; ++press) desk->pressQuickTool(button);
   QCOMPARE(rowSizes(*slide, button), qMakePair(slideSize, quickSize));
   QCOMPARE(spy.count(), int(std::abs(slideSize - before)));
@@ -356,9 +360,9 @@ void DeskActionsTest::quickToolsHeights_data() {
       << int(DeskActions::Arrow) << int(DeskActions::SlidePane) << 25.0;
   QTest::newRow("slide pane title")
       << int(DeskActions::Title) << int(DeskActions::SlidePane) << 30.0;
-  QTest::newRow("single display arrow")
+  QTest::newRow("singleDisplay display arrow")
       << int(DeskActions::Arrow) << int(DeskActions::SingleDisplay) << 30.0;
-  QTest::newRow("single display title")
+  QTest::newRow("singleDisplay display title")
       << int(DeskActions::Title) << int(DeskActions::SingleDisplay) << 30.0;
 }
 
@@ -388,18 +392,18 @@ void DeskActionsTest::sizesAndTitles() {
 
 void DeskActionsTest::drawerAndDisplayToggles() {
   desk->toggleDrawer();
-  QCOMPARE(container->expanded(), false);
-  QCOMPARE(container->containerHeight(), 50.0);
+  QCOMPARE(slideControls->expanded(), false);
+  QCOMPARE(slideControls->containerHeight(), 50.0);
   desk->toggleDrawer();
-  QCOMPARE(container->expanded(), true);
-  QCOMPARE(container->containerHeight(), 120.0);
+  QCOMPARE(slideControls->expanded(), true);
+  QCOMPARE(slideControls->containerHeight(), 120.0);
 
   desk->toggleDisplay();
-  QVERIFY(!single->display());
-  QVERIFY(!newbooks->sideBarVisible());
+  QVERIFY(!singleDisplay->display());
+  QVERIFY(!workspace->sideBarVisible());
   desk->toggleDisplay();
-  QVERIFY(single->display());
-  QVERIFY(newbooks->sideBarVisible());
+  QVERIFY(singleDisplay->display());
+  QVERIFY(workspace->sideBarVisible());
 }
 
 void DeskActionsTest::fixedSlides_data() {
@@ -440,9 +444,9 @@ void DeskActionsTest::announcementInput() {
   QCOMPARE(desk->announcementInput("s", "sk", true), QString("ਸਕ"));
   QCOMPARE(desk->announcementInput("Hall ", "Hall ivc", true), QString("Hall ਵਿਚ"));
   desk->setAnnouncementGurmukhi(true);
-  QVERIFY(container->gurbaniLang());
+  QVERIFY(slideControls->gurbaniLang());
   desk->setAnnouncementGurmukhi(false);
-  QVERIFY(!container->gurbaniLang());
+  QVERIFY(!slideControls->gurbaniLang());
   desk->addAnnouncement("line one\nline two");
   QCOMPARE(slide->announcementText(), QString("line one\nline two"));
   desk->addAnnouncement("ਸਤਿ ਹਰi", true);
@@ -451,7 +455,7 @@ void DeskActionsTest::announcementInput() {
 
 void DeskActionsTest::choosingABaniOpensItOnceInTheHistory() {
   loadData();
-  books->setExpanded(true);
+  overlays->setCompositionsOpen(true);
   const QVariantMap japji = catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ");
   desk->chooseBani(japji);
   QTRY_COMPARE(reading->banisName(), QString("japji"));
@@ -461,12 +465,12 @@ void DeskActionsTest::choosingABaniOpensItOnceInTheHistory() {
   QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਜਪੁ ੧"));
   QCOMPARE(nameOf(slide->slideLines(), 1), QString("ਜਪੁ ੨"));
   QCOMPARE(reading->shabadLines().toList().size(), 3);
-  QVERIFY(!books->expanded());
-  books->setExpanded(true);
+  QVERIFY(!overlays->compositionsOpen());
+  overlays->setCompositionsOpen(true);
   desk->chooseBani(japji);
-  QTRY_VERIFY(!books->expanded());
-  QCOMPARE(historyIds(*page), QStringList{"b-2"});
-  const AngDataRef entry = page->historyList().at(0).value<AngDataRef>();
+  QTRY_VERIFY(!overlays->compositionsOpen());
+  QCOMPARE(historyIds(*search), QStringList{"b-2"});
+  const LineRef entry = search->historyList().at(0).value<LineRef>();
   QCOMPARE(entry.english().toString(), QString("japji"));
   QCOMPARE(entry.line().toString(), QString());
 }
@@ -475,37 +479,37 @@ void DeskActionsTest::choosingABaniOpensItOnceInTheHistory() {
 // like any other: its line on the slide, the overlay closed, one history entry.
 void DeskActionsTest::oneLineCompositionOpensOnItsLine() {
   loadData();
-  books->setExpanded(true);
+  overlays->setCompositionsOpen(true);
   desk->chooseBani(catalogueEntry(1, "gurmantar", "ਗੁਰ ਮੰਤ੍ਰ"));
   QTRY_COMPARE(reading->banisName(), QString("gurmantar"));
   QCOMPARE(slide->lineNo(), 1);
   QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਵਾਹਿਗੁਰੂ"));
   QCOMPARE(nameOf(slide->slideLines(), 1), QString("ਵਾਹਿਗੁਰੂ"));
   QCOMPARE(reading->shabadLines().toList().size(), 1);
-  QVERIFY(!books->expanded());
-  QCOMPARE(historyIds(*page), QStringList{"b-1"});
+  QVERIFY(!overlays->compositionsOpen());
+  QCOMPARE(historyIds(*search), QStringList{"b-1"});
 }
 
 void DeskActionsTest::anandEntriesStayApart() {
   loadData();
   desk->andBhog();
-  QTRY_COMPARE(historyIds(*page), QStringList{"b-10"});
-  QCOMPARE(page->historyList().at(0).value<AngDataRef>().name().toString(), QString("ਅਨੰਦੁ ਸਾਹਿਬ"));
+  QTRY_COMPARE(historyIds(*search), QStringList{"b-10"});
+  QCOMPARE(search->historyList().at(0).value<LineRef>().name().toString(), QString("ਅਨੰਦੁ ਸਾਹਿਬ"));
   desk->chooseBani(catalogueEntry(107, "anand", "ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)"));
-  QTRY_COMPARE(historyIds(*page), (QStringList{"b-10", "b-107"}));
+  QTRY_COMPARE(historyIds(*search), (QStringList{"b-10", "b-107"}));
   desk->andBhog();
   QTRY_COMPARE(reading->banisName(), QString("anand"));
-  QCOMPARE(historyIds(*page), (QStringList{"b-10", "b-107"}));
+  QCOMPARE(historyIds(*search), (QStringList{"b-10", "b-107"}));
 }
 
 void DeskActionsTest::reopenCompositionAtItsStoredLine() {
   loadData();
   desk->chooseBani(catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ"));
   QTRY_COMPARE(reading->banisName(), QString("japji"));
-  page->setBaniHistoryLine("japji", "3");
+  search->setBaniHistoryLine("japji", "3");
   slide->setAnnouncementText("ਵਾਹਿਗੁਰੂ");
   reading->setBanisName("");
-  desk->reopen(page->historyList().at(0).value<AngDataRef>());
+  desk->reopen(search->historyList().at(0).value<LineRef>());
   QTRY_COMPARE(reading->banisName(), QString("japji"));
   QVERIFY(reading->isScrollable());
   QCOMPARE(reading->selectedId(), 3);
@@ -520,8 +524,8 @@ void DeskActionsTest::reopenCompositionFromARowShownBeforeItsLineWasStored() {
   loadData();
   desk->chooseBani(catalogueEntry(2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ"));
   QTRY_COMPARE(reading->banisName(), QString("japji"));
-  const AngDataRef shownInRow = page->historyList().at(0).value<AngDataRef>();
-  page->setBaniHistoryLine("japji", "3");
+  const LineRef shownInRow = search->historyList().at(0).value<LineRef>();
+  search->setBaniHistoryLine("japji", "3");
   reading->setBanisName("");
   desk->reopen(shownInRow);
   QTRY_COMPARE(reading->banisName(), QString("japji"));
@@ -531,15 +535,15 @@ void DeskActionsTest::reopenCompositionFromARowShownBeforeItsLineWasStored() {
 
 void DeskActionsTest::reopenScriptureLineClearsAnnouncement() {
   loadData();
-  std::optional<AngList> hits;
-  data->getAllShabad("2", [&](const AngList& lines) { hits = lines; });
+  std::optional<LineList> hits;
+  data->linesOfAng("2", [&](const LineList& lines) { hits = lines; });
   QTRY_VERIFY(hits.has_value());
-  const AngDataRef third(hits->at(0));
-  page->setHistoryAng(third);
-  page->setHistoryAng(third);
-  QCOMPARE(historyIds(*page), QStringList{"3"});
+  const LineRef third(hits->at(0));
+  search->addToHistory(third);
+  search->addToHistory(third);
+  QCOMPARE(historyIds(*search), QStringList{"3"});
   QCOMPARE(desk->historyLabel(third), QString("3. "));
-  QCOMPARE(desk->historyLabel(page->makeBaniEntry(2, "x", "japji")), QString());
+  QCOMPARE(desk->historyLabel(search->makeBaniEntry(2, "x", "japji")), QString());
   reading->setBanisName("japji");
   slide->setAnnouncementText("ਵਾਹਿਗੁਰੂ");
   desk->reopen(third);
@@ -555,17 +559,17 @@ void DeskActionsTest::reopenScriptureLineClearsAnnouncement() {
 // A bani whose file did not load leaves every pane and the history as they were.
 void DeskActionsTest::failedLookupChangesNothing() {
   loadData();
-  books->setExpanded(true);
+  overlays->setCompositionsOpen(true);
   slide->setLineNo(4);
   desk->chooseBani(catalogueEntry(3, "shabadhazare", "ਸ਼ਬਦ ਹਜ਼ਾਰੇ"));
   // Answers come back in order: once a later lookup is answered, the failed one has been too.
   bool settled = false;
-  data->getAllShabad("1", [&](const AngList&) { settled = true; });
+  data->linesOfAng("1", [&](const LineList&) { settled = true; });
   QTRY_VERIFY(settled);
-  QVERIFY(books->expanded());
+  QVERIFY(overlays->compositionsOpen());
   QCOMPARE(slide->lineNo(), 4);
   QCOMPARE(reading->banisName(), QString());
-  QVERIFY(page->historyList().isEmpty());
+  QVERIFY(search->historyList().isEmpty());
 }
 
 void DeskActionsTest::choiceWaitsForTheBanis() {
@@ -574,7 +578,7 @@ void DeskActionsTest::choiceWaitsForTheBanis() {
   QCOMPARE(reading->banisName(), QString());
   loadData();
   QTRY_COMPARE(reading->banisName(), QString("japji"));
-  QCOMPARE(historyIds(*page), QStringList{"b-2"});
+  QCOMPARE(historyIds(*search), QStringList{"b-2"});
 }
 
 // The line open when the app last ended comes back once the data holding it is in: after a
@@ -600,14 +604,14 @@ void DeskActionsTest::lastReadingReopensOnceTheDataIsIn() {
   const LastReading* last = startAfter({composition, line}, quit);
   QCOMPARE(reading->selectedId(), 0);
   QVERIFY(last->place() == (LastReading::Place{composition, line}));
-  data->globalFunction();
+  data->load();
   QTRY_COMPARE(reading->selectedId(), line);
   QCOMPARE(reading->selectedAng(), ang);
   QCOMPARE(reading->banisName(), composition);
   QVERIFY(reading->isScrollable());
   const QVariantList shown = reading->shabadLines().toList();
   QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [&name](const QVariant& item) {
-    return item.value<AngDataRef>().name().toString() == name;
+    return item.value<LineRef>().name().toString() == name;
   }));
   QCOMPARE(slide->lineNo(), quit ? 0 : line);
   QCOMPARE(nameOf(slide->slideLines(), 0), quit ? QString() : name);

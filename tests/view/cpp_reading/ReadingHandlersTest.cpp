@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "data/localData/async/VarselHandlerAsync.h"
-#include "view_model/Assets.h"
-#include "view_model/CustombooksModel.h"
-#include "view_model/ReadingActions.h"
+#include "app/data/DataFacade.h"
+#include "app/reading/ReadingActions.h"
+#include "app/settings/Assets.h"
+#include "app/settings/BackgroundImages.h"
 
 class ReadingHandlersTest : public QObject {
   Q_OBJECT
@@ -26,24 +26,24 @@ class ReadingHandlersTest : public QObject {
   void assetUrls();
 
  private:
-  AngList ang(const QString& number);
-  void openHitAndSettle(const AngDataRef& hit);
+  LineList ang(const QString& number);
+  void openHitAndSettle(const LineRef& hit);
 
-  VarselHandlerAsync* data_ = nullptr;
-  PageViewModel* search_ = nullptr;
-  Page3ViewProvider* position_ = nullptr;
-  page2viewModel* slide_ = nullptr;
+  DataFacade* data_ = nullptr;
+  SearchState* search_ = nullptr;
+  ReadingPosition* position_ = nullptr;
+  SlideContent* slide_ = nullptr;
   ReadingActions* actions_ = nullptr;
 };
 
 void ReadingHandlersTest::init() {
-  data_ = new VarselHandlerAsync(this);
+  data_ = new DataFacade(this);
   data_->setJsonsDir(QStringLiteral(TARVIK_VIEW_FIXTURE_DIR));
-  data_->globalFunction();
+  data_->load();
   QTRY_VERIFY_WITH_TIMEOUT(data_->scriptureLoaded(), 5000);
-  search_ = new PageViewModel(this);
-  position_ = new Page3ViewProvider(this);
-  slide_ = new page2viewModel(this);
+  search_ = new SearchState(this);
+  position_ = new ReadingPosition(this);
+  slide_ = new SlideContent(this);
   actions_ = new ReadingActions(search_, position_, slide_, data_, this);
 }
 
@@ -55,28 +55,28 @@ void ReadingHandlersTest::cleanup() {
   delete data_;
 }
 
-AngList ReadingHandlersTest::ang(const QString& number) {
-  std::optional<AngList> lines;
-  data_->getAllShabad(number, [&lines](const AngList& found) { lines = found; });
+LineList ReadingHandlersTest::ang(const QString& number) {
+  std::optional<LineList> lines;
+  data_->linesOfAng(number, [&lines](const LineList& found) { lines = found; });
   [&] { QTRY_VERIFY_WITH_TIMEOUT(lines.has_value(), 5000); }();
-  return lines.value_or(AngList{});
+  return lines.value_or(LineList{});
 }
 
-void ReadingHandlersTest::openHitAndSettle(const AngDataRef& hit) {
+void ReadingHandlersTest::openHitAndSettle(const LineRef& hit) {
   actions_->openHit(hit);
   QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
 }
 
 void ReadingHandlersTest::hitClickNotifiesInStepOrder() {
   QStringList order;
-  connect(position_, &Page3ViewProvider::changed, this, [&] { order << "position"; });
-  connect(slide_, &page2viewModel::changed, this, [&] { order << "slide"; });
-  connect(search_, &PageViewModel::changed, this, [&] { order << "history"; });
+  connect(position_, &ReadingPosition::changed, this, [&] { order << "position"; });
+  connect(slide_, &SlideContent::changed, this, [&] { order << "slide"; });
+  connect(search_, &SearchState::changed, this, [&] { order << "history"; });
   QSignalSpy focus(position_->focusNode(), &FocusNode::focusRequested);
-  const AngList lines = ang(QStringLiteral("10"));
+  const LineList lines = ang(QStringLiteral("10"));
   QCOMPARE(lines.size(), size_t(3));
 
-  openHitAndSettle(AngDataRef(lines[1]));
+  openHitAndSettle(LineRef(lines[1]));
 
   QCOMPARE(order, QStringList({"position", "slide", "slide", "position", "history", "position",
                                "position"}));
@@ -93,7 +93,7 @@ void ReadingHandlersTest::hitClickNotifiesInStepOrder() {
 // a scroll finished); the repeats of a held key are dropped while a step is under way, so the line
 // stops where the key is let go.
 void ReadingHandlersTest::everyPressCountsAndHeldKeysLeaveNoBacklog() {
-  openHitAndSettle(AngDataRef(ang(QStringLiteral("1"))[0]));
+  openHitAndSettle(LineRef(ang(QStringLiteral("1"))[0]));
   actions_->attachPane();
   QList<int> scrolledTo;
   connect(actions_, &ReadingActions::scrollRequested, this,
@@ -125,8 +125,8 @@ void ReadingHandlersTest::everyPressCountsAndHeldKeysLeaveNoBacklog() {
 // A pane that asked for scrolls and then went (a panel tab left) must not leave the next step
 // waiting for a scroll that no pane will finish: the arrows would be dead from then on.
 void ReadingHandlersTest::paneGoneDuringAScrollLeavesNoStepWaiting() {
-  const AngList lines = ang(QStringLiteral("1"));
-  openHitAndSettle(AngDataRef(lines[0]));
+  const LineList lines = ang(QStringLiteral("1"));
+  openHitAndSettle(LineRef(lines[0]));
   actions_->attachPane();
   QList<int> tokens;
   connect(actions_, &ReadingActions::scrollRequested, this,
@@ -157,9 +157,9 @@ void ReadingHandlersTest::arrowsStopAtTheEnds() {
   QFETCH(QString, angNumber);
   QFETCH(int, hit);
   QFETCH(bool, down);
-  const AngList lines = ang(angNumber);
-  openHitAndSettle(AngDataRef(lines[static_cast<size_t>(hit)]));
-  QSignalSpy slideChanges(slide_, &page2viewModel::changed);
+  const LineList lines = ang(angNumber);
+  openHitAndSettle(LineRef(lines[static_cast<size_t>(hit)]));
+  QSignalSpy slideChanges(slide_, &SlideContent::changed);
   if (down)
     actions_->addFunction();
   else
@@ -175,10 +175,10 @@ void ReadingHandlersTest::arrowsStopAtTheEnds() {
 void ReadingHandlersTest::arrowsFollowTheShabadOntoTheNeighbouringAng() {
   const auto ids = [](const QVariant& list) {
     QStringList found;
-    for (const QVariant& item : list.toList()) found << item.value<AngDataRef>().id().toString();
+    for (const QVariant& item : list.toList()) found << item.value<LineRef>().id().toString();
     return found;
   };
-  openHitAndSettle(AngDataRef(ang(QStringLiteral("1"))[3]));
+  openHitAndSettle(LineRef(ang(QStringLiteral("1"))[3]));
   actions_->addFunction();
   QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
   QCOMPARE(position_->selectedAng(), 2);
@@ -231,7 +231,7 @@ void ReadingHandlersTest::assetUrls() {
     QVERIFY(image.open(QIODevice::WriteOnly));
     image.write("png");
   }
-  CustombooksModel files([documents]() -> std::optional<QString> { return documents; });
+  BackgroundImages files([documents]() -> std::optional<QString> { return documents; });
   const Assets assets(&files);
   const auto fill = [&](QString text) {
     return text.replace("<documents>", documents).replace("<outside>", root.path());

@@ -8,13 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "view_model/CustombooksModel.h"
-#include "view_model/DropdownModel.h"
-#include "view_model/MyModel.h"
-#include "view_model/NewbooksModel.h"
-#include "view_model/SettingsActions.h"
-#include "view_model/ViewSingleModel.h"
-#include "view_model/page2viewModel.h"
+#include "app/desk/Overlays.h"
+#include "app/desk/SingleDisplayTabs.h"
+#include "app/desk/Workspace.h"
+#include "app/settings/BackgroundImages.h"
+#include "app/settings/Preferences.h"
+#include "app/settings/SettingsActions.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
 
 namespace {
 
@@ -43,15 +44,17 @@ class SettingsActionsTest : public QObject {
     documents_ = std::make_unique<QTemporaryDir>();
     outside_ = std::make_unique<QTemporaryDir>();
     const QString folder = documents_->path();
-    slide_ = std::make_unique<page2viewModel>();
-    look_ = std::make_unique<MyModel>();
-    dropdown_ = std::make_unique<DropdownModel>();
-    single_ = std::make_unique<ViewSingleModel>();
-    books_ =
-        std::make_unique<CustombooksModel>([folder]() -> std::optional<QString> { return folder; });
-    newbooks_ = std::make_unique<NewbooksModel>();
-    actions_ = std::make_unique<SettingsActions>(SettingsActions::Models{
-        slide_.get(), look_.get(), dropdown_.get(), single_.get(), books_.get(), newbooks_.get()});
+    slide_ = std::make_unique<SlideContent>();
+    look_ = std::make_unique<SlideLook>();
+    preferences_ = std::make_unique<Preferences>();
+    singleDisplay_ = std::make_unique<SingleDisplayTabs>();
+    images_ =
+        std::make_unique<BackgroundImages>([folder]() -> std::optional<QString> { return folder; });
+    workspace_ = std::make_unique<Workspace>();
+    overlays_ = std::make_unique<Overlays>();
+    actions_ = std::make_unique<SettingsActions>(
+        SettingsActions::Models{slide_.get(), look_.get(), preferences_.get(), singleDisplay_.get(),
+                                images_.get(), workspace_.get(), overlays_.get()});
   }
 
   void sliderSetsSizeAndPosition_data() {
@@ -81,14 +84,12 @@ class SettingsActionsTest : public QObject {
     const double sizes[] = {slide_->gurbaniFontSize(), slide_->translationFontSize(),
                             slide_->romanFontSize(), slide_->punjabiFontSize(),
                             slide_->announcementFontSize()};
-    const double positions[] = {look_->value1(), look_->value2(), look_->value3(), look_->value4(),
-                                look_->value5()};
     QCOMPARE(sizes[slider], size);
-    QCOMPARE(positions[slider], position);
+    QCOMPARE(slide_->sliderPosition(SlideContent::Slider(slider)), position);
   }
 
   void sliderOverridesQuickToolsButLeavesQuickSize() {
-    for (int press = 0; press < 3; ++press) slide_->gurbanincrement();
+    for (int press = 0; press < 3; ++press) slide_->increaseGurbani();
     QCOMPARE(slide_->gurbaniFontSize(), 27.0);
     actions_->moveSlider(SettingsActions::Bani, 9);
     QCOMPARE(slide_->gurbaniFontSize(), 24.0);
@@ -96,86 +97,77 @@ class SettingsActionsTest : public QObject {
   }
 
   void unknownSliderChangesNothing() {
-    QSignalSpy slideSpy(slide_.get(), &page2viewModel::changed);
-    QSignalSpy lookSpy(look_.get(), &MyModel::changed);
+    QSignalSpy slideSpy(slide_.get(), &SlideContent::changed);
+    QSignalSpy lookSpy(look_.get(), &SlideLook::changed);
     actions_->moveSlider(5, 3);
     actions_->moveSlider(-1, 3);
     QCOMPARE(slideSpy.count() + lookSpy.count(), 0);
   }
 
-  void leftAlignMovesBothFlagsTogether() {
-    actions_->setLeftAlign(true);
-    QVERIFY(look_->textAlignLeft());
-    QVERIFY(dropdown_->alignSwitch());
-    actions_->setLeftAlign(false);
-    QVERIFY(!look_->textAlignLeft());
-    QVERIFY(!dropdown_->alignSwitch());
-  }
-
   void vishraamPanelOpensAndCloses() {
     actions_->setShowVishraams(true);
-    QVERIFY(dropdown_->leftSwitch());
-    QVERIFY(dropdown_->vishraamPanelOpen());
-    QCOMPARE(dropdown_->vishraamPanelHeight(), 170.0);
+    QVERIFY(preferences_->vishraamsShown());
+    QVERIFY(preferences_->vishraamPanelOpen());
+    QCOMPARE(preferences_->vishraamPanelHeight(), 170.0);
     actions_->setShowVishraams(false);
-    QVERIFY(!dropdown_->leftSwitch());
-    QVERIFY(!dropdown_->vishraamPanelOpen());
-    QCOMPARE(dropdown_->vishraamPanelHeight(), 50.0);
+    QVERIFY(!preferences_->vishraamsShown());
+    QVERIFY(!preferences_->vishraamPanelOpen());
+    QCOMPARE(preferences_->vishraamPanelHeight(), 50.0);
   }
 
   void autoPlayPanelTakesASixthOfTheWindow() {
     actions_->setAutoPlay(true, 900);
-    QVERIFY(dropdown_->autoSwitch());
-    QCOMPARE(dropdown_->autoPlayPanelHeight(), 150.0);
-    dropdown_->autovalue(12.7);
+    QVERIFY(preferences_->autoPlayOn());
+    QCOMPARE(preferences_->autoPlayPanelHeight(), 150.0);
+    preferences_->setAutoPlayDelay(12.7);
     actions_->setAutoPlay(false, 900);
-    QVERIFY(!dropdown_->autoSwitch());
-    QVERIFY(!dropdown_->autoPlayPanelOpen());
-    QCOMPARE(dropdown_->autoPlayPanelHeight(), 50.0);
-    QCOMPARE(dropdown_->autoValue(), 12.7);
+    QVERIFY(!preferences_->autoPlayOn());
+    QVERIFY(!preferences_->autoPlayPanelOpen());
+    QCOMPARE(preferences_->autoPlayPanelHeight(), 50.0);
+    QCOMPARE(preferences_->autoPlayDelay(), 12.7);
   }
 
   void quickToolsSwitchFlipsToolsHidden() {
     actions_->setQuickTools(true);
     QVERIFY(look_->toolsHidden());
-    QVERIFY(dropdown_->quickSwitch());
+    QVERIFY(preferences_->quickToolsSwitch());
     actions_->setQuickTools(false);
     QVERIFY(!look_->toolsHidden());
-    QVERIFY(!dropdown_->quickSwitch());
+    QVERIFY(!preferences_->quickToolsSwitch());
   }
 
   void shortcutTrayFlipsDisplayOnly() {
     actions_->setShortcutTray(true);
-    QVERIFY(!single_->display());
-    QVERIFY(dropdown_->shortcutSwitch());
-    QVERIFY(newbooks_->sideBarVisible());
+    QVERIFY(!singleDisplay_->display());
+    QVERIFY(preferences_->shortcutTraySwitch());
+    QVERIFY(workspace_->sideBarVisible());
     actions_->setShortcutTray(false);
-    QVERIFY(single_->display());
-    QVERIFY(!dropdown_->shortcutSwitch());
-    QVERIFY(newbooks_->sideBarVisible());
+    QVERIFY(singleDisplay_->display());
+    QVERIFY(!preferences_->shortcutTraySwitch());
+    QVERIFY(workspace_->sideBarVisible());
   }
 
   void chooseBackgroundClosesTheOverlay() {
-    books_->settingExpanded(true);
+    overlays_->setSettingsOpen(true);
     actions_->chooseBackground(QStringLiteral("assets/images/6.jpg"));
-    QVERIFY(!books_->settingsOpen());
+    QVERIFY(!overlays_->settingsOpen());
     QCOMPARE(look_->backgroundImage(), QStringLiteral("assets/images/6.jpg"));
   }
 
   void toggleSettingsClosesCeremoniesFirst() {
-    newbooks_->setThemeOpen(true);
+    overlays_->setCeremoniesOpen(true);
     actions_->toggleSettings();
-    QVERIFY(!newbooks_->themeOpen());
-    QVERIFY(books_->settingsOpen());
+    QVERIFY(!overlays_->ceremoniesOpen());
+    QVERIFY(overlays_->settingsOpen());
     actions_->toggleSettings();
-    QVERIFY(!books_->settingsOpen());
+    QVERIFY(!overlays_->settingsOpen());
   }
 
   void addedJpegIsStoredUnderADateTimeNameAndDecodes() {
     const QString jpeg = writeImage(outside_->filePath("photo.jpg"), "JPEG");
     actions_->addImage(QUrl::fromLocalFile(jpeg));
-    QTRY_COMPARE(fileNames(books_->fileList()).size(), 1);
-    const QStringList names = fileNames(books_->fileList());
+    QTRY_COMPARE(fileNames(images_->fileList()).size(), 1);
+    const QStringList names = fileNames(images_->fileList());
     QCOMPARE(names.size(), 1);
     static const QRegularExpression dateTimeName(
         QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}\.png$)"));
@@ -212,20 +204,20 @@ class SettingsActionsTest : public QObject {
       if (kind == "text") file.write("not a picture\n");
       if (kind == "broken") file.write(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(64, 'x'));
     }
-    QSignalSpy spy(books_.get(), &CustombooksModel::changed);
+    QSignalSpy spy(images_.get(), &BackgroundImages::changed);
     actions_->addImage(QUrl::fromLocalFile(picked));
     QVERIFY(spy.wait(10000));
-    QCOMPARE(fileNames(books_->fileList()).size(), added ? 1 : 0);
-    QCOMPARE(books_->imageMessage().isEmpty(), added);
-    QVERIFY(added || books_->imageMessage().contains("picked.jpg"));
+    QCOMPARE(fileNames(images_->fileList()).size(), added ? 1 : 0);
+    QCOMPARE(images_->imageMessage().isEmpty(), added);
+    QVERIFY(added || images_->imageMessage().contains("picked.jpg"));
   }
 
   void cancelledDialogChangesNothing() {
     actions_->addImage(QUrl());
-    QVERIFY(books_->fileList().isNull());
-    books_->setFileList();
-    QTRY_VERIFY(!books_->fileList().isNull());
-    QCOMPARE(books_->fileList().toList().size(), 0);
+    QVERIFY(images_->fileList().isNull());
+    images_->setFileList();
+    QTRY_VERIFY(!images_->fileList().isNull());
+    QCOMPARE(images_->fileList().toList().size(), 0);
   }
 
   void deleteRemovesOnlyEntriesOfTheFolder_data() {
@@ -244,11 +236,11 @@ class SettingsActionsTest : public QObject {
     const QString climbing =
         documents_->path() + "/../" + QDir(outside_->path()).dirName() + "/keep.png";
     const QString path = target == "inside" ? inside : target == "outside" ? outside : climbing;
-    books_->requestDelete(path);
-    books_->confirmDelete();
-    QTRY_VERIFY(!books_->fileList().isNull());
+    images_->requestDelete(path);
+    images_->confirmDelete();
+    QTRY_VERIFY(!images_->fileList().isNull());
     QCOMPARE(!QFile::exists(path), deleted);
-    QCOMPARE(fileNames(books_->fileList()),
+    QCOMPARE(fileNames(images_->fileList()),
              deleted ? QStringList() : QStringList{QStringLiteral("a.png")});
   }
 
@@ -282,14 +274,15 @@ class SettingsActionsTest : public QObject {
   }
 
  private:
+  std::unique_ptr<Overlays> overlays_;
   std::unique_ptr<QTemporaryDir> documents_;
   std::unique_ptr<QTemporaryDir> outside_;
-  std::unique_ptr<page2viewModel> slide_;
-  std::unique_ptr<MyModel> look_;
-  std::unique_ptr<DropdownModel> dropdown_;
-  std::unique_ptr<ViewSingleModel> single_;
-  std::unique_ptr<CustombooksModel> books_;
-  std::unique_ptr<NewbooksModel> newbooks_;
+  std::unique_ptr<SlideContent> slide_;
+  std::unique_ptr<SlideLook> look_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<SingleDisplayTabs> singleDisplay_;
+  std::unique_ptr<BackgroundImages> images_;
+  std::unique_ptr<Workspace> workspace_;
   std::unique_ptr<SettingsActions> actions_;
 };
 

@@ -1,0 +1,387 @@
+#include "app/data/DataFacade.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJSEngine>
+#include <QMetaObject>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
+#include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "app/data/DataFolder.h"
+#include "app/data/LineRef.h"
+#include "app/platform/Async.h"
+#include "app/platform/Logging.h"
+#include "core/catalogue/Catalogue.h"
+
+namespace {
+
+// What a worker hands back; default-constructible so that it can travel in a QFuture.
+struct ScriptureOutcome {
+  std::optional<ScriptureData> data;
+  QString error;
+};
+
+struct BanisOutcome {
+  ScriptureData data;
+  QVariantMap errors;  // token -> why its file did not load
+};
+
+struct SearchOutcome {
+  bool ok = false;
+  std::optional<LineList> list;
+  QString error;
+};
+
+std::filesystem::path toPath(const QString& path) {
+  return std::filesystem::path(path.toStdU16String());
+}
+
+ScriptureOutcome loadScripture(const QString& jsonsDir) {
+  ScriptureData data;
+  const Status loaded = data.loadScripture(toPath(QDir(jsonsDir).filePath("varsel.json")));
+  if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
+  return {std::move(data), {}};
+}
+
+// Hands the memory that a load freed back to the system, so that the next load starts from
+// the smallest footprint (the allocator otherwise keeps it for this thread).
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+BanisOutcome loadBanis(ScriptureData data, const QString& jsonsDir) {
+  QVariantMap errors;
+  const QDir banis(QDir(jsonsDir).filePath("banis"));
+  // Local to this worker, and gone once the banis are in: their texts share the scripture's.
+  TextPool texts = data.scriptureTexts();
+  for (const CatalogueEntry& entry : Catalogue::allBanis()) {
+    if (data.baniLoaded(entry.token)) continue;
+    const QString file = banis.filePath(QString::fromStdString(entry.token) + ".json");
+    const Status loaded = data.loadBani(entry.token, toPath(file), &texts);
+    if (!loaded) {
+      errors.insert(QString::fromStdString(entry.token),
+                    QString::fromStdString(loaded.error().message));
+    }
+  }
+  releaseFreedMemory();
+  return {std::move(data), std::move(errors)};
+}
+
+// What the sources worker hands back.
+struct SourcesOutcome {
+  std::optional<Library> library;
+  QString error;
+};
+
+SourcesOutcome loadSources(const QString& jsonsDir) {
+  auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")));
+  releaseFreedMemory();
+  if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
+  return {std::move(loaded).value(), {}};
+}
+
+// One stage of the start-up load, as the worker hands it back: exactly one of them is set.
+struct LoadStage {
+  std::optional<ScriptureOutcome> scripture;
+  std::optional<BanisOutcome> banis;
+  std::optional<SourcesOutcome> sources;
+};
+
+// The scripture, then the compositions (their texts shared with it), then the other sources, one
+// after the other on one worker, each handed back as soon as it is in: no stage waits for the
+// main thread, which is busy building the window while the data loads.
+void loadEverything(QPromise<LoadStage>& promise, const QString& jsonsDir) {
+  ScriptureOutcome scripture = loadScripture(jsonsDir);
+  // The banis have files of their own: they still open without the scripture.
+  ScriptureData withScripture = scripture.data.value_or(ScriptureData());
+  promise.addResult(LoadStage{std::move(scripture), std::nullopt, std::nullopt});
+  promise.addResult(
+      LoadStage{std::nullopt, loadBanis(std::move(withScripture), jsonsDir), std::nullopt});
+  promise.addResult(LoadStage{std::nullopt, std::nullopt, loadSources(jsonsDir)});
+}
+
+QString fromStd(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+SearchOutcome toOutcome(const Result<std::optional<LineList>>& result) {
+  if (!result) return {false, std::nullopt, QString::fromStdString(result.error().message)};
+  return {true, result.value(), {}};
+}
+
+Result<std::optional<LineList>> asOptional(const Result<LineList>& result) {
+  if (!result) return result.error();
+  return std::optional<LineList>(result.value());
+}
+
+SearchRoute routeOf(SearchKind kind, int mode) {
+  return SearchRoute{kind, mode};
+}
+
+// The data folder that the program's command line and its executable's place choose.
+QString defaultJsonsDir() {
+  if (!QCoreApplication::instance()) return {};
+  return DataFolder::choose(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+}
+
+}  // namespace
+
+DataFacade::DataFacade(QObject* parent)
+    : QObject(parent),
+      jsonsDir_(defaultJsonsDir()),
+      snapshot_(std::make_shared<const ScriptureData>()) {}
+
+QStringList DataFacade::scriptureFieldsWithText() const {
+  QStringList fields;
+  for (const std::string_view key : snapshot_->scriptureKeysWithText()) {
+    fields.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  }
+  return fields;
+}
+
+QVariantList DataFacade::sources() const {
+  QVariantList list;
+  for (const SourceInfo& info : snapshot_->sources()) {
+    list.append(QVariantMap{{"key", fromStd(info.key)},
+                            {"name", fromStd(info.name)},
+                            {"english", fromStd(info.english)},
+                            {"label", fromStd(info.label)},
+                            {"unit", fromStd(info.unit)}});
+  }
+  return list;
+}
+
+void DataFacade::load() {
+  const quint64 load = ++latestLoad_;
+  qCInfo(lcData).noquote() << "data folder:" << jsonsDir_;
+  loading_ = true;
+  banisReady_ = false;
+  sourcesReady_ = false;
+  sourcesError_.clear();
+  loadError_.clear();
+  baniErrors_.clear();
+  emit changed();
+  auto loading = QtConcurrent::run(
+      [dir = jsonsDir_](QPromise<LoadStage>& promise) { loadEverything(promise, dir); });
+  whenEachResult(this, std::move(loading), [this, load](LoadStage stage) {
+    if (load != latestLoad_) return;
+    if (stage.scripture) {
+      publishScripture(stage.scripture->data ? Result<ScriptureData>(*stage.scripture->data)
+                                             : Error{stage.scripture->error.toStdString()});
+    } else if (stage.banis) {
+      publishBanis(std::move(stage.banis->data), std::move(stage.banis->errors));
+    } else if (stage.sources) {
+      publishSources(stage.sources->library ? Result<Library>(std::move(*stage.sources->library))
+                                            : Error{stage.sources->error.toStdString()});
+    }
+  });
+}
+
+void DataFacade::publishScripture(Result<ScriptureData> loaded) {
+  if (!loaded) {
+    loadError_ = QString::fromStdString(loaded.error().message);
+    scriptureReady_ = false;
+    qCWarning(lcData).noquote() << "the scripture did not load:" << loadError_;
+  } else {
+    snapshot_ = std::make_shared<const ScriptureData>(std::move(loaded).value());
+    scriptureReady_ = true;
+    qCInfo(lcStartup) << "scripture searchable";
+  }
+  emit changed();
+  auto waiting = std::exchange(waitingForScripture_, {});
+  for (const auto& step : waiting) step();
+}
+
+// The sources join the snapshot as it stands now: the scripture and the banis stay shared.
+void DataFacade::publishSources(Result<Library> loaded) {
+  if (!loaded) {
+    sourcesError_ = QString::fromStdString(loaded.error().message);
+    qCWarning(lcData).noquote() << "the other sources did not load:" << sourcesError_;
+  } else {
+    ScriptureData withSources = *snapshot_;
+    withSources.adoptLibrary(std::move(loaded).value());
+    snapshot_ = std::make_shared<const ScriptureData>(std::move(withSources));
+    qCInfo(lcStartup) << "other sources searchable";
+  }
+  sourcesReady_ = true;
+  emit changed();
+}
+
+void DataFacade::publishBanis(ScriptureData loaded, QVariantMap errors) {
+  for (const QVariant& error : std::as_const(errors)) {
+    qCWarning(lcData).noquote() << "a bani did not load:" << error.toString();
+  }
+  snapshot_ = std::make_shared<const ScriptureData>(std::move(loaded));
+  baniErrors_ = std::move(errors);
+  banisReady_ = true;
+  loading_ = false;
+  emit changed();
+}
+
+void DataFacade::whenScriptureSettled(std::function<void()> step) {
+  if (scriptureReady_ || !loadError_.isEmpty()) {
+    step();
+  } else {
+    waitingForScripture_.push_back(std::move(step));
+  }
+}
+
+void DataFacade::fail(const QString& message, const ErrorCallback& onError) {
+  qCWarning(lcData).noquote() << message;
+  if (onError) onError(message);
+}
+
+void DataFacade::answerLater(Lookup lookup, OptionalListCallback onResult, ErrorCallback onError) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, lookup = std::move(lookup), onResult = std::move(onResult),
+       onError = std::move(onError)] {
+        const SearchOutcome outcome = toOutcome(lookup(*snapshot_));
+        if (!outcome.ok) {
+          fail(outcome.error, onError);
+        } else if (onResult) {
+          onResult(outcome.list);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void DataFacade::linesOfAng(const QString& ang, ListCallback onResult, ErrorCallback onError,
+                            const QString& source) {
+  whenScriptureSettled([this, ang = ang.toStdString(), source = source.toStdString(),
+                        onResult = std::move(onResult), onError = std::move(onError)] {
+    answerLater([ang, source](
+                    const ScriptureData& data) { return asOptional(data.linesOfAng(ang, source)); },
+                [onResult](const std::optional<LineList>& list) {
+                  if (onResult) onResult(list.value_or(LineList{}));
+                },
+                onError);
+  });
+}
+
+void DataFacade::linesOfBani(const QString& token, OptionalListCallback onResult,
+                             ErrorCallback onError) {
+  answerLater(
+      [token = token.toStdString()](const ScriptureData& data) { return data.linesOfBani(token); },
+      std::move(onResult), std::move(onError));
+}
+
+void DataFacade::lineWithNext(const QString& id, const QString& token, ListCallback onResult,
+                              ErrorCallback onError) {
+  answerLater([id = id.toStdString(), token = token.toStdString()](
+                  const ScriptureData& data) { return asOptional(data.lineWithNext(id, token)); },
+              [onResult = std::move(onResult)](const std::optional<LineList>& list) {
+                if (onResult) onResult(list.value_or(LineList{}));
+              },
+              std::move(onError));
+}
+
+void DataFacade::neighbourShabad(const QString& id, bool next, ListCallback onResult,
+                                 ErrorCallback onError) {
+  answerLater([id = id.toStdString(), next](
+                  const ScriptureData& data) { return asOptional(data.neighbourShabad(id, next)); },
+              [onResult = std::move(onResult)](const std::optional<LineList>& list) {
+                if (onResult) onResult(list.value_or(LineList{}));
+              },
+              std::move(onError));
+}
+
+void DataFacade::search(const SearchRoute& route, const QString& query,
+                        OptionalListCallback onResult, ErrorCallback onError,
+                        const QString& source) {
+  const quint64 request = ++latestSearch_;
+  whenScriptureSettled([this, request, route, query = query.toStdString(),
+                        source = source.toStdString(), onResult = std::move(onResult),
+                        onError = std::move(onError)] {
+    if (request != latestSearch_) return;
+    auto searching = QtConcurrent::run([data = snapshot_, route, query, source] {
+      return toOutcome(data->search(route, query, source));
+    });
+    whenFinished(this, std::move(searching),
+                 [this, request, onResult, onError](const SearchOutcome& outcome) {
+                   if (request != latestSearch_) return;
+                   if (!outcome.ok) {
+                     fail(outcome.error, onError);
+                   } else if (onResult) {
+                     onResult(outcome.list);
+                   }
+                 });
+  });
+}
+
+DataFacade::OptionalListCallback DataFacade::toJs(const QJSValue& onResult) {
+  return [this, onResult](const std::optional<LineList>& list) {
+    QJSEngine* engine = qjsEngine(this);
+    if (!engine || !onResult.isCallable()) {
+      qCWarning(lcData) << "no callable result callback to answer";
+      return;
+    }
+    const QJSValue argument =
+        list ? engine->toScriptValue(toVariantList(*list)) : QJSValue(QJSValue::NullValue);
+    const QJSValue returned = QJSValue(onResult).call({argument});
+    if (returned.isError()) qCWarning(lcData) << "result callback failed:" << returned.toString();
+  };
+}
+
+DataFacade::ErrorCallback DataFacade::toJsError(const QJSValue& onError) {
+  if (!onError.isCallable()) return {};
+  return [onError](const QString& message) { QJSValue(onError).call({QJSValue(message)}); };
+}
+
+void DataFacade::linesOfAng(const QString& ang, const QJSValue& onResult, const QJSValue& onError) {
+  const OptionalListCallback answer = toJs(onResult);
+  linesOfAng(
+      ang, [answer](const LineList& list) { answer(list); }, toJsError(onError));
+}
+
+void DataFacade::linesOfBani(const QString& token, const QJSValue& onResult,
+                             const QJSValue& onError) {
+  linesOfBani(token, toJs(onResult), toJsError(onError));
+}
+
+void DataFacade::lineWithNext(const QString& id, const QString& token, const QJSValue& onResult,
+                              const QJSValue& onError) {
+  const OptionalListCallback answer = toJs(onResult);
+  lineWithNext(
+      id, token, [answer](const LineList& list) { answer(list); }, toJsError(onError));
+}
+
+void DataFacade::searchJs(const SearchRoute& route, const QString& query, const QJSValue& onResult,
+                          const QJSValue& onError) {
+  search(route, query, toJs(onResult), toJsError(onError));
+}
+
+void DataFacade::search(int lang, const QString& text, int gurmukhiMode, int englishMode,
+                        const QJSValue& onResult, const QJSValue& onError) {
+  const auto language = lang == static_cast<int>(keyboardLanguage::English)
+                            ? keyboardLanguage::English
+                            : keyboardLanguage::Punjabi;
+  const std::string query = text.toStdString();
+  searchJs(routeSearch(language, query, gurmukhiMode, englishMode), text, onResult, onError);
+}
+
+void DataFacade::searchGurmukhi(const QString& query, int mode, const QJSValue& onResult,
+                                const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::Punjabi, mode), query, onResult, onError);
+}
+
+void DataFacade::searchEnglish(const QString& query, int mode, const QJSValue& onResult,
+                               const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::English, mode), query, onResult, onError);
+}
+
+void DataFacade::searchAng(const QString& query, int mode, const QJSValue& onResult,
+                           const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::Ang, mode), query, onResult, onError);
+}
+
+void DataFacade::searchAngPunjabi(const QString& query, int mode, const QJSValue& onResult,
+                                  const QJSValue& onError) {
+  searchJs(routeOf(SearchKind::AngPunjabi, mode), query, onResult, onError);
+}

@@ -1,0 +1,559 @@
+#include "app/desk/DeskActions.h"
+#include "app/platform/EngineObjects.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <optional>
+
+#include "app/data/DataFacade.h"
+#include "app/desk/Overlays.h"
+#include "app/desk/SingleDisplayTabs.h"
+#include "app/desk/SlideControls.h"
+#include "app/desk/Workspace.h"
+#include "app/platform/Logging.h"
+#include "app/reading/LastReading.h"
+#include "app/reading/ReadingPosition.h"
+#include "app/search/SearchState.h"
+#include "app/settings/BackgroundImages.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
+#include "core/gurmukhi/GurmukhiAscii.h"
+
+namespace {
+
+const QString kAnandSahib = QStringLiteral("Anand Sahib (Bhog)");
+const QString kMoolMantr = QStringLiteral("Mool Mantr");
+const QString kWaheguru = QStringLiteral("ਵਾਹਿਗੁਰੂ");
+const QString kBlank = QStringLiteral("Blank");
+const QString kMoolMantrText =
+    QStringLiteral("ੴ ਸਤਿ ਨਾਮੁ ਕਰਤਾ ਪੁਰਖੁ ਨਿਰਭਉ ਨਿਰਵੈਰੁ ਅਕਾਲ ਮੂਰਤਿ ਅਜੂਨੀ ਸੈਭੰ ਗੁਰ ਪ੍ਰਸਾਦਿ ॥");
+const QString kAnandToken = QStringLiteral("anand");
+constexpr int kAnandCatalogueId = 10;
+const QString kAnandName = QStringLiteral("ਅਨੰਦੁ ਸਾਹਿਬ");
+
+constexpr double kDrawerOpen = 120;
+constexpr double kDrawerClosed = 50;
+constexpr double kPanelOpen = 400;
+constexpr double kPanelClosed = 50;
+constexpr double kPanelArrowHeight = 25;
+constexpr double kPanelTitleHeight = 30;
+constexpr int kInsertNavId = 2;
+
+QString text(const QVariant& field) {
+  return field.isNull() ? QString() : field.toString();
+}
+
+std::optional<int> number(const QString& value) {
+  bool ok = false;
+  const int result = value.toInt(&ok);
+  return ok ? std::optional<int>(result) : std::nullopt;
+}
+
+}  // namespace
+
+DeskActions::DeskActions(Models models, QObject* parent) : QObject(parent), m_(models) {
+  connect(m_.data, &DataFacade::changed, this, &DeskActions::runPending);
+  connect(m_.data, &DataFacade::changed, this, &DeskActions::baniProblemsChanged);
+  reopenLastReading();
+}
+
+DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
+  return new DeskActions({engineModel<SearchState>(engine), engineModel<ReadingPosition>(engine),
+                          engineModel<SlideContent>(engine), engineModel<SlideControls>(engine),
+                          engineModel<SingleDisplayTabs>(engine),
+                          engineModel<BackgroundImages>(engine), engineModel<Workspace>(engine),
+                          engineModel<Overlays>(engine), engineModel<SlideLook>(engine),
+                          engineModel<DataFacade>(engine), keptForEngine<LastReading>(engine)});
+}
+
+QStringList DeskActions::viewText() const {
+  return {kAnandSahib, kMoolMantr, kWaheguru, kBlank};
+}
+
+QVariantMap DeskActions::baniProblems() const {
+  QVariantMap problems = m_.data->baniErrors();
+  for (QVariant& problem : problems) {
+    problem = QStringLiteral("Could not be loaded: ") + problem.toString();
+  }
+  return problems;
+}
+
+// ---- opening banis and history entries
+
+void DeskActions::chooseBani(const QVariantMap& entry) {
+  whenBanisLoaded([this, entry] { openBani(entry); });
+}
+
+void DeskActions::andBhog() {
+  whenBanisLoaded([this] { openAnand({}); });
+}
+
+void DeskActions::reopen(const LineRef& entry) {
+  if (!entry.valid()) return;
+  if (text(entry.id()).contains(QLatin1Char('b')))
+    whenBanisLoaded([this, entry] { reopenBani(currentEntry(entry), Reopen::OnSlide); });
+  else
+    reopenLine(entry, Reopen::OnSlide);
+}
+
+// A composition's last line is recorded in the history without a notification, so a history row
+// may still hold the entry as it was before: the history's own record of that id holds the line.
+LineRef DeskActions::currentEntry(const LineRef& entry) const {
+  const LineRef current = m_.search->history()->entryWithId(text(entry.id()));
+  return current.valid() ? current : entry;
+}
+
+QString DeskActions::historyLabel(const LineRef& entry) const {
+  const QString id = text(entry.id());
+  if (id.contains(QLatin1Char('b'))) return {};
+  const std::string place =
+      entry.valid() ? placeOf(*entry.record(), m_.data->snapshot()->sources()) : std::string();
+  const QString prefix =
+      place.empty() ? QString() : QString::fromStdString(place) + QStringLiteral(" \u00B7 ");
+  return prefix + id + QStringLiteral(". ");
+}
+
+void DeskActions::openBani(const QVariantMap& entry) {
+  const int id = entry.value(QStringLiteral("id")).toInt();
+  const QString token = entry.value(QStringLiteral("token")).toString();
+  const QString name = entry.value(QStringLiteral("nameUni")).toString();
+  fetch({QStringLiteral("1"), token, 0},
+        [=, this](const QVariant& slideLines, const QVariant& shabadLines) {
+          m_.reading->setSelectedIndex(0);
+          m_.reading->setAng(0, 1);
+          m_.slide->setLineNo(1);
+          m_.reading->setBanisName(token);
+          markShown(slideLines);
+          m_.slide->setSlideLines(slideLines);
+          m_.search->addToHistory(m_.search->makeBaniEntry(id, name, token));
+          closeCompositions();
+          showShabad(shabadLines);
+        });
+}
+
+void DeskActions::openAnand(std::function<void()> then) {
+  fetch({QStringLiteral("1"), kAnandToken, 0}, [this, then](const QVariant& slideLines,
+                                                            const QVariant& shabadLines) {
+    m_.reading->setSelectedIndex(0);
+    m_.reading->setAng(0, 1);
+    m_.slide->setLineNo(1);
+    m_.reading->setBanisName(kAnandToken);
+    markShown(slideLines);
+    m_.slide->setSlideLines(slideLines);
+    m_.reading->setShabadLines(shabadLines);
+    m_.search->addToHistory(m_.search->makeBaniEntry(kAnandCatalogueId, kAnandName, kAnandToken));
+    tellShabadPane();
+    if (then) then();
+  });
+}
+
+void DeskActions::reopenBani(const LineRef& entry, Reopen how) {
+  const QString stored = text(entry.line());
+  const QString lineId = stored.isEmpty() ? QStringLiteral("1") : stored;
+  const std::optional<int> line = number(lineId);
+  if (!line) {
+    qCWarning(lcApp) << "history entry" << text(entry.id()) << "has no line number:" << lineId;
+    return;
+  }
+  const QString token = text(entry.english());
+  fetch({lineId, token, 0},
+        [this, line = *line, token, how](const QVariant& slideLines, const QVariant& shabadLines) {
+          m_.reading->setIsScrollable(true);
+          m_.reading->setAng(0, line);
+          if (how == Reopen::OnSlide) m_.slide->setLineNo(line);
+          m_.reading->setBanisName(token);
+          markShown(slideLines);
+          if (how == Reopen::OnSlide) m_.slide->setSlideLines(slideLines);
+          showShabad(shabadLines);
+        });
+}
+
+void DeskActions::reopenLine(const LineRef& entry, Reopen how) {
+  const std::optional<int> ang = number(text(entry.ang()));
+  const std::optional<int> id = number(text(entry.id()));
+  if (!ang || !id) {
+    qCWarning(lcApp) << "history entry without a numeric ang and id:" << text(entry.id());
+    return;
+  }
+  const QString source = text(entry.source());
+  fetch({QString::number(*id), QString(), *ang, source},
+        [this, entry, ang = *ang, id = *id, source, how](const QVariant& slideLines,
+                                                         const QVariant& shabadLines) {
+          m_.reading->setIsScrollable(true);
+          m_.reading->setSource(source);
+          m_.reading->setAng(ang, id);
+          if (how == Reopen::OnSlide) {
+            m_.slide->setAnnouncementText(QString());
+            m_.slide->setLineNo(id);
+          }
+          m_.reading->setBanisName(QString());
+          m_.reading->setSelectedAngData(entry);
+          if (how == Reopen::OnSlide) m_.slide->setSlideLines(slideLines);
+          showShabad(shabadLines);
+        });
+}
+
+void DeskActions::whenBanisLoaded(std::function<void()> step) {
+  if (!m_.data->banisLoaded())
+    qCInfo(lcApp) << "the bani files are still loading; the choice opens once they are loaded";
+  whenLoaded([this] { return m_.data->banisLoaded(); }, std::move(step));
+}
+
+// Runs step once loaded() holds, at once or when the data facade has loaded more; a later
+// request, or a fetch, takes its place.
+void DeskActions::whenLoaded(std::function<bool()> loaded, std::function<void()> step) {
+  if (loaded()) {
+    pending_ = {};
+    step();
+    return;
+  }
+  pending_ = {std::move(loaded), std::move(step)};
+}
+
+void DeskActions::runPending() {
+  if (!pending_.step || !pending_.loaded()) return;
+  std::exchange(pending_, {}).step();
+}
+
+// ---- the reading open when the app last ended
+
+void DeskActions::reopenLastReading() {
+  const std::optional<LastReading::Place> place =
+      m_.lastReading ? m_.lastReading->placeToReopen() : std::nullopt;
+  if (!place) return;
+  auto loaded = [this, inComposition = !place->composition.isEmpty()] {
+    return inComposition ? m_.data->banisLoaded() : m_.data->sourcesLoaded();
+  };
+  whenLoaded(loaded, [this, place = *place] {
+    m_.lastReading->forgetPlaceToReopen();
+    if (readingOpen()) return;
+    auto missing = [place] {
+      qCWarning(lcApp).noquote() << "line" << place.line << "of"
+                                 << (place.composition.isEmpty() ? "the scripture"
+                                                                 : place.composition)
+                                 << "was open when the app last ended but is not in the data;"
+                                 << "nothing is reopened";
+    };
+    m_.data->lineWithNext(
+        QString::number(place.line), place.composition,
+        [this, place, missing](const LineList& found) {
+          if (found.empty()) return missing();
+          reopenFound(place, found.front());
+        },
+        [missing](const QString&) { missing(); });
+  });
+}
+
+// line: the line looked up for the place open when the app last ended.
+void DeskActions::reopenFound(const LastReading::Place& place, const LinePtr& line) {
+  if (readingOpen()) return;
+  const Reopen how = m_.lastReading->lastRunQuit() ? Reopen::InPaneOnly : Reopen::OnSlide;
+  if (place.composition.isEmpty()) return reopenLine(LineRef(line), how);
+  LineRecord entry;
+  entry.english = place.composition.toStdString();
+  entry.line = line->id;
+  reopenBani(LineRef(std::make_shared<const LineRecord>(std::move(entry))), how);
+}
+
+// Whether the shabad pane lists an ang or a composition.
+bool DeskActions::readingOpen() const {
+  return m_.reading->selectedAng() != 0 || !m_.reading->banisName().isEmpty();
+}
+
+// Fetches the slide's lines, then the shabad pane's, and applies both when the request is still
+// the newest; a failed lookup is logged by the data layer and changes nothing.
+void DeskActions::fetch(const Opening& opening, Apply apply) {
+  const quint64 request = ++latestRequest_;
+  pending_ = {};
+  m_.data->lineWithNext(opening.lineId, opening.token, [=, this](const LineList& slide) {
+    if (request != latestRequest_) return;
+    if (slide.empty()) {
+      qCWarning(lcApp) << "no line" << opening.lineId << "in" << opening.token;
+      return;
+    }
+    fetchShabad(request, opening, QVariant(toVariantList(slide)), apply);
+  });
+}
+
+void DeskActions::fetchShabad(quint64 request, const Opening& opening, const QVariant& slideLines,
+                              Apply apply) {
+  if (opening.token.isEmpty()) {
+    m_.data->linesOfAng(
+        QString::number(opening.ang),
+        [=, this](const LineList& lines) {
+          if (request == latestRequest_) apply(slideLines, QVariant(toVariantList(lines)));
+        },
+        {}, opening.source);
+    return;
+  }
+  m_.data->linesOfBani(opening.token, [=, this](const std::optional<LineList>& lines) {
+    if (request != latestRequest_) return;
+    if (!lines) {
+      qCWarning(lcApp) << "the bani" << opening.token << "has no lines";
+      return;
+    }
+    apply(slideLines, QVariant(toVariantList(*lines)));
+  });
+}
+
+// The line a composition opens at is marked as shown, like every line stepped to after it.
+void DeskActions::markShown(const QVariant& slideLines) {
+  const auto line = slideLines.toList().value(0).value<LineRef>();
+  if (line.valid()) m_.reading->setSelectedAngData(line);
+}
+
+void DeskActions::showShabad(const QVariant& lines) {
+  m_.reading->setShabadLines(lines);
+  tellShabadPane();
+}
+
+// The shabad lines are assigned without a notification of their own; the pane is told once
+// they are in place so that it lists them at once, and the keyboard goes back to it.
+void DeskActions::tellShabadPane() {
+  emit m_.reading->changed();
+  m_.reading->focusNode()->requestFocus();
+}
+
+// ---- the slide control pane
+
+void DeskActions::showFixedSlide(const QString& slideText) {
+  if (slideText == kAnandSahib) {
+    whenBanisLoaded([this] { openAnand([this] { m_.slide->setAnnouncementText(QString()); }); });
+  } else if (slideText == kMoolMantr) {
+    m_.slide->setAnnouncementText(kMoolMantrText);
+  } else if (slideText == kWaheguru) {
+    m_.slide->setAnnouncementText(kWaheguru);
+  } else if (slideText == kBlank) {
+    m_.slide->setAnnouncementText(QString());
+    m_.slide->clearLineNo();
+  } else {
+    qCWarning(lcApp) << "no fixed slide" << slideText;
+  }
+}
+
+void DeskActions::addEmptySlide() {
+  m_.slide->clearLineNo();
+  m_.slide->setAnnouncementText(QString());
+}
+
+void DeskActions::addWaheguruSlide() {
+  m_.slide->setAnnouncementText(kWaheguru);
+}
+
+void DeskActions::addAnnouncement(const QString& announcement, bool gurmukhi) {
+  m_.slide->setAnnouncementText(
+      gurmukhi ? QString::fromStdString(placeWaitingSihari(announcement.toStdString()))
+               : announcement);
+}
+
+QString DeskActions::announcementInput(const QString& previous, const QString& typed,
+                                       bool gurmukhi) const {
+  if (!gurmukhi) return typed;
+  return QString::fromStdString(retypeEditedWords(previous.toStdString(), typed.toStdString()));
+}
+
+void DeskActions::setAnnouncementGurmukhi(bool on) {
+  m_.slideControls->setGurbaniLang(on);
+}
+
+void DeskActions::toggleDrawer() {
+  if (m_.slideControls->expanded())
+    m_.slideControls->setExpanded(false, kDrawerClosed);
+  else
+    m_.slideControls->setExpanded(true, kDrawerOpen);
+}
+
+double DeskActions::navContentHeight(int navId, bool drawerOpen, double windowHeight) const {
+  const double base = windowHeight / 2.6;
+  if (!drawerOpen) return base - 50;
+  return base - (navId == kInsertNavId ? 90 : 120);
+}
+
+// ---- the home screen's overlays
+
+DeskActions::Flag DeskActions::compositions() const {
+  return {[this] { return m_.overlays->compositionsOpen(); },
+          [this](bool on) { m_.overlays->setCompositionsOpen(on); }};
+}
+
+DeskActions::Flag DeskActions::ceremonies() const {
+  return {[this] { return m_.overlays->ceremoniesOpen(); },
+          [this](bool on) { m_.overlays->setCeremoniesOpen(on); }};
+}
+
+DeskActions::Flag DeskActions::settings() const {
+  return {[this] { return m_.overlays->settingsOpen(); },
+          [this](bool on) { m_.overlays->setSettingsOpen(on); }};
+}
+
+// Turns an open flag off; otherwise closes the first open overlay of closesFirst and turns the
+// flag on.
+void DeskActions::toggle(const Flag& flag, std::initializer_list<Flag> closesFirst) {
+  if (flag.isOn()) {
+    flag.set(false);
+    return;
+  }
+  for (const Flag& other : closesFirst) {
+    if (other.isOn()) {
+      other.set(false);
+      break;
+    }
+  }
+  flag.set(true);
+}
+
+void DeskActions::toggleCompositions() {
+  toggle(compositions(), {ceremonies(), settings()});
+}
+
+void DeskActions::toggleCeremonies() {
+  toggle(ceremonies(), {compositions(), settings()});
+}
+
+void DeskActions::toggleSettings() {
+  m_.images->setFileList();
+  toggle(settings(), {ceremonies(), compositions()});
+}
+
+void DeskActions::closeCompositions() {
+  toggle(compositions(), {ceremonies()});
+}
+
+void DeskActions::closeCeremonies() {
+  toggle(ceremonies(), {compositions()});
+}
+
+void DeskActions::closeOverlays() {
+  for (const Flag& overlay : {compositions(), ceremonies(), settings()})
+    if (overlay.isOn()) overlay.set(false);
+}
+
+void DeskActions::chooseTheme(const QString& picture) {
+  closeCeremonies();
+  m_.look->setBackgroundImage(picture);
+}
+
+double DeskActions::ceremonySectionHeight(double windowHeight) const {
+  return windowHeight >= 900 ? windowHeight / 5.5 : windowHeight / 4.5;
+}
+
+// ---- the single display's floating panel
+
+QString DeskActions::panelTitle(int tabId) const {
+  switch (tabId) {
+    case 1:
+      return QStringLiteral("Search");
+    case 2:
+      return QStringLiteral("History");
+    case 3:
+      return QStringLiteral("Shabad");
+    case 4:
+      return QStringLiteral("Insert");
+    default:
+      return QStringLiteral("Others");
+  }
+}
+
+void DeskActions::toggleDisplay() {
+  const bool open = !m_.singleDisplay->display();
+  m_.singleDisplay->setDisplay(open, open ? kPanelOpen : kPanelClosed);
+  m_.workspace->setSideBarVisible(open);
+}
+
+// ---- the quick tools
+
+namespace {
+
+// What a minus or plus press does: the row it resizes and by how much.
+struct SizeStep {
+  SlideContent::QuickRow row;
+  double delta;
+};
+
+// The step of a minus or plus button; nullopt for an eye button.
+std::optional<SizeStep> sizeStep(int button) {
+  using Row = SlideContent::QuickRow;
+  switch (button) {
+    case DeskActions::GurbaniMinus:
+      return SizeStep{Row::Gurbani, -1};
+    case DeskActions::GurbaniPlus:
+      return SizeStep{Row::Gurbani, 1};
+    case DeskActions::TranslationMinus:
+      return SizeStep{Row::Translation, -1};
+    case DeskActions::TranslationPlus:
+      return SizeStep{Row::Translation, 1};
+    case DeskActions::PunjabiMinus:
+      return SizeStep{Row::Punjabi, -1};
+    case DeskActions::PunjabiPlus:
+      return SizeStep{Row::Punjabi, 1};
+    case DeskActions::RomanMinus:
+      return SizeStep{Row::Roman, -1};
+    case DeskActions::RomanPlus:
+      return SizeStep{Row::Roman, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool DeskActions::quickToolActs(int button) const {
+  const std::optional<SizeStep> step = sizeStep(button);
+  return quickToolAllowed(button) && (!step || m_.slide->canStep(step->row, step->delta));
+}
+
+// Whether the button acts in the present state of the slide, its size bounds aside.
+bool DeskActions::quickToolAllowed(int button) const {
+  const bool lineShown = m_.slide->lineNo() != 0;
+  switch (button) {
+    case GurbaniMinus:
+    case GurbaniPlus:
+    case TranslationEye:
+    case PunjabiEye:
+    case RomanEye:
+      return lineShown;
+    case TranslationPlus:
+      return m_.slide->translationVisible();
+    case PunjabiPlus:
+      return m_.slide->punjabiVisible();
+    case RomanPlus:
+      return m_.slide->romanVisible();
+    case TranslationMinus:
+    case PunjabiMinus:
+    case RomanMinus:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DeskActions::pressQuickTool(int button) {
+  if (!quickToolActs(button)) return;
+  SlideContent& s = *m_.slide;
+  if (const std::optional<SizeStep> step = sizeStep(button)) {
+    s.step(step->row, step->delta);
+    return;
+  }
+  switch (button) {
+    case TranslationEye:
+      s.setTranslationVisible(!s.translationVisible());
+      break;
+    case PunjabiEye:
+      s.setPunjabiVisible(!s.punjabiVisible());
+      break;
+    case RomanEye:
+      s.setRomanVisible(!s.romanVisible());
+      break;
+    default:
+      break;
+  }
+}
+
+void DeskActions::toggleQuickTools(int control, int view, double windowHeight) {
+  if (!m_.slide->quickToolsExpanded()) {
+    m_.slide->setQuickTools(true, windowHeight);
+    return;
+  }
+  const bool arrowOnSlidePane = control == Arrow && view == SlidePane;
+  m_.slide->setQuickTools(false, arrowOnSlidePane ? kPanelArrowHeight : kPanelTitleHeight);
+}

@@ -1,0 +1,106 @@
+#include "app/reading/ReadingPosition.h"
+
+#include <algorithm>
+
+#include "app/platform/Logging.h"
+#include "core/scripture/Shabads.h"
+
+namespace {
+
+QString idOf(const LineRef& line) {
+  return line.id().toString();
+}
+
+// The ang of a line with its source, as one key.
+QString angOf(const LineRef& line) {
+  return line.source().toString() + QLatin1Char('/') + line.ang().toString();
+}
+
+}  // namespace
+
+ReadingPosition::ReadingPosition(QObject* parent)
+    : QObject(parent), focusNode_(new FocusNode(this)) {}
+
+void ReadingPosition::setSelectedIndex(const QVariant& index) {
+  selectedIndex_ = index.isValid() ? index : QVariant::fromValue(nullptr);
+}
+
+void ReadingPosition::setShabadLines(const QVariant& lines) {
+  shabadLines_ = lines.isValid() ? lines : QVariant::fromValue(nullptr);
+}
+
+// The lines marked as shown belong to the composition they were shown in: another composition,
+// or leaving the compositions for the scripture, starts the marks over.
+void ReadingPosition::setBanisName(const QString& name) {
+  if (name != banisName_) clearMarks();
+  banisName_ = name;
+  emit changed();
+}
+
+void ReadingPosition::setAng(int ang, int id) {
+  selectedAng_ = ang;
+  selectedId_ = id;
+  emit changed();
+}
+
+void ReadingPosition::setSource(const QString& source) {
+  if (source == source_) return;
+  source_ = source;
+  emit changed();
+}
+
+void ReadingPosition::setIsScrollable(bool scrollable) {
+  isScrollable_ = scrollable;
+  emit changed();
+}
+
+void ReadingPosition::setSelectedAngData(const LineRef& line) {
+  if (!line.valid()) {
+    qCWarning(lcModels) << "setSelectedAngData: no record given";
+    return;
+  }
+  const bool keepsMarks = !banisName_.isEmpty() || markedAngs_.contains(angOf(line));
+  if (selectedAngData_.isEmpty() || keepsMarks) {
+    mark(line);
+  } else {
+    startSelection(line);
+  }
+  emit changed();
+}
+
+void ReadingPosition::continueSelectedAngData(const LineRef& line) {
+  if (line.valid()) mark(line);
+}
+
+void ReadingPosition::startSelection(const LineRef& line) {
+  clearMarks();
+  mark(line);
+}
+
+QString ReadingPosition::homeId() const {
+  return selectedAngData_.isEmpty() ? QString() : idOf(selectedAngData_.first().value<LineRef>());
+}
+
+void ReadingPosition::mark(const LineRef& line) {
+  selectedAngData_.append(QVariant::fromValue(line));
+  shownIds_.insert(idOf(line));
+  markedAngs_.insert(angOf(line));
+}
+
+void ReadingPosition::clearMarks() {
+  selectedAngData_.clear();
+  shownIds_.clear();
+  markedAngs_.clear();
+}
+
+QVariantList ReadingPosition::selectedShabadSpan() const {
+  if (selectedAng_ == 0) return {};
+  const LineList lines = toAngList(shabadLines_.toList());
+  const std::string selected = std::to_string(selectedId_);
+  const auto line = std::find_if(lines.cbegin(), lines.cend(), [&selected](const LinePtr& record) {
+    return record->id == selected;
+  });
+  const auto run = shabadRunAt(lines, static_cast<std::size_t>(line - lines.cbegin()));
+  if (!run) return {};
+  return {static_cast<int>(run->first), static_cast<int>(run->last)};
+}

@@ -1,0 +1,130 @@
+#include "app/settings/Preferences.h"
+
+#include "app/desk/OptionItems.h"
+
+namespace {
+
+// The translation languages in the order the drop-down lists them, with the field of a line
+// record that holds each.
+struct Language {
+  QString name;
+  QString field;
+};
+
+const std::vector<Language>& languages() {
+  static const std::vector<Language> list{{"English", "english"}, {"Spanish", "spanish"},
+                                          {"French", "french"},   {"Gujarati", "gujarati"},
+                                          {"Arabic", "arabic"},   {"Odia", "odia"},
+                                          {"Telugu", "telugu"}};
+  return list;
+}
+
+const Language* languageNamed(const QString& name) {
+  for (const Language& language : languages()) {
+    if (language.name == name) return &language;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Preferences::Preferences(QObject* parent)
+    : QObject(parent),
+      settingsSectionList_{optionItem(1, true, "Slide Layout"),
+                           optionItem(2, false, "Bani & Languages"),
+                           optionItem(3, false, "App Settings")} {}
+
+QStringList Preferences::baniLengthList() const {
+  return {"Short", "Medium", "Long", "Extra Long"};
+}
+
+QStringList Preferences::vishraamOptionList() const {
+  return {"Gradient Background", "Colored Word", "Gradient BackGround"};
+}
+
+QStringList Preferences::languageList() const {
+  QStringList names;
+  for (const Language& language : languages()) names.append(language.name);
+  return names;
+}
+
+QStringList Preferences::languageTitles() const {
+  QStringList titles;
+  for (const Language& language : languages()) {
+    titles.append(hasText(language.field) ? language.name
+                                          : language.name + QStringLiteral(" (not in the data)"));
+  }
+  return titles;
+}
+
+QString Preferences::translationField() const {
+  const Language* chosen =
+      chosenLanguage_.isNull() ? nullptr : languageNamed(chosenLanguage_.toString());
+  return chosen ? chosen->field : QStringLiteral("english");
+}
+
+void Preferences::setFieldsWithText(const QStringList& fields) {
+  if (fieldsWithText_ == fields) return;
+  fieldsWithText_ = fields;
+  emit changed();
+}
+
+bool Preferences::hasText(const QString& field) const {
+  return !fieldsWithText_ || fieldsWithText_->contains(field);
+}
+
+void Preferences::chooseLanguage(const QString& value) {
+  const Language* language = languageNamed(value);
+  if (language && !hasText(language->field)) {
+    emit changed();
+    return;
+  }
+  store(chosenLanguage_, value);
+}
+
+QStringList Preferences::transliterationList() const {
+  return {"English", "Devnagari"};
+}
+
+QStringList Preferences::vishraamSourceList() const {
+  return {"STTM 2", "iGurbani", "bani DB Living"};
+}
+
+void Preferences::setQuickTools(bool open, double height) {
+  vishraamPanelOpen_ = open;
+  vishraamPanelHeight_ = height;
+  emit changed();
+}
+
+void Preferences::setAutoPlayPanel(bool open, double height) {
+  autoPlayPanelOpen_ = open;
+  autoPlayPanelHeight_ = height;
+  emit changed();
+}
+
+void Preferences::selectSettingsSection(int index) {
+  if (!selectOption(settingsSectionList_, index, true)) return;
+  emit changed();
+}
+
+void Preferences::clearChoice(Choice choice) {
+  QVariant* const fields[] = {&chosenTransliteration_, &chosenBaniLength_, &chosenVishraamOption_,
+                              &chosenVishraamSource_, &chosenLanguage_};
+  *fields[int(choice)] = QVariant::fromValue(nullptr);
+  emit changed();
+}
+
+void Preferences::store(bool& field, bool value) {
+  field = value;
+  emit changed();
+}
+
+void Preferences::store(double& field, double value) {
+  field = value;
+  emit changed();
+}
+
+void Preferences::store(QVariant& field, const QString& value) {
+  field = value;
+  emit changed();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+// The other settings: switches, chosen language, transliteration, bani length and vishraam
+// choices with the lists they come from, the settings sections and two panels.
+class Preferences : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(double autoPlayDelay READ autoPlayDelay NOTIFY changed)
+  Q_PROPERTY(double vishraamPanelHeight READ vishraamPanelHeight NOTIFY changed)
+  Q_PROPERTY(double autoPlayPanelHeight READ autoPlayPanelHeight NOTIFY changed)
+  Q_PROPERTY(bool vishraamPanelOpen READ vishraamPanelOpen NOTIFY changed)
+  Q_PROPERTY(bool autoPlayPanelOpen READ autoPlayPanelOpen NOTIFY changed)
+  Q_PROPERTY(QStringList baniLengthList READ baniLengthList CONSTANT)
+  Q_PROPERTY(QStringList vishraamOptionList READ vishraamOptionList CONSTANT)
+  Q_PROPERTY(QStringList languageList READ languageList CONSTANT)
+  // The entries of the translation drop-down: languageList, each language that the loaded data
+  // has no text for marked "<language> (not in the data)".
+  Q_PROPERTY(QStringList languageTitles READ languageTitles NOTIFY changed)
+  Q_PROPERTY(QStringList transliterationList READ transliterationList CONSTANT)
+  Q_PROPERTY(QStringList vishraamSourceList READ vishraamSourceList CONSTANT)
+  Q_PROPERTY(QVariantList settingsSectionList READ settingsSectionList NOTIFY changed)
+  Q_PROPERTY(bool autoPlayOn READ autoPlayOn NOTIFY changed)
+  Q_PROPERTY(bool vishraamsShown READ vishraamsShown NOTIFY changed)
+  Q_PROPERTY(bool collectStatistics READ collectStatistics NOTIFY changed)
+  Q_PROPERTY(bool quickToolsSwitch READ quickToolsSwitch NOTIFY changed)
+  Q_PROPERTY(bool shortcutTraySwitch READ shortcutTraySwitch NOTIFY changed)
+  Q_PROPERTY(bool liveFeedFiles READ liveFeedFiles NOTIFY changed)
+  Q_PROPERTY(bool limitChangelog READ limitChangelog NOTIFY changed)
+  Q_PROPERTY(QVariant chosenTransliteration READ chosenTransliteration NOTIFY changed)
+  Q_PROPERTY(QVariant chosenBaniLength READ chosenBaniLength NOTIFY changed)
+  Q_PROPERTY(QVariant chosenVishraamOption READ chosenVishraamOption NOTIFY changed)
+  Q_PROPERTY(QVariant chosenVishraamSource READ chosenVishraamSource NOTIFY changed)
+  Q_PROPERTY(QVariant chosenLanguage READ chosenLanguage NOTIFY changed)
+  // The field of a line record that the slide shows as its translation: the chosen language's,
+  // "english" while none or a text outside languageList is chosen.
+  Q_PROPERTY(QString translationField READ translationField NOTIFY changed)
+
+ public:
+  // The five drop-down choices, each a text of its list or none.
+  enum class Choice { Literation, BaniLength, VishraamOption, VishraamSource, Language };
+
+  explicit Preferences(QObject* parent = nullptr);
+
+  double autoPlayDelay() const { return autoPlayDelay_; }
+  double vishraamPanelHeight() const { return vishraamPanelHeight_; }
+  double autoPlayPanelHeight() const { return autoPlayPanelHeight_; }
+  bool vishraamPanelOpen() const { return vishraamPanelOpen_; }
+  bool autoPlayPanelOpen() const { return autoPlayPanelOpen_; }
+  QStringList baniLengthList() const;
+  QStringList vishraamOptionList() const;
+  QStringList languageList() const;
+  QStringList languageTitles() const;
+  QStringList transliterationList() const;
+  QStringList vishraamSourceList() const;
+  QVariantList settingsSectionList() const { return settingsSectionList_; }
+  bool autoPlayOn() const { return autoPlayOn_; }
+  bool vishraamsShown() const { return vishraamsShown_; }
+  bool collectStatistics() const { return collectStatistics_; }
+  bool quickToolsSwitch() const { return quickToolsSwitch_; }
+  bool shortcutTraySwitch() const { return shortcutTraySwitch_; }
+  bool liveFeedFiles() const { return liveFeedFiles_; }
+  bool limitChangelog() const { return limitChangelog_; }
+  // Each a string once chosen, null before.
+  QVariant chosenTransliteration() const { return chosenTransliteration_; }
+  QVariant chosenBaniLength() const { return chosenBaniLength_; }
+  QVariant chosenVishraamOption() const { return chosenVishraamOption_; }
+  QVariant chosenVishraamSource() const { return chosenVishraamSource_; }
+  QVariant chosenLanguage() const { return chosenLanguage_; }
+  QString translationField() const;
+
+  // The record fields that the loaded data holds text for. Until it is set every language counts
+  // as available.
+  void setFieldsWithText(const QStringList& fields);
+
+  Q_INVOKABLE void setAutoPlayDelay(double value) { store(autoPlayDelay_, value); }
+  Q_INVOKABLE void setQuickTools(bool open, double height);
+  Q_INVOKABLE void setAutoPlayPanel(bool open, double height);
+  Q_INVOKABLE void setAutoPlayOn(bool on) { store(autoPlayOn_, on); }
+  Q_INVOKABLE void setVishraamsShown(bool on) { store(vishraamsShown_, on); }
+  Q_INVOKABLE void setCollectStatistics(bool on) { store(collectStatistics_, on); }
+  Q_INVOKABLE void setQuickToolsSwitch(bool on) { store(quickToolsSwitch_, on); }
+  Q_INVOKABLE void setShortcutTraySwitch(bool on) { store(shortcutTraySwitch_, on); }
+  Q_INVOKABLE void setLiveFeedFiles(bool on) { store(liveFeedFiles_, on); }
+  Q_INVOKABLE void setLimitChangelog(bool on) { store(limitChangelog_, on); }
+  Q_INVOKABLE void chooseTransliteration(const QString& value) {
+    store(chosenTransliteration_, value);
+  }
+  Q_INVOKABLE void chooseBaniLength(const QString& value) { store(chosenBaniLength_, value); }
+  Q_INVOKABLE void chooseVishraamOption(const QString& value) {
+    store(chosenVishraamOption_, value);
+  }
+  Q_INVOKABLE void chooseVishraamSource(const QString& value) {
+    store(chosenVishraamSource_, value);
+  }
+  // A language of languageList that the data has no text for is refused: the choice stays and
+  // the listeners are told, so that the drop-down shows it again.
+  Q_INVOKABLE void chooseLanguage(const QString& value);
+  Q_INVOKABLE void selectSettingsSection(int index);
+  // Takes a choice back to none, as at start, and notifies.
+  void clearChoice(Choice choice);
+
+ signals:
+  void changed();
+
+ private:
+  void store(bool& field, bool value);
+  void store(double& field, double value);
+  void store(QVariant& field, const QString& value);
+  bool hasText(const QString& field) const;
+
+  double autoPlayDelay_ = 10;
+  double vishraamPanelHeight_ = 50;
+  double autoPlayPanelHeight_ = 50;
+  bool vishraamPanelOpen_ = false;
+  bool autoPlayPanelOpen_ = false;
+  QVariantList settingsSectionList_;
+  bool autoPlayOn_ = false;
+  bool vishraamsShown_ = false;
+  bool collectStatistics_ = false;
+  bool quickToolsSwitch_ = false;
+  bool shortcutTraySwitch_ = false;
+  bool liveFeedFiles_ = false;
+  bool limitChangelog_ = false;
+  QVariant chosenTransliteration_ = QVariant::fromValue(nullptr);
+  QVariant chosenBaniLength_ = QVariant::fromValue(nullptr);
+  QVariant chosenVishraamOption_ = QVariant::fromValue(nullptr);
+  QVariant chosenVishraamSource_ = QVariant::fromValue(nullptr);
+  QVariant chosenLanguage_ = QVariant::fromValue(nullptr);
+  std::optional<QStringList> fieldsWithText_;
+};

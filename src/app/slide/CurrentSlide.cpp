@@ -1,0 +1,150 @@
+#include "app/slide/CurrentSlide.h"
+
+#include <QHash>
+#include <QMetaProperty>
+#include <QQmlEngine>
+
+#include "app/data/LineRef.h"
+#include "app/platform/EngineObjects.h"
+#include "app/settings/Preferences.h"
+#include "app/slide/SlideContent.h"
+#include "app/slide/SlideLook.h"
+
+namespace {
+
+const QColor kGurbaniColour(0x22, 0x53, 0x98);
+// The Gurbani colour at 60 % opacity.
+const QColor kNextLineColour(0x22, 0x53, 0x98, 153);
+
+// The settings preview's sample: a line, its teeka, transliteration and next line, and its
+// translation in each language, by the field of a line record that holds that language.
+const QString kSampleGurbani = QStringLiteral("ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥");
+const QString kSamplePunjabi =
+    QStringLiteral("ਪ੍ਰਭੂ ਦੇ ਦਾਸ ਆਪਣੇ ਪ੍ਰਭੂ ਪਾਸੋਂ ਜੋ ਕੁਝ ਮੰਗਦੇ ਹਨ ਉਹ ਉਹੀ ਕੁਝ ਉਹਨਾਂ ਨੂੰ ਦੇਂਦਾ ਹੈ।");
+const QString kSampleRoman = QStringLiteral("jo maageh thaakur apunay tay so-ee so-ee dayvai.");
+const QString kSampleNextLine = QStringLiteral("ਨਾਨਕ ਦਾਸੁ ਮੁਖ ਤੇ ਜੋ ਬੋਲੈ ਈਹਾ ਊਹਾ ਸਚੁ ਹੋਵੈ ॥੨॥੧੪॥੪੫॥");
+
+QString sampleTranslation(const QString& field) {
+  static const QHash<QString, QString> samples{
+      {"english",
+       "Whatever devotees asks from their Master, He blesses them with that very thing."},
+      {"spanish",
+       "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo."},
+      {"french", "Tout ce que les dévots demandent à leur Maître, Il les en bénit."},
+      {"gujarati", "ભક્તો તેમના ગુરુ પાસે જે કંઈ માંગે છે, તે તેમને આશીર્વાદ આપે છે."},
+      {"odia",
+       "ଭକ୍ତମାନେ ସେମାନଙ୍କ ଗୁରୁଙ୍କଠାରୁ ଯାହା ପଚାରନ୍ତି, ସେ ସେମାନଙ୍କୁ ସେହି ଜିନିଷ ଦ୍ୱାରା ଆଶୀର୍ବାଦ "
+       "କରନ୍ତି |"},
+      {"arabic", "كل ما يطلبه المحبون من سيدهم ، فإنه يباركهم بهذا الشيء بالذات."},
+      {"telugu", "భక్తులు తమ గురువును ఏది అడిగినా, ఆ విషయాన్ని వారికి అనుగ్రహిస్తాడు."}};
+  return samples.value(field, samples.value(QStringLiteral("english")));
+}
+
+// A record's field as text, "" when the record holds none.
+QString textOf(const LineRef& line, const QString& field) {
+  const QMetaObject& meta = LineRef::staticMetaObject;
+  const int index = meta.indexOfProperty(field.toLatin1().constData());
+  if (index < 0) return QString();
+  const QVariant value = meta.property(index).readOnGadget(&line);
+  return value.isNull() ? QString() : value.toString();
+}
+
+// The id of the first line of lines, 0 when there is none or it is no number.
+int firstId(const QVariantList& lines) {
+  return lines.isEmpty() ? 0 : lines.first().value<LineRef>().id().toString().toInt();
+}
+
+}  // namespace
+
+CurrentSlide::CurrentSlide(Models models, QObject* parent) : QObject(parent), m_(models) {
+  connect(m_.slide, &SlideContent::changed, this, &CurrentSlide::update);
+  connect(m_.slide, &SlideContent::slideLinesAssigned, this, &CurrentSlide::update);
+  connect(m_.look, &SlideLook::changed, this, &CurrentSlide::update);
+  connect(m_.preferences, &Preferences::changed, this, &CurrentSlide::update);
+  update();
+}
+
+CurrentSlide* CurrentSlide::makeFor(QQmlEngine* engine, Models models, QObject* parent) {
+  return keepForEngine(engine, new CurrentSlide(models, parent));
+}
+
+CurrentSlide* CurrentSlide::create(QQmlEngine* engine, QJSEngine*) {
+  if (auto* made = keptForEngine<CurrentSlide>(engine)) return made;
+  return new CurrentSlide({engineModel<SlideContent>(engine), engineModel<SlideLook>(engine),
+                           engineModel<Preferences>(engine)});
+}
+
+void CurrentSlide::update() {
+  shownLines_ = linesToShow();
+  publish(snapshot_, build(shownLines_), &CurrentSlide::snapshotChanged);
+  publish(sample_, buildSample(), &CurrentSlide::sampleChanged);
+}
+
+void CurrentSlide::publish(SlideSnapshot& held, SlideSnapshot next,
+                           void (CurrentSlide::*changed)()) {
+  if (next == held) return;
+  held = std::move(next);
+  emit(this->*changed)();
+}
+
+QVariantList CurrentSlide::linesToShow() const {
+  const QVariantList assigned = m_.slide->slideLines().toList();
+  const int lineNo = m_.slide->lineNo();
+  if (lineNo != 0 && firstId(assigned) == lineNo) return assigned;
+  return snapshot_.showingLine() ? shownLines_ : QVariantList();
+}
+
+SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
+  if (!m_.slide->announcementText().isEmpty()) {
+    SlideSnapshot slide = withLook(SlideSnapshot::Kind::Announcement);
+    slide.announcement = m_.slide->announcementText();
+    return slide;
+  }
+  if (m_.slide->lineNo() == 0 || lines.isEmpty()) return withLook(SlideSnapshot::Kind::Blank);
+  const auto line = lines.first().value<LineRef>();
+  SlideSnapshot slide = withLook(SlideSnapshot::Kind::Line);
+  slide.gurbani = textOf(line, QStringLiteral("name"));
+  slide.translation = textOf(line, m_.preferences->translationField());
+  slide.punjabi = textOf(line, QStringLiteral("punjabi"));
+  slide.roman = textOf(line, QStringLiteral("roman"));
+  slide.nextLine = textOf(lines.value(1, lines.first()).value<LineRef>(), QStringLiteral("name"));
+  slide.english = textOf(line, QStringLiteral("english"));
+  slide.translationVisible = m_.slide->translationVisible() && !slide.translation.isEmpty();
+  slide.englishVisible = m_.slide->translationVisible() && !slide.english.isEmpty();
+  slide.punjabiVisible = m_.slide->punjabiVisible();
+  slide.romanVisible = m_.slide->romanVisible();
+  slide.nextLineVisible = m_.slide->nextLineVisible() && slide.nextLine != slide.gurbani;
+  return slide;
+}
+
+SlideSnapshot CurrentSlide::buildSample() const {
+  SlideSnapshot slide = withLook(SlideSnapshot::Kind::Line);
+  slide.gurbani = kSampleGurbani;
+  slide.translation = sampleTranslation(m_.preferences->translationField());
+  slide.punjabi = kSamplePunjabi;
+  slide.roman = kSampleRoman;
+  slide.nextLine = kSampleNextLine;
+  slide.translationVisible = slide.punjabiVisible = slide.romanVisible = true;
+  slide.nextLineVisible = m_.slide->nextLineVisible();
+  return slide;
+}
+
+SlideSnapshot CurrentSlide::withLook(SlideSnapshot::Kind kind) const {
+  SlideSnapshot slide;
+  slide.kind = kind;
+  slide.announcementSize = m_.slide->announcementFontSize();
+  slide.gurbaniSize = m_.slide->gurbaniFontSize();
+  slide.translationSize = m_.slide->translationFontSize();
+  slide.punjabiSize = m_.slide->punjabiFontSize();
+  slide.romanSize = m_.slide->romanFontSize();
+  slide.quickGurbaniSize = m_.slide->quickGurbaniFontSize();
+  slide.quickTranslationSize = m_.slide->quickTranslationFontSize();
+  slide.quickPunjabiSize = m_.slide->quickPunjabiFontSize();
+  slide.quickRomanSize = m_.slide->quickRomanFontSize();
+  slide.alignLeft = m_.look->textAlignLeft();
+  slide.gurbaniColour = kGurbaniColour;
+  slide.nextLineColour = kNextLineColour;
+  slide.textColour = Qt::black;
+  slide.background = m_.look->backgroundImage();
+  return slide;
+}

@@ -1,0 +1,462 @@
+// The browser output's server. The one file that uses Qt HTTP Server (a technical preview in
+// Qt 6.4, whose WebSocket upgrade changes in later versions): the bounded connections, the
+// handling of each request and the upgrade to a WebSocket on the same port.
+#include "app/web/WebServer.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <QtHttpServer/QAbstractHttpServer>
+#include <QtHttpServer/QHttpServerRequest>
+#include <QtHttpServer/QHttpServerResponder>
+#include <functional>
+
+#include "app/platform/Logging.h"
+#include "app/settings/Assets.h"
+#include "app/slide/CurrentSlide.h"
+#include "app/web/SlideJson.h"
+
+namespace {
+
+const QByteArray kCodeCookie = QByteArrayLiteral("tarvik-code");
+const QString kCodeParameter = QStringLiteral("code");
+const QString kWebSocketPath = QStringLiteral("/ws");
+// A background larger than this is not served (the screens decode theirs scaled down).
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+// Pages send nothing; anything larger than this from one is refused by the socket itself.
+constexpr quint64 kMaxIncomingBytes = 1024;
+
+struct Page {
+  const char* path;
+  const char* resource;
+  const char* type;
+};
+
+const Page kPages[] = {
+    {"/", ":/tarvik/web/slide.html", "text/html; charset=utf-8"},
+    {"/overlay", ":/tarvik/web/overlay.html", "text/html; charset=utf-8"},
+    {"/page.js", ":/tarvik/web/page.js", "text/javascript; charset=utf-8"},
+    {"/page.css", ":/tarvik/web/page.css", "text/css; charset=utf-8"},
+    {"/fonts/gurmukhi-regular.ttf", ":/tarvik/web/NotoSansGurmukhi-Regular.ttf", "font/ttf"},
+    {"/fonts/gurmukhi-bold.ttf", ":/tarvik/web/NotoSansGurmukhi-Bold.ttf", "font/ttf"},
+};
+
+// Sent with every reply: the pages load nothing from elsewhere, and the code in an address is
+// never passed on.
+const QList<QPair<QByteArray, QByteArray>> kCommonHeaders{
+    {"Cache-Control", "no-store"},
+    {"X-Content-Type-Options", "nosniff"},
+    {"Referrer-Policy", "no-referrer"},
+    {"Content-Security-Policy",
+     "default-src 'self'; img-src 'self'; style-src 'self'; font-src 'self'; "
+     "connect-src 'self'; form-action 'self'"},
+};
+
+const QByteArray kCodeForm =
+    "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Tarvik</title></head>"
+    "<body><form method=\"get\"><label>Type the six-digit code shown in Tarvik's App Settings "
+    "<input name=\"code\" inputmode=\"numeric\" pattern=\"[0-9]{6}\" autofocus></label> "
+    "<button>Show the slide</button></form></body></html>";
+
+WebReply textReply(int status, const QByteArray& text) {
+  return {status, "text/plain; charset=utf-8", text + '\n', {}};
+}
+
+// The value of the cookie named name in a Cookie header, "" when absent.
+QString cookieValue(const QByteArray& header, const QByteArray& name) {
+  for (const QByteArray& pair : header.split(';')) {
+    const qsizetype equals = pair.indexOf('=');
+    if (equals > 0 && pair.left(equals).trimmed() == name) {
+      return QString::fromLatin1(pair.mid(equals + 1).trimmed());
+    }
+  }
+  return QString();
+}
+
+bool isUpgrade(const WebRequest& request) {
+  return request.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+// A request from a page of another site (a WebSocket is not bound to its page's site) names
+// that site as its origin.
+bool fromOwnPage(const WebRequest& request) {
+  const QByteArray origin = request.header("origin");
+  return origin.isEmpty() || origin == "http://" + request.header("host");
+}
+
+// Closes a connection whose request grows past the bound or is not done in time, an idle kept-
+// alive connection too. It stands down once the connection is a WebSocket. It counts the open
+// connections while it lives.
+class ConnectionGuard : public QObject {
+ public:
+  ConnectionGuard(QTcpSocket* socket, const SlideWebServer::Limits& limits,
+                  std::shared_ptr<int> open)
+      : QObject(socket), limits_(limits), open_(std::move(open)) {
+    ++*open_;
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, socket, &QTcpSocket::abort);
+    // Connected before the server's own reading: it counts every byte that arrives, and an
+    // oversized request is cut off before the server reads any more of it.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+      received_ += socket->bytesAvailable();
+      if (received_ <= limits_.requestBytes) return;
+      // Nobody reads this connection again; closing it lets the server release it.
+      QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+      socket->abort();
+    });
+    deadline_.start(limits_.requestTimeoutMs);
+  }
+  ~ConnectionGuard() override {
+    --*open_;
+    if (gone_) gone_();
+  }
+
+  void requestAnswered() {
+    received_ = 0;
+    deadline_.start(limits_.requestTimeoutMs);
+  }
+
+  // The connection is a WebSocket from now on; gone runs when it closes.
+  void standDown(std::function<void()> gone) {
+    deadline_.stop();
+    disconnect(parent(), nullptr, this, nullptr);
+    gone_ = std::move(gone);
+  }
+
+ private:
+  const SlideWebServer::Limits limits_;
+  const std::shared_ptr<int> open_;
+  QTimer deadline_;
+  qint64 received_ = 0;
+  std::function<void()> gone_;
+};
+
+ConnectionGuard* guardOf(const QTcpSocket* socket) {
+  for (QObject* child : socket->children()) {
+    if (auto* guard = dynamic_cast<ConnectionGuard*>(child)) return guard;
+  }
+  return nullptr;
+}
+
+// A TCP server whose connections are guarded, and no more than the limit open at once.
+class GuardedTcpServer : public QTcpServer {
+ public:
+  GuardedTcpServer(const SlideWebServer::Limits& limits, QObject* parent)
+      : QTcpServer(parent), limits_(limits) {}
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor) || *open_ >= limits_.connections) {
+      socket->abort();
+      socket->deleteLater();
+      return;
+    }
+    new ConnectionGuard(socket, limits_, open_);
+    addPendingConnection(socket);
+  }
+
+ private:
+  const SlideWebServer::Limits limits_;
+  const std::shared_ptr<int> open_ = std::make_shared<int>(0);
+};
+
+WebRequest webRequestOf(const QHttpServerRequest& request, const QTcpSocket* socket) {
+  WebRequest web;
+  web.get = request.method() == QHttpServerRequest::Method::Get;
+  web.url = request.url();
+  web.headers = request.headers();
+  web.bodySize = request.body().size();
+  web.peer = socket->peerAddress();
+  return web;
+}
+
+}  // namespace
+
+QByteArray WebRequest::header(const QByteArray& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  }
+  return QByteArray();
+}
+
+// Hands every request to the SlideWebServer and writes its reply, or lets the connection
+// become a WebSocket, or drops it. In Qt 6.4 a request with an Upgrade: websocket header
+// becomes a WebSocket after it was handled, whatever was answered, unless its connection is
+// closed: an upgrade is dropped unless it was allowed (Qt then logs that the closed
+// connection has no transaction to roll back).
+class PageServer : public QAbstractHttpServer {
+ public:
+  explicit PageServer(SlideWebServer* owner) : owner_(owner) {}
+
+ protected:
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+    ConnectionGuard* guard = guardOf(socket);
+    const SlideWebServer::Answer answer = owner_->answer(webRequestOf(request, socket));
+    switch (answer.action) {
+      case SlideWebServer::Action::Drop:
+        socket->abort();
+        break;
+      case SlideWebServer::Action::Upgrade: {
+        const QPair<QHostAddress, quint16> peer{socket->peerAddress(), socket->peerPort()};
+        owner_->upgrades_.insert(peer);
+        // A handshake that fails leaves no allowance behind.
+        if (guard)
+          guard->standDown([owner = QPointer(owner_), peer] {
+            if (owner) owner->upgrades_.remove(peer);
+          });
+        break;
+      }
+      case SlideWebServer::Action::Reply:
+        write(request, socket, answer.reply);
+        if (guard) guard->requestAnswered();
+        break;
+    }
+    return true;
+  }
+
+  // Never called: every request is handled.
+  void missingHandler(const QHttpServerRequest&, QTcpSocket* socket) override { socket->abort(); }
+
+ private:
+  static void write(const QHttpServerRequest& request, QTcpSocket* socket, const WebReply& reply) {
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+    responder.writeHeader("Content-Type", reply.type);
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    for (const auto& [name, value] : kCommonHeaders) responder.writeHeader(name, value);
+    for (const auto& [name, value] : reply.headers) responder.writeHeader(name, value);
+    responder.writeBody(reply.body);
+  }
+
+  SlideWebServer* owner_;
+};
+
+SlideWebServer::SlideWebServer(CurrentSlide* slide, Assets* assets, Limits limits, QObject* parent)
+    : QObject(parent), slide_(slide), assets_(assets), limits_(limits) {
+  // Blacked out, the pages keep the empty slide they have.
+  connect(slide_, &CurrentSlide::snapshotChanged, this, [this] {
+    if (!blackedOut_) pushSlide();
+  });
+  heartbeat_.setInterval(kHeartbeatMs);
+  connect(&heartbeat_, &QTimer::timeout, this, [this] { send(QString()); });
+  heartbeat_.start();
+}
+
+SlideWebServer::~SlideWebServer() {
+  // The pages go before the server that holds their connections.
+  close();
+}
+
+quint16 SlideWebServer::listen(quint16 port, bool network, int tries) {
+  close();
+  for (int i = 0; i < tries && port + i <= 0xFFFF; ++i) {
+    if (listenOn(port == 0 ? 0 : quint16(port + i), network)) return port_;
+  }
+  return 0;
+}
+
+bool SlideWebServer::listenOn(quint16 port, bool network) {
+  server_ = std::make_unique<PageServer>(this);
+  connect(server_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
+          &SlideWebServer::acceptPages);
+  QTcpServer* first =
+      network ? bindTo(QHostAddress::Any, port) : bindTo(QHostAddress::LocalHost, port);
+  if (!first && network) first = bindTo(QHostAddress::AnyIPv4, port);
+  if (!first) {
+    server_.reset();
+    return false;
+  }
+  port_ = first->serverPort();
+  // Where the computer has no IPv6 loopback, 127.0.0.1 alone serves.
+  if (!network) bindTo(QHostAddress::LocalHostIPv6, port_);
+  return true;
+}
+
+QTcpServer* SlideWebServer::bindTo(const QHostAddress& address, quint16 port) {
+  auto* tcp = new GuardedTcpServer(limits_, server_.get());
+  if (!tcp->listen(address, port)) {
+    delete tcp;
+    return nullptr;
+  }
+  server_->bind(tcp);
+  return tcp;
+}
+
+void SlideWebServer::close() {
+  const QList<QWebSocket*> pages = std::exchange(pages_, {});
+  for (QWebSocket* page : pages) {
+    page->disconnect(this);
+    page->abort();
+    delete page;
+  }
+  upgrades_.clear();
+  server_.reset();
+  port_ = 0;
+  if (!pages.isEmpty()) emit pageCountChanged();
+}
+
+SlideWebServer::Answer SlideWebServer::answer(const WebRequest& request) {
+  const bool upgrade = isUpgrade(request);
+  const auto refuse = [upgrade](WebReply reply) {
+    return upgrade ? Answer{Action::Drop, {}} : Answer{Action::Reply, std::move(reply)};
+  };
+  if (!request.get) {
+    WebReply reply = textReply(405, "Only GET is served");
+    reply.headers.emplaceBack("Allow", "GET");
+    return refuse(reply);
+  }
+  if (request.headers.size() > limits_.headers) return refuse(textReply(431, "Too many headers"));
+  if (request.bodySize > 0) return refuse(textReply(413, "A request carries no body"));
+  if (!WebAccess::isDirectHost(QString::fromLatin1(request.header("host"))) ||
+      !fromOwnPage(request)) {
+    return refuse(textReply(403, "Forbidden"));
+  }
+  const QString queryCode = QUrlQuery(request.url).queryItemValue(kCodeParameter);
+  const QString code =
+      queryCode.isEmpty() ? cookieValue(request.header("cookie"), kCodeCookie) : queryCode;
+  switch (access_.check(request.peer, code)) {
+    case WebAccess::Verdict::Refused:
+      return refuse(textReply(403, "Forbidden: the code is wrong or no longer valid"));
+    case WebAccess::Verdict::NeedsCode:
+      return refuse({403, "text/html; charset=utf-8", kCodeForm, {}});
+    case WebAccess::Verdict::Allowed:
+      break;
+  }
+  Answer answer = route(request, upgrade);
+  if (!queryCode.isEmpty() && !WebAccess::isLoopback(request.peer)) {
+    // The page keeps the code it was opened with: its later requests carry it as a cookie.
+    answer.reply.headers.emplaceBack("Set-Cookie", kCodeCookie + '=' + queryCode.toLatin1() +
+                                                       "; Path=/; HttpOnly; SameSite=Strict");
+  }
+  return answer;
+}
+
+SlideWebServer::Answer SlideWebServer::route(const WebRequest& request, bool upgrade) {
+  const QString path = request.url.path();
+  if (path == kWebSocketPath) {
+    if (upgrade) return {Action::Upgrade, {}};
+    WebReply reply = textReply(426, "Upgrade Required");
+    reply.headers.emplaceBack("Upgrade", "websocket");
+    return {Action::Reply, reply};
+  }
+  if (upgrade) return {Action::Drop, {}};
+  if (path == QLatin1String("/text")) {
+    return {Action::Reply,
+            {200,
+             "application/json; charset=utf-8",
+             QJsonDocument(slideAsText(shownSlide())).toJson(QJsonDocument::Compact),
+             {}}};
+  }
+  if (path == QLatin1String("/background")) return {Action::Reply, background()};
+  return {Action::Reply, resource(path)};
+}
+
+WebReply SlideWebServer::resource(const QString& path) const {
+  for (const Page& page : kPages) {
+    if (path != QLatin1String(page.path)) continue;
+    QFile file(QString::fromLatin1(page.resource));
+    if (!file.open(QIODevice::ReadOnly)) break;
+    return {200, page.type, file.readAll(), {}};
+  }
+  return textReply(404, "Not found");
+}
+
+WebReply SlideWebServer::background() {
+  const QUrl url = assets_->url(shownSlide().background);
+  if (url.isEmpty()) return textReply(404, "Not found");
+  const QString path =
+      url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+  const QFileInfo info(path);
+  const QString source = path + QLatin1Char('@') + info.lastModified().toString(Qt::ISODateWithMs);
+  if (source == backgroundSource_) return backgroundReply_;
+  QFile file(path);
+  if (info.size() > kMaxPictureBytes || !file.open(QIODevice::ReadOnly)) {
+    return textReply(404, "Not found");
+  }
+  const QByteArray bytes = file.readAll();
+  const QString type = QMimeDatabase().mimeTypeForData(bytes).name();
+  if (!type.startsWith(QLatin1String("image/"))) return textReply(404, "Not found");
+  backgroundSource_ = source;
+  backgroundReply_ = {200, type.toLatin1(), bytes, {}};
+  return backgroundReply_;
+}
+
+QString SlideWebServer::backgroundAddress() const {
+  const QString name = shownSlide().background;
+  if (assets_->url(name).isEmpty()) return QString();
+  const QByteArray version = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
+  return QStringLiteral("/background?v=") + QString::fromLatin1(version.toHex().left(12));
+}
+
+QString SlideWebServer::slideMessage() const {
+  const QJsonObject slide = slideForPages(shownSlide(), backgroundAddress(), blackedOut_);
+  return QString::fromUtf8(QJsonDocument(slide).toJson(QJsonDocument::Compact));
+}
+
+void SlideWebServer::setBlackedOut(bool black) {
+  if (black == blackedOut_) return;
+  blackedOut_ = black;
+  pushSlide();
+}
+
+SlideSnapshot SlideWebServer::shownSlide() const {
+  return blackedOut_ ? SlideSnapshot{} : slide_->snapshot();
+}
+
+void SlideWebServer::acceptPages() {
+  while (server_ && server_->hasPendingWebSocketConnections()) {
+    QWebSocket* page = server_->nextPendingWebSocketConnection().release();
+    page->setParent(this);
+    const bool allowed = upgrades_.remove({page->peerAddress(), page->peerPort()}) &&
+                         page->requestUrl().path() == kWebSocketPath &&
+                         pages_.size() < limits_.pages;
+    if (!allowed) {
+      page->abort();
+      page->deleteLater();
+      continue;
+    }
+    addPage(page);
+  }
+}
+
+void SlideWebServer::addPage(QWebSocket* page) {
+  page->setMaxAllowedIncomingFrameSize(kMaxIncomingBytes);
+  page->setMaxAllowedIncomingMessageSize(kMaxIncomingBytes);
+  connect(page, &QWebSocket::disconnected, this, [this, page] { removePage(page); });
+  pages_.append(page);
+  page->sendTextMessage(slideMessage());
+  page->flush();
+  emit pageCountChanged();
+}
+
+void SlideWebServer::removePage(QWebSocket* page) {
+  if (!pages_.removeOne(page)) return;
+  page->deleteLater();
+  emit pageCountChanged();
+}
+
+void SlideWebServer::pushSlide() {
+  send(slideMessage());
+  qCDebug(lcWeb) << "slide pushed to" << pages_.size() << "pages";
+}
+
+void SlideWebServer::send(const QString& message) {
+  for (QWebSocket* page : QList<QWebSocket*>(pages_)) {
+    if (page->bytesToWrite() > limits_.backlogBytes) {
+      qCInfo(lcWeb) << "closed a page that stopped reading:" << page->peerAddress().toString();
+      page->abort();
+      removePage(page);
+      continue;
+    }
+    page->sendTextMessage(message);
+    page->flush();
+  }
+}

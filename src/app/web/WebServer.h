@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QTimer>
+#include <QUrl>
+#include <memory>
+
+#include "app/slide/SlideSnapshot.h"
+#include "app/web/WebAccess.h"
+
+class Assets;
+class CurrentSlide;
+class PageServer;
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+
+// One request as the server judges it.
+struct WebRequest {
+  bool get = true;
+  QUrl url;
+  QList<QPair<QByteArray, QByteArray>> headers;
+  qint64 bodySize = 0;
+  QHostAddress peer;
+
+  // The value of the header named name (any case), "" when absent.
+  QByteArray header(const QByteArray& name) const;
+};
+
+// Bounds of a request and of the pages served at once.
+struct WebLimits {
+  qint64 requestBytes = 16 * 1024;
+  int headers = 64;
+  // A request must arrive in this time, and a kept-alive connection closes when idle as long.
+  int requestTimeoutMs = 10000;
+  int connections = 512;
+  int pages = 256;
+  // A page whose unread pushes pile up past this has stopped reading: it is closed (it
+  // reconnects and gets the slide at once when it reads again).
+  qint64 backlogBytes = 1024 * 1024;
+};
+
+// A reply to one request: its status, content type, body and further headers.
+struct WebReply {
+  int status = 200;
+  QByteArray type;
+  QByteArray body;
+  QList<QPair<QByteArray, QByteArray>> headers;
+};
+
+// The HTTP and WebSocket server of the browser output, on one port: the pages and their fonts
+// from the app's resources, the slide as JSON at /text, the slide's background at /background
+// and, at /ws, a WebSocket that gets the slide at once and again at every change.
+//
+// It only reads: nothing a browser sends changes the app. Requests are bounded in size, header
+// count and time; only GET is served; a path that is not one of the fixed routes gets 404, and
+// no path from a request reaches the file system.
+class SlideWebServer : public QObject {
+  Q_OBJECT
+
+ public:
+  using Limits = WebLimits;
+  // Pages hear from the server at least this often, so a page can tell a lost connection.
+  static constexpr int kHeartbeatMs = 10000;
+
+  SlideWebServer(CurrentSlide* slide, Assets* assets, Limits limits = {},
+                 QObject* parent = nullptr);
+  ~SlideWebServer() override;
+
+  // Listens on port on this computer only (127.0.0.1 and ::1), or on every address when
+  // network is set. When port is taken the next ones are tried, tries in all; port 0 takes a
+  // free one. Returns the port listened on, 0 when none could be had.
+  quint16 listen(quint16 port, bool network, int tries = 1);
+  // Stops listening and closes every connection.
+  void close();
+  quint16 port() const { return port_; }
+  bool listening() const { return port_ != 0; }
+  int pageCount() const { return int(pages_.size()); }
+  WebAccess& access() { return access_; }
+  // Blacked out, every page and /text get an empty slide, and the full page draws black.
+  void setBlackedOut(bool black);
+
+  // What the server answers to a request: a reply, the upgrade to a WebSocket, or dropping the
+  // connection (an upgrade it does not allow). Tests call it directly to play a network peer.
+  enum class Action { Reply, Upgrade, Drop };
+  struct Answer {
+    Action action = Action::Reply;
+    WebReply reply;
+  };
+  Answer answer(const WebRequest& request);
+
+ signals:
+  void pageCountChanged();
+
+ private:
+  friend class PageServer;
+
+  Answer route(const WebRequest& request, bool upgrade);
+  bool listenOn(quint16 port, bool network);
+  QTcpServer* bindTo(const QHostAddress& address, quint16 port);
+  void acceptPages();
+  void addPage(QWebSocket* page);
+  void removePage(QWebSocket* page);
+  void pushSlide();
+  void send(const QString& message);
+  // The current slide, or an empty one while blacked out.
+  SlideSnapshot shownSlide() const;
+  QString slideMessage() const;
+  QString backgroundAddress() const;
+  WebReply background();
+  WebReply resource(const QString& path) const;
+
+  CurrentSlide* slide_;
+  Assets* assets_;
+  const Limits limits_;
+  WebAccess access_;
+  std::unique_ptr<PageServer> server_;
+  quint16 port_ = 0;
+  bool blackedOut_ = false;
+  QList<QWebSocket*> pages_;
+  // The peers whose upgrade to a WebSocket was allowed, by address and port, until it arrives.
+  QSet<QPair<QHostAddress, quint16>> upgrades_;
+  QTimer heartbeat_;
+  // The background last served, by the address it resolved to.
+  QString backgroundSource_;
+  WebReply backgroundReply_;
+};

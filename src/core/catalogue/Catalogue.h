@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One entry of the bani catalogue.
+struct CatalogueEntry {
+  int id = 0;
+  std::string token;
+  std::string name;  // ASCII Gurmukhi-font spelling
+  std::string nameUni;
+  std::string transliteration;
+  // Present on some entries only: "english", "hindi", "en", "hi", "ipa", "ur".
+  std::optional<std::map<std::string, std::string>> transliterations;
+};
+
+// The built-in bani catalogue: fixed tables, built on first use.
+namespace Catalogue {
+const std::vector<CatalogueEntry>& allBanis();
+const std::vector<CatalogueEntry>& nitnemBanis();
+const std::vector<CatalogueEntry>& popularBanis();
+}  // namespace Catalogue

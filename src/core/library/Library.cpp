@@ -1,0 +1,113 @@
+#include "core/library/Library.h"
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <utility>
+
+#include "core/scripture/LineFile.h"
+
+namespace {
+
+// The texts a source repeats on many lines.
+constexpr std::uint32_t kSourceSharedKeys =
+    lineKeySet({"ang", "ang_punjabi", "line", "line_punjabi", "shabadId", "source"});
+
+std::string textOf(simdjson::dom::object object, std::string_view key) {
+  std::string_view text;
+  if (object[key].get(text) != simdjson::SUCCESS) return {};
+  return std::string(text);
+}
+
+int numberOf(simdjson::dom::object object, std::string_view key) {
+  const std::string text = textOf(object, key);
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+Error indexError(const std::filesystem::path& file, std::string_view what) {
+  return Error{file.string() + ": " + std::string(what)};
+}
+
+// The texts that only a shown line needs: read again from the file for it.
+constexpr std::uint32_t kShownOnlyKeys = lineKeySet({"punjabi", "roman"});
+
+}  // namespace
+
+Result<LineList> LeftOutTexts::wholeLines(const ScriptureIndex& index,
+                                          const LineList& lines) const {
+  if (lineOffsets.empty()) return lines;
+  std::vector<std::uint64_t> offsets;
+  std::vector<const LineRecord*> indexedLines;
+  for (const LinePtr& line : lines) {
+    const LinePtr* indexed = line->id ? index.lineWithId(*line->id) : nullptr;
+    if (indexed == nullptr) return Error{"a line that is not of " + file.string()};
+    offsets.push_back(lineOffsets[static_cast<std::size_t>(indexed - index.lines.data())]);
+    indexedLines.push_back(indexed->get());
+  }
+  auto whole = LineFile::recordsAt(file, offsets);
+  if (!whole) return whole;
+  for (std::size_t i = 0; i < whole->size(); ++i) {
+    const LineRecord& read = *(*whole)[i];
+    if (read.id != indexedLines[i]->id || read.name != indexedLines[i]->name)
+      return Error{file.string() + ": has changed since it was loaded"};
+  }
+  return whole;
+}
+
+Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "sources.json";
+  simdjson::padded_string padded;
+  if (simdjson::padded_string::load(file.string()).get(padded) != simdjson::SUCCESS) {
+    return indexError(file, "cannot be read");
+  }
+  simdjson::dom::parser parser;
+  simdjson::dom::array entries;
+  if (parser.parse(padded)["sources"].get(entries) != simdjson::SUCCESS) {
+    return indexError(file, "no \"sources\" list");
+  }
+  std::vector<SourceInfo> sources;
+  for (simdjson::dom::element element : entries) {
+    simdjson::dom::object entry;
+    if (element.get(entry) != simdjson::SUCCESS) return indexError(file, "a source is no object");
+    SourceInfo info{textOf(entry, "key"),     textOf(entry, "name"),
+                    textOf(entry, "english"), textOf(entry, "label"),
+                    textOf(entry, "unit"),    textOf(entry, "unit_punjabi"),
+                    numberOf(entry, "units"), numberOf(entry, "lines")};
+    if (info.key.empty()) return indexError(file, "a source has no \"key\"");
+    sources.push_back(std::move(info));
+  }
+  return sources;
+}
+
+Result<Library> loadLibrary(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder / "sources.json")) return Library();
+  auto infos = readSourcesIndex(folder);
+  if (!infos) return infos.error();
+  Library library;
+  for (SourceInfo& info : *infos) {
+    TextPool repeated;
+    std::vector<std::uint64_t> offsets;
+    const std::filesystem::path file = folder / (info.key + ".json");
+    auto parsed =
+        LineFile::fromFile(file, {&repeated, kSourceSharedKeys}, {kShownOnlyKeys, &offsets});
+    if (!parsed) return parsed.error();
+    LineList lines = std::move(parsed->data).value_or(LineList());
+    auto index = std::make_shared<const ScriptureIndex>(
+        ScriptureIndex::build(std::move(lines), ScriptureIndex::Hits::Whole));
+    library.push_back({std::move(info), std::move(index), {file, std::move(offsets)}});
+  }
+  return library;
+}
+
+std::string placeOf(const LineRecord& line, const std::vector<SourceInfo>& sources) {
+  if (!line.source) return {};
+  for (const SourceInfo& info : sources) {
+    if (info.key != *line.source) continue;
+    const std::string unit(line.ang ? *line.ang : std::string_view());
+    if (line.line) return info.label + " " + unit + ", " + std::string(*line.line);
+    return info.label + ", " + info.unit + " " + unit;
+  }
+  return {};
+}

@@ -1,0 +1,433 @@
+#include "core/library/ScriptureData.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "core/catalogue/Catalogue.h"
+#include "core/library/ScriptureIndex.h"
+#include "core/library/SearchText.h"
+#include "core/scripture/Shabads.h"
+
+namespace {
+
+constexpr std::string_view kGurmukhiDigitLead = "\xE0\xA9";  // U+0A66..U+0A6F: E0 A9 A6..AF
+
+bool startsWithLatinDigit(std::string_view text) {
+  return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+bool startsWithGurmukhiDigit(std::string_view text) {
+  if (text.size() < 3 || text.substr(0, 2) != kGurmukhiDigitLead) return false;
+  const auto last = static_cast<unsigned char>(text[2]);
+  return last >= 0xA6 && last <= 0xAF;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+LineList pick(const LineList& lines, const std::vector<std::uint32_t>& indices) {
+  LineList picked;
+  picked.reserve(indices.size());
+  for (const std::uint32_t index : indices) picked.push_back(lines[index]);
+  return picked;
+}
+
+LineList pickReduced(const ScriptureIndex& index, const std::vector<std::uint32_t>& indices) {
+  LineList picked;
+  picked.reserve(indices.size());
+  for (const std::uint32_t line : indices) picked.push_back(index.reducedRecord(line));
+  return picked;
+}
+
+Error missingField(std::string_view field) {
+  return Error{"a line of the scripture has no \"" + std::string(field) + "\""};
+}
+
+SearchResult angLines(const std::map<std::string, LineList, std::less<>>& byAng,
+                      std::string_view query) {
+  const auto found = byAng.find(query);
+  return std::optional<LineList>(found == byAng.end() ? LineList() : found->second);
+}
+
+// The first line of lines whose id equals id (both may lack a value).
+const LinePtr* firstWithId(const LineList& lines, const OptionalText& id) {
+  for (const auto& line : lines) {
+    if (line->id == id) return &line;
+  }
+  return nullptr;
+}
+
+// The first two lines of a bani; a bani of one line (a short prayer, or the note that stands for
+// a composition the data does not hold) starts on that line, which comes back as its own next.
+Result<LineList> baniStart(const LineList& lines, std::string_view token) {
+  if (lines.empty()) return Error{"bani \"" + std::string(token) + "\" has no lines"};
+  const LinePtr& next = lines.size() > 1 ? lines[1] : lines[0];
+  return LineList{*firstWithId(lines, lines[0]->id), *firstWithId(lines, next->id)};
+}
+
+// The line numbered id and the first line numbered id + 1, or the line itself at the end.
+Result<LineList> lineAndNext(const LinePtr* current, std::string_view id,
+                             const std::function<const LinePtr*(const std::string&)>& find) {
+  if (current == nullptr) return Error{"no line with id \"" + std::string(id) + "\""};
+  const auto number = parseInteger(id);
+  if (!number) return Error{"line id \"" + std::string(id) + "\" is not an integer"};
+  const LinePtr* next = nullptr;
+  if (*number < std::numeric_limits<std::int64_t>::max()) next = find(std::to_string(*number + 1));
+  return LineList{*current, next != nullptr ? *next : *current};
+}
+
+enum class Match { Start, Anywhere };
+
+// Lines whose lower-cased name holds lowerQuery; through the compact names, or by a plain scan
+// for a query with characters that the compact form does not keep.
+std::vector<std::uint32_t> nameMatches(const ScriptureIndex& index, std::string_view lowerQuery,
+                                       Match match) {
+  const std::string compactQuery = SearchText::compactForm(lowerQuery);
+  if (compactQuery.find(SearchText::kNotCompact) == std::string::npos) {
+    return match == Match::Start ? index.compactLowerNames.linesStartingWith(compactQuery)
+                                 : index.compactLowerNames.linesContaining(compactQuery);
+  }
+  std::vector<std::uint32_t> hits;
+  for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
+    const std::string name = SearchText::toLower(*index.lines[i]->name);
+    const std::size_t found = name.find(lowerQuery);
+    if (match == Match::Start ? found == 0 : found != std::string::npos) hits.push_back(i);
+  }
+  return hits;
+}
+
+SearchResult punjabiSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  const std::string lowerQuery = SearchText::toLower(query);
+  switch (mode) {
+    case 1:
+      return std::optional(pickReduced(
+          index, index.foldedFirstLetters.linesStartingWith(SearchText::foldLetters(lowerQuery))));
+    case 2:
+      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Start)));
+    case 3:
+      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Anywhere)));
+    default:
+      return std::optional<LineList>();
+  }
+}
+
+SearchResult englishSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  const std::string lowerQuery = SearchText::toLower(query);
+  switch (mode) {
+    case 1:
+      return std::optional(pick(index.lines, index.lowerEnglish.linesContaining(lowerQuery)));
+    case 2:
+      return std::optional(pick(index.lines, index.lowerEnglish.linesStartingWith(lowerQuery)));
+    default:
+      return std::optional<LineList>();
+  }
+}
+
+SearchResult angSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  if (mode != 1 && mode != 2) return std::optional<LineList>();
+  return angLines(index.linesByAng, query);
+}
+
+SearchResult angPunjabiSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+  if (mode < 1 || mode > 3) return std::optional<LineList>();
+  return angLines(index.linesByAngPunjabi, query);
+}
+
+// The search a route names in one index; a line without the searched text is no hit.
+SearchResult searchIndex(const ScriptureIndex& index, const SearchRoute& route,
+                         std::string_view query) {
+  switch (route.kind) {
+    case SearchKind::Punjabi:
+      return punjabiSearch(index, query, route.mode);
+    case SearchKind::English:
+      return englishSearch(index, query, route.mode);
+    case SearchKind::Ang:
+      return angSearch(index, query, route.mode);
+    case SearchKind::AngPunjabi:
+      return angPunjabiSearch(index, query, route.mode);
+    case SearchKind::None:
+      break;
+  }
+  return std::optional(LineList());
+}
+
+const char* const kNotLoaded = "the scripture is not loaded";
+
+}  // namespace
+
+SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int gurmukhiMode,
+                        int englishMode) {
+  if (searchText.empty()) return {};
+  if (lang == keyboardLanguage::English) {
+    return {startsWithLatinDigit(searchText) ? SearchKind::Ang : SearchKind::English, englishMode};
+  }
+  return {startsWithGurmukhiDigit(searchText) ? SearchKind::AngPunjabi : SearchKind::Punjabi,
+          gurmukhiMode};
+}
+
+// The scripture's angs, in both scripts, repeat on every line of an ang, and its shabad ids on
+// every line of a shabad: one block each.
+constexpr std::uint32_t kScriptureSharedKeys = lineKeySet({"ang", "ang_punjabi", "shabadId"});
+
+// The scripture's texts that only a shown line needs: most of its memory, read again from the
+// file for the lines handed out.
+constexpr std::uint32_t kScriptureShownOnlyKeys =
+    lineKeySet({"punjabi", "roman", "spanish", "arabic", "odia", "telugu", "french", "gujarati"});
+
+Status ScriptureData::loadScripture(const std::filesystem::path& file) {
+  TextPool angs;
+  auto leftOut = std::make_shared<LeftOutTexts>();
+  leftOut->file = file;
+  std::uint32_t leftOutKeysWithText = 0;
+  auto parsed =
+      LineFile::fromFile(file, {&angs, kScriptureSharedKeys},
+                         {kScriptureShownOnlyKeys, &leftOut->lineOffsets, &leftOutKeysWithText});
+  if (!parsed) return parsed.error();
+  auto adopted = adoptScripture(std::move(parsed).value(), file.string(), leftOutKeysWithText);
+  if (adopted && !leftOut->lineOffsets.empty()) scriptureLeftOut_ = std::move(leftOut);
+  return adopted;
+}
+
+Status ScriptureData::loadScriptureText(std::string_view jsonText, std::string_view sourceName) {
+  TextPool angs;
+  auto parsed = LineFile::fromJson(jsonText, sourceName, {&angs, kScriptureSharedKeys});
+  if (!parsed) return parsed.error();
+  return adoptScripture(std::move(parsed).value(), sourceName);
+}
+
+Status ScriptureData::adoptScripture(LineFile file, std::string_view sourceName,
+                                     std::uint32_t leftOutKeysWithText) {
+  if (!file.data) return Error{std::string(sourceName) + ": no \"data\" list"};
+  ScriptureIndex index = ScriptureIndex::build(std::move(*file.data));
+  index.keysWithText |= leftOutKeysWithText;
+  scripture_ = std::make_shared<const ScriptureIndex>(std::move(index));
+  scriptureLeftOut_.reset();
+  return Done{};
+}
+
+// The composition files repeat the scripture's texts, and number their lines alike.
+constexpr std::uint32_t kBaniSharedKeys = kRepeatedKeys | lineKeySet({"id"});
+
+Status ScriptureData::loadBani(std::string_view token, const std::filesystem::path& file,
+                               TextPool* pool) {
+  if (baniLoaded(token)) return Done{};
+  auto parsed = LineFile::fromFile(file, {pool, kBaniSharedKeys});
+  if (!parsed) return parsed.error();
+  banis_.emplace(token, std::make_shared<const LineFile>(std::move(parsed).value()));
+  return Done{};
+}
+
+Status ScriptureData::loadBaniText(std::string_view token, std::string_view jsonText,
+                                   std::string_view sourceName, TextPool* pool) {
+  if (baniLoaded(token)) return Done{};
+  auto parsed = LineFile::fromJson(jsonText, sourceName, {pool, kBaniSharedKeys});
+  if (!parsed) return parsed.error();
+  banis_.emplace(token, std::make_shared<const LineFile>(std::move(parsed).value()));
+  return Done{};
+}
+
+std::vector<Error> ScriptureData::load(const std::filesystem::path& jsonsDir) {
+  banis_.clear();
+  std::vector<Error> errors;
+  if (auto loaded = loadScripture(jsonsDir / "varsel.json"); !loaded) {
+    scripture_.reset();
+    errors.push_back(loaded.error());
+    return errors;
+  }
+  TextPool texts = scriptureTexts();
+  for (const auto& entry : Catalogue::allBanis()) {
+    auto loaded = loadBani(entry.token, jsonsDir / "banis" / (entry.token + ".json"), &texts);
+    if (!loaded) errors.push_back(loaded.error());
+  }
+  return errors;
+}
+
+Status ScriptureData::loadSources(const std::filesystem::path& folder) {
+  auto library = loadLibrary(folder);
+  if (!library) return library.error();
+  adoptLibrary(std::move(library).value());
+  return Done{};
+}
+
+void ScriptureData::adoptLibrary(Library library) {
+  library_ = std::make_shared<const Library>(std::move(library));
+}
+
+std::vector<SourceInfo> ScriptureData::sources() const {
+  std::vector<SourceInfo> infos;
+  if (library_) {
+    for (const LibrarySource& source : *library_) infos.push_back(source.info);
+  }
+  return infos;
+}
+
+Result<std::vector<const ScriptureIndex*>> ScriptureData::chosenIndices(
+    std::string_view source) const {
+  if (!library_) return Error{"the other sources are not loaded"};
+  std::vector<const ScriptureIndex*> indices;
+  if (source == kAllSources) {
+    if (!scripture_) return Error{kNotLoaded};
+    indices.push_back(scripture_.get());
+  }
+  for (const LibrarySource& each : *library_) {
+    if (source == kAllSources || each.info.key == source) indices.push_back(each.index.get());
+  }
+  if (indices.empty()) return Error{"no source \"" + std::string(source) + "\""};
+  return indices;
+}
+
+const ScriptureIndex* ScriptureData::indexHolding(std::string_view id) const {
+  if (scripture_ && scripture_->lineWithId(id) != nullptr) return scripture_.get();
+  if (!library_) return nullptr;
+  for (const LibrarySource& source : *library_) {
+    if (source.index->lineWithId(id) != nullptr) return source.index.get();
+  }
+  return nullptr;
+}
+
+Result<LineList> ScriptureData::wholeLines(const ScriptureIndex& index,
+                                           Result<LineList> lines) const {
+  if (!lines) return lines;
+  if (&index == scripture_.get()) {
+    return scriptureLeftOut_ ? scriptureLeftOut_->wholeLines(index, *lines) : lines;
+  }
+  if (!library_) return lines;
+  for (const LibrarySource& source : *library_) {
+    if (source.index.get() == &index) return source.wholeLines(*lines);
+  }
+  return lines;
+}
+
+std::vector<std::string_view> ScriptureData::scriptureKeysWithText() const {
+  std::vector<std::string_view> keys;
+  if (!scripture_) return keys;
+  for (std::size_t i = 0; i < kLineKeys.size(); ++i) {
+    if (((scripture_->keysWithText >> i) & 1U) != 0) keys.push_back(kLineKeys[i].key);
+  }
+  return keys;
+}
+
+TextPool ScriptureData::scriptureTexts() const {
+  TextPool pool;
+  if (!scripture_) return pool;
+  // The scripture's repeated texts are nearly all distinct, but for its angs and shabad ids; the
+  // composition files add a few more.
+  pool.reserve(scripture_->lines.size() * 4 + scripture_->lines.size() / 8);
+  for (const LinePtr& line : scripture_->lines) {
+    for (const LineKey& key : kLineKeys) {
+      if (((kRepeatedKeys >> (&key - kLineKeys.data())) & 1U) != 0) pool.add((*line).*key.field);
+    }
+  }
+  return pool;
+}
+
+Result<LineList> ScriptureData::linesOfAng(std::string_view ang, std::string_view source) const {
+  if (source == kScriptureSource) {
+    if (!scripture_) return Error{kNotLoaded};
+    return wholeLines(*scripture_, angLines(scripture_->linesByAng, ang)->value());
+  }
+  auto chosen = chosenIndices(source);
+  if (!chosen) return chosen.error();
+  LineList lines;
+  for (const ScriptureIndex* index : *chosen) {
+    auto unit = wholeLines(*index, angLines(index->linesByAng, ang)->value());
+    if (!unit) return unit.error();
+    lines.insert(lines.end(), unit->begin(), unit->end());
+  }
+  return lines;
+}
+
+Result<std::optional<LineList>> ScriptureData::linesOfBani(std::string_view token) const {
+  const auto found = banis_.find(token);
+  if (found == banis_.end()) return Error{"bani \"" + std::string(token) + "\" is not loaded"};
+  return found->second->data;
+}
+
+Result<LineList> ScriptureData::lineWithNext(std::string_view id,
+                                             std::string_view banisName) const {
+  if (banisName.empty()) {
+    if (!scripture_ && !library_) return Error{kNotLoaded};
+    const ScriptureIndex* holding = indexHolding(id);
+    if (holding == nullptr) return Error{"no line with id \"" + std::string(id) + "\""};
+    const ScriptureIndex& index = *holding;
+    auto find = [&index](const std::string& lineId) { return index.lineWithId(lineId); };
+    return wholeLines(index, lineAndNext(find(std::string(id)), id, find));
+  }
+  const auto bani = linesOfBani(banisName);
+  if (!bani) return bani.error();
+  if (!bani.value()) return Error{"bani \"" + std::string(banisName) + "\" has no lines"};
+  const LineList& lines = *bani.value();
+  if (id == "1") return baniStart(lines, banisName);
+  auto find = [&lines](const std::string& lineId) { return firstWithId(lines, lineId); };
+  return lineAndNext(find(std::string(id)), id, find);
+}
+
+Result<LineList> ScriptureData::neighbourShabad(std::string_view id, bool next) const {
+  if (!scripture_ && !library_) return Error{kNotLoaded};
+  const ScriptureIndex* holding = indexHolding(id);
+  if (holding == nullptr) return Error{"no scripture line has the id \"" + std::string(id) + "\""};
+  const LineList& lines = holding->lines;
+  const LinePtr* line = holding->lineWithId(id);
+  const auto start =
+      neighbourShabadStart(lines, static_cast<std::size_t>(line - lines.data()), next);
+  return start ? wholeLines(*holding, LineList{lines[*start]}) : LineList();
+}
+
+SearchResult ScriptureData::searchGurmukhi(std::string_view query, int mode) const {
+  if (!scripture_) return Error{kNotLoaded};
+  if (!scripture_->everyLineHasName) return missingField("name");
+  return punjabiSearch(*scripture_, query, mode);
+}
+
+SearchResult ScriptureData::searchEnglish(std::string_view query, int mode) const {
+  if (!scripture_) return Error{kNotLoaded};
+  if (!scripture_->everyLineHasEnglish) return missingField("english");
+  return englishSearch(*scripture_, query, mode);
+}
+
+SearchResult ScriptureData::searchAng(std::string_view query, int mode) const {
+  if (!scripture_) return Error{kNotLoaded};
+  if (!scripture_->everyLineHasAng) return missingField("ang");
+  return angSearch(*scripture_, query, mode);
+}
+
+SearchResult ScriptureData::searchAngPunjabi(std::string_view query, int mode) const {
+  if (!scripture_) return Error{kNotLoaded};
+  if (!scripture_->everyLineHasAngPunjabi) return missingField("ang_punjabi");
+  return angPunjabiSearch(*scripture_, query, mode);
+}
+
+SearchResult ScriptureData::search(const SearchRoute& route, std::string_view query,
+                                   std::string_view source) const {
+  if (source != kScriptureSource) {
+    auto indices = chosenIndices(source);
+    if (!indices) return indices.error();
+    LineList hits;
+    for (const ScriptureIndex* index : *indices) {
+      auto found = searchIndex(*index, route, query);
+      if (!found || !found->has_value()) return found;
+      hits.insert(hits.end(), (*found)->begin(), (*found)->end());
+    }
+    return std::optional(std::move(hits));
+  }
+  switch (route.kind) {
+    case SearchKind::Punjabi:
+      return searchGurmukhi(query, route.mode);
+    case SearchKind::English:
+      return searchEnglish(query, route.mode);
+    case SearchKind::Ang:
+      return searchAng(query, route.mode);
+    case SearchKind::AngPunjabi:
+      return searchAngPunjabi(query, route.mode);
+    case SearchKind::None:
+      break;
+  }
+  return std::optional(LineList());
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Result.h"
+#include "core/library/Library.h"
+#include "core/scripture/LineFile.h"
+#include "core/scripture/LineRecord.h"
+
+// The script of a query.
+enum class keyboardLanguage { English, Punjabi };
+
+// Which search the results list runs for a query, and with which mode id.
+enum class SearchKind { None, Punjabi, English, Ang, AngPunjabi };
+struct SearchRoute {
+  SearchKind kind = SearchKind::None;
+  int mode = 0;
+  bool operator==(const SearchRoute&) const = default;
+};
+
+// The routing rule of the results list: empty text runs nothing; a leading Latin digit (English)
+// or Gurmukhi digit (Punjabi) runs the ang search; anything else the text search of that script.
+SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int gurmukhiMode,
+                        int englishMode);
+
+// A list, or no list at all (a mode id the search does not know); or a failure.
+using SearchResult = Result<std::optional<LineList>>;
+
+// The data layer: the scripture, the loaded composition files, the other sources of the library,
+// their lookups and searches.
+// Synchronous and deterministic. Copies are cheap and share the immutable loaded data, so a
+// copy is a consistent snapshot that another thread may read.
+class ScriptureData {
+ public:
+  // Reads, parses and indexes the scripture file (varsel.json). Its records keep the texts that
+  // the lists and searches read; the others (the Punjabi teeka, the transliteration, the
+  // translations other than English) are read again from the file for the lines handed out.
+  Status loadScripture(const std::filesystem::path& file);
+  Status loadScriptureText(std::string_view jsonText, std::string_view sourceName);
+
+  // Reads and parses one composition file and keeps it under token (a token loaded twice keeps
+  // its first file). With a pool, its repeated texts (kRepeatedKeys, and the line ids) that
+  // equal one in the pool share the pool's block, and the others join the pool.
+  Status loadBani(std::string_view token, const std::filesystem::path& file,
+                  TextPool* pool = nullptr);
+  Status loadBaniText(std::string_view token, std::string_view jsonText,
+                      std::string_view sourceName, TextPool* pool = nullptr);
+
+  // A pool of the loaded scripture's repeated texts (kRepeatedKeys), for the composition files
+  // loaded after it; empty without a scripture. Keep it only while they load.
+  TextPool scriptureTexts() const;
+
+  // The start-up load of a jsons folder: varsel.json, then banis/<token>.json for every
+  // catalogue entry. Returns every failure; a scripture failure stops it before any bani.
+  std::vector<Error> load(const std::filesystem::path& jsonsDir);
+
+  bool scriptureLoaded() const { return scripture_ != nullptr; }
+  // The keys of kLineKeys, in their order, for which some line of the loaded scripture holds
+  // a text; none without a scripture.
+  std::vector<std::string_view> scriptureKeysWithText() const;
+  bool baniLoaded(std::string_view token) const { return banis_.find(token) != banis_.end(); }
+
+  // Reads the sources folder (sources.json and the file of each source it lists) and keeps it.
+  Status loadSources(const std::filesystem::path& folder);
+  void adoptLibrary(Library library);
+  bool sourcesLoaded() const { return library_ != nullptr; }
+  // The loaded sources besides Sri Guru Granth Sahib, in the index's order.
+  std::vector<SourceInfo> sources() const;
+
+  // All lines whose "ang" equals ang exactly, in scripture order; with the key of another source,
+  // the lines of that unit of it (its Panna, Vaar, ...); with kAllSources, that unit of each.
+  Result<LineList> linesOfAng(std::string_view ang,
+                              std::string_view source = kScriptureSource) const;
+  // All lines of a loaded composition, or no list when its file has no "data".
+  Result<std::optional<LineList>> linesOfBani(std::string_view token) const;
+  // The line numbered id and the line after it (the line itself again at the end of its source),
+  // from the scripture or another loaded source when banisName is "", else from that composition
+  // ("1" = its first two lines).
+  Result<LineList> lineWithNext(std::string_view id, std::string_view banisName) const;
+  // The first line of the next (next) or previous (!next) shabad after or before the shabad of
+  // the line numbered id, within the line's source (the scripture or another loaded one), on
+  // whatever ang it stands; an empty list when there is none (the source's first or last shabad,
+  // a line without a shabadId).
+  Result<LineList> neighbourShabad(std::string_view id, bool next) const;
+
+  SearchResult searchGurmukhi(std::string_view query, int mode) const;
+  SearchResult searchEnglish(std::string_view query, int mode) const;
+  SearchResult searchAng(std::string_view query, int mode) const;
+  SearchResult searchAngPunjabi(std::string_view query, int mode) const;
+
+  // Runs the search a route names in the chosen sources (kScriptureSource, kAllSources or one
+  // source's key): their hits one source after the other, Sri Guru Granth Sahib first, each in
+  // its own order; SearchKind::None gives an empty list. A number searches the sources' units.
+  SearchResult search(const SearchRoute& route, std::string_view query,
+                      std::string_view source = kScriptureSource) const;
+
+ private:
+  Status adoptScripture(LineFile file, std::string_view sourceName,
+                        std::uint32_t leftOutKeysWithText = 0);
+  // The indices a choice of sources other than the scripture alone searches, in order.
+  Result<std::vector<const ScriptureIndex*>> chosenIndices(std::string_view source) const;
+  // The loaded index (the scripture's or another source's) that holds the line numbered id.
+  const ScriptureIndex* indexHolding(std::string_view id) const;
+  // The whole records of lines of index: as they are for the scripture, read again for a source
+  // whose load left texts out.
+  Result<LineList> wholeLines(const ScriptureIndex& index, Result<LineList> lines) const;
+
+  std::shared_ptr<const ScriptureIndex> scripture_;
+  // Where the texts the scripture's records leave out are read again; null when nothing is left
+  // out (a scripture given as text, or not in the line layout).
+  std::shared_ptr<const LeftOutTexts> scriptureLeftOut_;
+  std::shared_ptr<const Library> library_;
+  std::map<std::string, std::shared_ptr<const LineFile>, std::less<>> banis_;
+};
