@@ -6,9 +6,9 @@
 
 #include "TarvikVersion.h"
 #include "WindowFit.h"
-#include "main.h"
-#include "platform/PluginRegistry.h"
-#include "platform/Plugins.h"
+#include "app/platform/PluginRegistry.h"
+#include "app/platform/Plugins.h"
+#include "app/root/AppRoot.h"
 
 void qml_register_types_Tarvik();
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "utilis/Result.h"
+#include "core/Result.h"
 
 // One piece of a composition's rule, in the database's terms.
 struct Segment {

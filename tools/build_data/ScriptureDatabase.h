@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Compositions.h"
-#include "utilis/Result.h"
+#include "core/Result.h"
 
 struct sqlite3;
 

@@ -19,8 +19,8 @@
 #include "DataFile.h"
 #include "PageReferences.h"
 #include "ScriptureDatabase.h"
-#include "utilis/CommonList.h"
-#include "utilis/GurmukhiAscii.h"
+#include "core/catalogue/Catalogue.h"
+#include "core/gurmukhi/GurmukhiAscii.h"
 
 namespace fs = std::filesystem;
 
@@ -253,7 +253,7 @@ int catalogueProblems(const std::vector<Composition>& compositions, const fs::pa
   std::map<int, std::string> tokenOfId;
   for (const auto& composition : compositions) tokenOfId[composition.id] = composition.token;
   int problems = 0;
-  for (const auto& entry : CommonList::AllBanis()) {
+  for (const auto& entry : Catalogue::allBanis()) {
     const auto listed = tokenOfId.find(entry.id);
     if (listed == tokenOfId.end() || listed->second != entry.token) {
       std::cerr << "build_data: catalogue entry " << entry.id << " (" << entry.token

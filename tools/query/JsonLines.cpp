@@ -35,7 +35,7 @@ void writeJsonString(std::ostream& out, std::string_view text) {
   out << '"';
 }
 
-void writeJsonLine(std::ostream& out, const AngData& line) {
+void writeJsonLine(std::ostream& out, const LineRecord& line) {
   out << '{';
   bool first = true;
   auto writeMember = [&](std::string_view key, const OptionalText& value) {
@@ -46,7 +46,7 @@ void writeJsonLine(std::ostream& out, const AngData& line) {
     out << ':';
     writeJsonString(out, *value);
   };
-  for (const auto& [key, field] : kAngDataKeys) writeMember(key, line.*field);
+  for (const auto& [key, field] : kLineKeys) writeMember(key, line.*field);
   writeMember("firstLetters", line.firstLetters);
   out << "}\n";
 }

@@ -9,8 +9,8 @@
 
 #include "JsonLines.h"
 #include "TarvikVersion.h"
-#include "data/localData/VarselHandler.h"
-#include "utilis/KeywordsData.h"
+#include "core/gurmukhi/KeyTables.h"
+#include "core/library/ScriptureData.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ std::string upperCased(std::string_view text) {
   return upper;
 }
 
-int printLines(const AngList& lines) {
+int printLines(const LineList& lines) {
   for (const auto& line : lines) writeJsonLine(std::cout, *line);
   return 0;
 }
@@ -114,11 +114,11 @@ bool validSearch(const Invocation& invocation) {
   return knownLang && parseMode(invocation.mode.value_or("")) && invocation.words.size() == 2;
 }
 
-int runSearch(const Invocation& invocation, const VarselHandler& handler) {
+int runSearch(const Invocation& invocation, const ScriptureData& handler) {
   const int mode = *parseMode(*invocation.mode);
   const bool gurmukhi = invocation.lang == "gurmukhi";
   const std::string query = invocation.keys
-                                ? KeywordsData::textSelect(upperCased(invocation.words[1]))
+                                ? KeyTables::gurmukhiOfLatin(upperCased(invocation.words[1]))
                                 : std::string(invocation.words[1]);
   const auto lang = gurmukhi ? keyboardLanguage::Punjabi : keyboardLanguage::English;
   const auto result = handler.search(routeSearch(lang, query, mode, mode), query,
@@ -137,7 +137,7 @@ bool wantsScripture(const Invocation& invocation) {
 
 // Loads only what the command reads: the scripture, the other sources, one composition, or
 // nothing.
-std::optional<Error> loadFor(const Invocation& invocation, VarselHandler& handler) {
+std::optional<Error> loadFor(const Invocation& invocation, ScriptureData& handler) {
   const std::string_view command = invocation.words[0];
   if (wantsScripture(invocation)) {
     auto loaded = handler.loadScripture(invocation.jsonsDir / "varsel.json");
@@ -169,20 +169,20 @@ bool validArity(const Invocation& invocation) {
   return oneArgument && count == 2;
 }
 
-int runLookup(const Invocation& invocation, const VarselHandler& handler) {
+int runLookup(const Invocation& invocation, const ScriptureData& handler) {
   const std::string_view command = invocation.words[0];
   const std::string_view argument = invocation.words[1];
   if (command == "ang") {
-    const auto lines = handler.getAllShabad(argument, invocation.source.value_or(kScriptureSource));
+    const auto lines = handler.linesOfAng(argument, invocation.source.value_or(kScriptureSource));
     return lines ? printLines(*lines) : fail(lines.error().message);
   }
   if (command == "bani") {
-    const auto lines = handler.getAllBanis(argument);
+    const auto lines = handler.linesOfBani(argument);
     if (!lines) return fail(lines.error().message);
     return lines.value() ? printLines(*lines.value()) : fail("the bani file has no \"data\"");
   }
   const std::string_view token = invocation.words.size() == 3 ? invocation.words[2] : "";
-  const auto lines = handler.specificItem(argument, token);
+  const auto lines = handler.lineWithNext(argument, token);
   return lines ? printLines(*lines) : fail(lines.error().message);
 }
 
@@ -200,11 +200,11 @@ int run(const Invocation& invocation) {
   if (invocation.source && !takesSource) return usage();
   if (command == "sources") return printSources(invocation.jsonsDir);
   if (command == "keys")
-    return printText(KeywordsData::textSelect(upperCased(invocation.words[1])));
-  if (command == "latin") return printText(KeywordsData::punjabiToEnglish(invocation.words[1]));
+    return printText(KeyTables::gurmukhiOfLatin(upperCased(invocation.words[1])));
+  if (command == "latin") return printText(KeyTables::latinOfGurmukhi(invocation.words[1]));
   const bool searchOptionsOnly = command == "search" || (!invocation.lang && !invocation.mode);
   if (!searchOptionsOnly || (command != "search" && invocation.keys)) return usage();
-  VarselHandler handler;
+  ScriptureData handler;
   if (const auto error = loadFor(invocation, handler)) return fail(error->message);
   return command == "search" ? runSearch(invocation, handler) : runLookup(invocation, handler);
 }
