@@ -21,6 +21,11 @@ list(SORT TARVIK_QML_FILES)
 # C++ that qmlcachegen writes for it shadows names, which our warning flags would reject.
 foreach(qml_file IN LISTS TARVIK_QML_FILES)
   get_filename_component(qml_name ${qml_file} NAME)
+  # A file that begins with "pragma Singleton" is a singleton of the module.
+  file(READ ${qml_file} qml_head LIMIT 64)
+  if(qml_head MATCHES "^pragma Singleton")
+    set_source_files_properties(${qml_file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+  endif()
   set_source_files_properties(${qml_file} PROPERTIES QT_RESOURCE_ALIAS ${qml_name})
   string(REGEX REPLACE "\\.qml$" "_qml.cpp" qml_cache ${qml_file})
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/App_${qml_cache}

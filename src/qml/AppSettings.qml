@@ -32,7 +32,7 @@ Column {
         width: appSettings.width
         text: SlideOutput.state
         font.pixelSize: 12
-        color: "#666666"
+        color: Theme.noteText
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -101,7 +101,7 @@ Column {
             text: modelData
             wrapMode: Text.Wrap
             font.pixelSize: 13
-            color: "#222222"
+            color: Theme.settingsText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -120,7 +120,7 @@ Column {
             text: "Every setting and the history"
             wrapMode: Text.WordWrap
             font.pixelSize: 15
-            color: "#222222"
+            color: Theme.settingsText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -144,7 +144,7 @@ Column {
         width: appSettings.width
         text: SettingsStore.status.line
         font.pixelSize: 12
-        color: SettingsStore.status.troubled ? "#BF360C" : "#666666"
+        color: SettingsStore.status.troubled ? Theme.warning : Theme.noteText
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -34,7 +34,7 @@ Item {
                 textFormat: Text.StyledText
                 text: "Delay <font color='#8A8A8A' size='2'>(Seconds) (Default:10)</font>"
                 font.pixelSize: 14
-                color: "#222222"
+                color: Theme.settingsText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: "Delay (Seconds) (Default:10)"
             }
@@ -51,7 +51,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     text: Math.trunc(Preferences.autoPlayDelay).toString()
                     font.pixelSize: 14
-                    color: "#222222"
+                    color: Theme.settingsText
                     Accessible.role: Accessible.StaticText
                     Accessible.name: "Delay " + text + " seconds"
                 }

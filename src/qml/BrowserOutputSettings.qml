@@ -28,7 +28,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: "Port"
             font.pixelSize: 15
-            color: "#222222"
+            color: Theme.settingsText
             Accessible.ignored: true
         }
 
@@ -60,7 +60,7 @@ Column {
         width: browserSettings.width
         text: BrowserOutput.state
         font.pixelSize: 12
-        color: "#666666"
+        color: Theme.noteText
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
         Accessible.name: text
@@ -77,7 +77,7 @@ Column {
             text: "Code: " + BrowserOutput.code
             font.pixelSize: 18
             font.weight: Font.DemiBold
-            color: "#222222"
+            color: Theme.settingsText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -87,7 +87,7 @@ Column {
             visible: BrowserOutput.addresses.length === 0
             text: "No network address found on this computer"
             font.pixelSize: 12
-            color: "#666666"
+            color: Theme.noteText
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -105,7 +105,7 @@ Column {
                 selectByMouse: true
                 wrapMode: TextEdit.WrapAnywhere
                 font.pixelSize: 13
-                color: "#225398"
+                color: Theme.gurbaniBlue
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

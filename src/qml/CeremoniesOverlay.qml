@@ -8,12 +8,12 @@ Rectangle {
 
     readonly property real windowWidth: Window.width
     readonly property real windowHeight: Window.height
-    readonly property real sectionHeight: DeskActions.ceremonySectionHeight(windowHeight)
+    readonly property real sectionHeight: OverlayActions.ceremonySectionHeight(windowHeight)
 
     objectName: "ceremonies"
     width: windowWidth - 100
     height: windowHeight
-    color: "#F2202020"
+    color: Theme.overlayShade
     Accessible.role: Accessible.Dialog
     Accessible.name: "Ceremonies"
 
@@ -46,7 +46,7 @@ Rectangle {
             symbol: "⊗"
             symbolSize: 30
             Accessible.name: "Close ceremonies"
-            onClicked: DeskActions.closeCeremonies()
+            onClicked: OverlayActions.closeCeremonies()
         }
     }
 

@@ -58,8 +58,8 @@ Item {
 
             Switch {
                 objectName: "ceremonySwitch"
-                palette.dark: "#FE3E26"
-                palette.midlight: "#BDBDBD"
+                palette.dark: Theme.accent
+                palette.midlight: Theme.border
                 checked: true
                 // The ceremony options are not adjustable yet: the switch always shows on.
                 onToggled: checked = true
@@ -87,14 +87,14 @@ Item {
                     label: "Light"
                     picture: "assets/images/white.jpg"
                     Accessible.name: "Light theme for " + section.title
-                    onClicked: DeskActions.chooseTheme("assets/images/white.jpg")
+                    onClicked: OverlayActions.chooseTheme("assets/images/white.jpg")
                 }
 
                 ThemeTile {
                     objectName: "pictureTile"
                     picture: section.picture
                     Accessible.name: "Picture theme for " + section.title
-                    onClicked: DeskActions.chooseTheme(section.picture)
+                    onClicked: OverlayActions.chooseTheme(section.picture)
                 }
 
                 ThemeTile {
@@ -102,7 +102,7 @@ Item {
                     label: "Current Theme"
                     picture: SlideLook.backgroundImage
                     Accessible.name: "Current Theme"
-                    onClicked: DeskActions.closeCeremonies()
+                    onClicked: OverlayActions.closeCeremonies()
                 }
             }
         }

@@ -19,7 +19,7 @@ Rectangle {
     objectName: "compositions"
     width: windowWidth - 100
     height: windowHeight
-    color: "#F2202020"
+    color: Theme.overlayShade
     Accessible.role: Accessible.Dialog
     Accessible.name: "Compositions"
 
@@ -139,7 +139,7 @@ Rectangle {
                     onClicked: DeskActions.chooseBani(modelData)
 
                     background: Rectangle {
-                        color: gutkaRow.hovered ? "#FE3E26"
+                        color: gutkaRow.hovered ? Theme.accent
                              : gutkaRow.ListView.isCurrentItem && gutkaList.highlightShown ? "#2F4F9A"
                              : "transparent"
                         radius: 4
@@ -164,7 +164,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
                             height: 8
-                            color: "#FC8B27"
+                            color: Theme.gradientTop
                             Accessible.ignored: true
                         }
 
@@ -235,6 +235,6 @@ Rectangle {
         symbol: "⊗"
         symbolSize: 30
         Accessible.name: "Close compositions"
-        onClicked: DeskActions.closeCompositions()
+        onClicked: OverlayActions.closeCompositions()
     }
 }

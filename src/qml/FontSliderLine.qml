@@ -35,7 +35,7 @@ Item {
             textFormat: Text.StyledText
             text: line.label + " <font color='#8A8A8A' size='2'>" + line.note + "</font>"
             font.pixelSize: 14
-            color: "#222222"
+            color: Theme.settingsText
             Accessible.role: Accessible.StaticText
             Accessible.name: line.label + " " + line.note
         }
@@ -53,7 +53,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: Math.trunc(line.position).toString()
             font.pixelSize: 14
-            color: "#222222"
+            color: Theme.settingsText
             Accessible.role: Accessible.StaticText
             Accessible.name: line.label + " size " + text
         }

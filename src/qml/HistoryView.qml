@@ -41,7 +41,7 @@ ListView {
         onClicked: DeskActions.reopen(entry)
 
         background: Rectangle {
-            color: historyRow.hovered ? "#FE3E26"
+            color: historyRow.hovered ? Theme.accent
                  : historyRow.ListView.isCurrentItem && historyView.activeFocus ? "#DCE6FF"
                  : "transparent"
         }

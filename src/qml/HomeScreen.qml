@@ -34,7 +34,7 @@ Item {
         onOutputToggleRequested: SlideOutput.toggleBlackout()
         // Through the window's close, which asks first while the output is live.
         onQuitRequested: homeScreen.Window.window.close()
-        onCloseOverlayRequested: DeskActions.closeOverlays()
+        onCloseOverlayRequested: OverlayActions.closeOverlays()
     }
 
     // A floating panel tab is made anew when chosen: the focus goes back where the operator was.
@@ -84,7 +84,7 @@ Item {
                 objectName: "gutkaButton"
                 picture: "assets/images/gutka2.png"
                 Accessible.name: "Compositions"
-                onClicked: DeskActions.toggleCompositions()
+                onClicked: OverlayActions.toggleCompositions()
             }
 
             SideBarPicture {
@@ -92,7 +92,7 @@ Item {
                 picture: "assets/images/img.png"
                 round: true
                 Accessible.name: "Ceremonies"
-                onClicked: DeskActions.toggleCeremonies()
+                onClicked: OverlayActions.toggleCeremonies()
             }
         }
 
@@ -155,7 +155,7 @@ Item {
             symbol: "⚙"
             symbolSize: 34
             Accessible.name: "Settings"
-            onClicked: DeskActions.toggleSettings()
+            onClicked: OverlayActions.toggleSettings()
         }
     }
 
@@ -207,7 +207,7 @@ Item {
                     contentItem: Text {
                         text: workspaceTab.text
                         font: workspaceTab.font
-                        color: workspaceTab.checked ? "white" : "#FE3E26"
+                        color: workspaceTab.checked ? "white" : Theme.accent
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         Accessible.ignored: true

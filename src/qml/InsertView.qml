@@ -89,15 +89,15 @@ Flickable {
 
             Switch {
                 objectName: "gurmukhiSwitch"
-                palette.dark: "#FE3E26"
-                palette.midlight: "#BDBDBD"
+                palette.dark: Theme.accent
+                palette.midlight: Theme.border
                 checked: insertView.gurmukhi
                 Accessible.name: "Announcement in Gurmukhi"
                 onToggled: {
                     if (insertView.singleDisplay)
                         SingleDisplayTabs.setGurbaniLang(checked)
                     else
-                        DeskActions.setAnnouncementGurmukhi(checked)
+                        PaneActions.setAnnouncementGurmukhi(checked)
                     checked = Qt.binding(() => insertView.gurmukhi)
                 }
             }

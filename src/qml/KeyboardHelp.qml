@@ -15,7 +15,7 @@ Rectangle {
     objectName: "keyboardHelp"
     width: windowWidth - 100
     height: windowHeight
-    color: "#F2202020"
+    color: Theme.overlayShade
     Accessible.role: Accessible.Dialog
     Accessible.name: "Keyboard shortcuts"
 
@@ -84,7 +84,7 @@ Rectangle {
 
                 width: 120
                 text: modelData.keys
-                color: "#FC8B27"
+                color: Theme.gradientTop
                 font.pixelSize: 17
                 font.bold: true
                 Accessible.ignored: true

@@ -20,7 +20,7 @@ ApplicationWindow {
     color: "white"
     locale: Qt.locale("en_US")
 
-    palette.highlight: "#FE3E26"
+    palette.highlight: Theme.accent
     palette.highlightedText: "white"
     palette.window: "white"
     palette.base: "white"

@@ -71,8 +71,8 @@ Item {
 
                             background: Rectangle {
                                 radius: 4
-                                color: key.blank ? strip.color : (key.pressed ? "#F83219" : "white")
-                                border.color: key.blank ? strip.color : "#FC8B27"
+                                color: key.blank ? strip.color : (key.pressed ? Theme.gradientBottom : "white")
+                                border.color: key.blank ? strip.color : Theme.gradientTop
                             }
 
                             contentItem: Text {
@@ -81,7 +81,7 @@ Item {
                                 verticalAlignment: Text.AlignVCenter
                                 font.family: "Noto Sans Gurmukhi"
                                 font.pixelSize: 15
-                                color: key.pressed ? "white" : "#225398"
+                                color: key.pressed ? "white" : Theme.gurbaniBlue
                                 Accessible.ignored: true
                             }
 

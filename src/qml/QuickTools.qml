@@ -34,7 +34,7 @@ Item {
     }
 
     QuickToolsPanel {
-        view: DeskActions.SingleDisplay
+        view: QuickToolActions.SingleDisplay
         visible: !SlideLook.toolsHidden
     }
 }

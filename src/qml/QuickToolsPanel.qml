@@ -6,15 +6,15 @@ import Tarvik
 Rectangle {
     id: panel
 
-    // Where the panel is shown (DeskActions.SlidePane or DeskActions.SingleDisplay).
-    property int view: DeskActions.SlidePane
+    // Where the panel is shown (QuickToolActions.SlidePane or QuickToolActions.SingleDisplay).
+    property int view: QuickToolActions.SlidePane
     readonly property real windowHeight: Window.height
 
     objectName: "quickToolsPanel"
     width: 200
     height: SlideContent.quickToolsHeight
     color: "#F2FFFFFF"
-    border.color: "#FE3E26"
+    border.color: Theme.accent
     radius: 4
     clip: true
     Accessible.role: Accessible.Grouping
@@ -50,7 +50,7 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: "Quick tools"
                 Accessible.onPressAction: clicked()
-                onClicked: DeskActions.toggleQuickTools(DeskActions.Title, panel.view, panel.windowHeight)
+                onClicked: QuickToolActions.toggleQuickTools(QuickToolActions.Title, panel.view, panel.windowHeight)
                 contentItem: Text {
                     text: "Quick tools"
                     color: "white"
@@ -68,7 +68,7 @@ Rectangle {
                 symbol: SlideContent.quickToolsExpanded ? "▼" : "▲"
                 symbolSize: 13
                 Accessible.name: SlideContent.quickToolsExpanded ? "Collapse quick tools" : "Expand quick tools"
-                onClicked: DeskActions.toggleQuickTools(DeskActions.Arrow, panel.view, panel.windowHeight)
+                onClicked: QuickToolActions.toggleQuickTools(QuickToolActions.Arrow, panel.view, panel.windowHeight)
             }
         }
     }
@@ -84,10 +84,10 @@ Rectangle {
         Accessible.role: Accessible.List
         Accessible.name: "Quick tools groups"
         model: [
-            { title: "Gurbani", name: "Gurbani", eye: -1, minus: DeskActions.GurbaniMinus, plus: DeskActions.GurbaniPlus },
-            { title: "Translations", name: "translation", eye: DeskActions.TranslationEye, minus: DeskActions.TranslationMinus, plus: DeskActions.TranslationPlus },
-            { title: " Punjabi Translations", name: "Punjabi translation", eye: DeskActions.PunjabiEye, minus: DeskActions.PunjabiMinus, plus: DeskActions.PunjabiPlus },
-            { title: " Roman Translations", name: "Roman translation", eye: DeskActions.RomanEye, minus: DeskActions.RomanMinus, plus: DeskActions.RomanPlus }
+            { title: "Gurbani", name: "Gurbani", eye: -1, minus: QuickToolActions.GurbaniMinus, plus: QuickToolActions.GurbaniPlus },
+            { title: "Translations", name: "translation", eye: QuickToolActions.TranslationEye, minus: QuickToolActions.TranslationMinus, plus: QuickToolActions.TranslationPlus },
+            { title: " Punjabi Translations", name: "Punjabi translation", eye: QuickToolActions.PunjabiEye, minus: QuickToolActions.PunjabiMinus, plus: QuickToolActions.PunjabiPlus },
+            { title: " Roman Translations", name: "Roman translation", eye: QuickToolActions.RomanEye, minus: QuickToolActions.RomanMinus, plus: QuickToolActions.RomanPlus }
         ]
 
         delegate: Column {
@@ -119,25 +119,25 @@ Rectangle {
                     visible: group.modelData.eye >= 0
                     symbol: "👁"
                     crossedOut: !group.rowVisible
-                    symbolColor: "#225398"
+                    symbolColor: Theme.gurbaniBlue
                     Accessible.name: (group.rowVisible ? "Hide " : "Show ") + group.modelData.name
-                    onClicked: DeskActions.pressQuickTool(group.modelData.eye)
+                    onClicked: QuickToolActions.pressQuickTool(group.modelData.eye)
                 }
 
                 DeskIconButton {
                     objectName: "minus" + group.index
                     symbol: "⊖"
-                    symbolColor: "#225398"
+                    symbolColor: Theme.gurbaniBlue
                     Accessible.name: "Decrease " + group.modelData.name + " size"
-                    onClicked: DeskActions.pressQuickTool(group.modelData.minus)
+                    onClicked: QuickToolActions.pressQuickTool(group.modelData.minus)
                 }
 
                 DeskIconButton {
                     objectName: "plus" + group.index
                     symbol: "⊕"
-                    symbolColor: "#225398"
+                    symbolColor: Theme.gurbaniBlue
                     Accessible.name: "Increase " + group.modelData.name + " size"
-                    onClicked: DeskActions.pressQuickTool(group.modelData.plus)
+                    onClicked: QuickToolActions.pressQuickTool(group.modelData.plus)
                 }
             }
         }

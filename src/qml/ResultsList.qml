@@ -174,7 +174,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 visible: hitRow.highlighted
-                color: "#FFE1DC"
+                color: Theme.accentTint
             }
 
             Rectangle {
@@ -184,7 +184,7 @@ Item {
                 width: 3
                 height: parent.height - 6
                 anchors.verticalCenter: parent.verticalCenter
-                color: "#FE3E26"
+                color: Theme.accent
             }
 
             Text {
@@ -229,7 +229,7 @@ Item {
                     wrapMode: Text.Wrap
                     font.family: "Noto Sans Gurmukhi"
                     font.pixelSize: 15
-                    color: "#225398"
+                    color: Theme.gurbaniBlue
                     Accessible.ignored: true
                 }
 
@@ -268,11 +268,11 @@ Item {
         padding: 0
         font.pixelSize: 16
         font.bold: true
-        palette.buttonText: "#FE3E26"
+        palette.buttonText: Theme.accent
         background: Rectangle {
             radius: width / 2
-            color: angArrow.down ? "#FFE1DC" : "transparent"
-            border.color: "#FE3E26"
+            color: angArrow.down ? Theme.accentTint : "transparent"
+            border.color: Theme.accent
             border.width: 1.5
         }
     }

@@ -104,8 +104,8 @@ Item {
                 width: parent.width
                 height: pane.windowHeight / 20
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#FC8B27" }
-                    GradientStop { position: 1; color: "#F83219" }
+                    GradientStop { position: 0; color: Theme.gradientTop }
+                    GradientStop { position: 1; color: Theme.gradientBottom }
                 }
 
                 Item {
@@ -158,7 +158,7 @@ Item {
                                         width: 8
                                         height: 8
                                         radius: 4
-                                        color: "#F83219"
+                                        color: Theme.gradientBottom
                                         visible: languageButton.checked
                                     }
                                 }

@@ -27,7 +27,7 @@ Item {
         text: line.label
         elide: Text.ElideRight
         font.pixelSize: 15
-        color: "#222222"
+        color: Theme.settingsText
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

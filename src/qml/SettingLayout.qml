@@ -106,7 +106,7 @@ Rectangle {
                         elide: Text.ElideRight
                         font.pixelSize: 14
                         font.bold: parent.modelData.value
-                        color: "#222222"
+                        color: Theme.settingsText
                         Accessible.ignored: true
                     }
 

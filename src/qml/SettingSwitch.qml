@@ -23,7 +23,7 @@ Item {
               : line.label + " <font color='#8A8A8A' size='2'>" + line.note + "</font>"
         wrapMode: Text.WordWrap
         font.pixelSize: 15
-        color: "#222222"
+        color: Theme.settingsText
         Accessible.role: Accessible.StaticText
         Accessible.name: line.note === "" ? line.label : line.label + " " + line.note
     }

@@ -96,10 +96,11 @@ Item {
         }
     }
 
+    // The marks of shown lines follow the line on the slide.
     Connections {
         target: SlideContent
 
-        function onChanged() {
+        function onLineNoChanged() {
             shabadPane.rebuild()
         }
     }
@@ -196,7 +197,7 @@ Item {
                 Rectangle {
                     objectName: "lineMark"
                     anchors.fill: parent
-                    color: row.lit ? "#FE3E26" : row.hovered ? "#FFE1DC" : "transparent"
+                    color: row.lit ? Theme.accent : row.hovered ? Theme.accentTint : "transparent"
                 }
 
                 Rectangle {
@@ -204,7 +205,7 @@ Item {
                     width: 3
                     height: parent.height
                     visible: row.inShabad
-                    color: "#225398"
+                    color: Theme.gurbaniBlue
                 }
 
                 Text {
@@ -215,7 +216,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.ticked ? "\u2713" : ""
                     font.pixelSize: 16
-                    color: row.lit ? "white" : "#FE3E26"
+                    color: row.lit ? "white" : Theme.accent
                     Accessible.role: Accessible.StaticText
                     Accessible.name: row.ticked ? "Shown" : ""
                     Accessible.ignored: !row.ticked
@@ -229,7 +230,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.home ? "\u2302" : ""
                     font.pixelSize: 18
-                    color: row.lit ? "white" : "#225398"
+                    color: row.lit ? "white" : Theme.gurbaniBlue
                     Accessible.role: Accessible.StaticText
                     Accessible.name: row.home ? "Home line" : ""
                     Accessible.ignored: !row.home

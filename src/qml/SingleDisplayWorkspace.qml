@@ -29,7 +29,7 @@ Item {
         width: singleDisplayWorkspace.windowWidth / 2.2
         height: panelColumn.height
         color: "white"
-        border.color: "#FE3E26"
+        border.color: Theme.accent
         Accessible.role: Accessible.Grouping
         Accessible.name: "Floating panel"
 
@@ -48,7 +48,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: DeskActions.panelTitle(SingleDisplayTabs.selectedTabId)
+                    text: PaneActions.panelTitle(SingleDisplayTabs.selectedTabId)
                     color: "white"
                     font.pixelSize: 17
                     font.bold: true
@@ -64,7 +64,7 @@ Item {
                     symbol: SingleDisplayTabs.display ? "⊖" : "💻"
                     symbolSize: 20
                     Accessible.name: SingleDisplayTabs.display ? "Hide panel" : "Show panel"
-                    onClicked: DeskActions.toggleDisplay()
+                    onClicked: PaneActions.toggleDisplay()
                 }
             }
 
@@ -105,10 +105,10 @@ Item {
                             opacity: selected ? 1 : 0.7
                             focusPolicy: Qt.TabFocus
                             Accessible.role: Accessible.PageTab
-                            Accessible.name: DeskActions.panelTitle(modelData.id)
+                            Accessible.name: PaneActions.panelTitle(modelData.id)
                             Accessible.selected: selected
                             Accessible.onPressAction: clicked()
-                            onClicked: if (!selected) SingleDisplayTabs.displayListSelect(index)
+                            onClicked: if (!selected) SingleDisplayTabs.selectTab(index)
 
                             contentItem: Text {
                                 text: singleDisplayWorkspace.tabSymbols[tabButton.index] ?? "⋯"

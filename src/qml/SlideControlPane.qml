@@ -12,7 +12,7 @@ Rectangle {
     objectName: "slideControlPane"
     anchors.fill: parent
     color: "white"
-    border.color: "#FE3E26"
+    border.color: Theme.accent
     Accessible.role: Accessible.Pane
     Accessible.name: "Slide controls"
 
@@ -57,7 +57,7 @@ Rectangle {
                             Accessible.name: modelData.title
                             Accessible.selected: selected
                             Accessible.onPressAction: clicked()
-                            onClicked: if (!selected) SlideControls.navItemListSelect(index)
+                            onClicked: if (!selected) SlideControls.selectNavItem(index)
 
                             contentItem: Text {
                                 text: ["⏲", "💻", "⋯"][navButton.index] + " " + navButton.modelData.title
@@ -77,7 +77,7 @@ Rectangle {
                 objectName: "navContent"
                 width: parent.width
                 // Never under the drawer: what the tab holds scrolls above it.
-                height: Math.min(DeskActions.navContentHeight(SlideControls.selectedNavId,
+                height: Math.min(PaneActions.navContentHeight(SlideControls.selectedNavId,
                                                               SlideControls.expanded,
                                                               slideControlPane.windowHeight),
                                  slideControlPane.height - 40 - SlideControls.containerHeight)
@@ -146,9 +146,9 @@ Rectangle {
                     width: 40
                     symbol: SlideControls.expanded ? "▼" : "▲"
                     symbolSize: 16
-                    symbolColor: "#FE3E26"
+                    symbolColor: Theme.accent
                     Accessible.name: SlideControls.expanded ? "Close fixed slides" : "Open fixed slides"
-                    onClicked: DeskActions.toggleDrawer()
+                    onClicked: PaneActions.toggleDrawer()
                 }
             }
 

@@ -26,7 +26,7 @@ Item {
         text: "fitted to " + Math.round(slideView.fitFactor * 100) + " %"
               + (slideView.rowsLeftOut ? ", rows left out" : "")
         font.pixelSize: 11
-        color: "#FE3E26"
+        color: Theme.accent
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -34,7 +34,7 @@ Item {
     QuickToolsPanel {
         objectName: "slideQuickTools"
         visible: !SlideLook.toolsHidden
-        view: DeskActions.SlidePane
+        view: QuickToolActions.SlidePane
     }
 
     // The slide's frame, drawn over everything so the panel never hides its corner.
@@ -42,7 +42,7 @@ Item {
         objectName: "slideFrame"
         anchors.fill: parent
         color: "transparent"
-        border.color: "#FE3E26"
+        border.color: Theme.accent
         border.width: 2
         Accessible.ignored: true
     }

@@ -17,14 +17,15 @@ Item {
     property real announcementSize: wide ? snapshot.announcementSize : 12
     readonly property real gurbaniSize: wide ? (quickSizes ? snapshot.quickGurbaniSize
                                                            : snapshot.gurbaniSize) : 12
-    property real topGap: wide ? 40 : 20
-    property real gap: wide ? 40 : 20
-    property real nextLineGap: wide ? 35 : 25
+    readonly property var spacing: wide ? CurrentSlide.wideSpacing : CurrentSlide.narrowSpacing
+    property real topGap: spacing.topGap
+    property real gap: spacing.gap
+    property real nextLineGap: spacing.nextLineGap
     property bool showsNextLine: true
     // The English translation whatever language is chosen (the single display).
     property bool englishTranslation: false
-    property real horizontalMargin: 15
-    property real verticalMargin: 15
+    property real horizontalMargin: spacing.margin
+    property real verticalMargin: spacing.margin
     // The rows sit in the middle of the height instead of from the top.
     property bool centred: false
     property bool alignLeft: snapshot.alignLeft

@@ -19,7 +19,7 @@ Rectangle {
     height: Math.max(messageText.implicitHeight, closeButton.implicitHeight) + 24
     radius: 6
     color: "#FFF3E0"
-    border.color: "#BF360C"
+    border.color: Theme.warning
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
 
@@ -32,7 +32,7 @@ Rectangle {
         anchors.margins: 12
         anchors.verticalCenter: parent.verticalCenter
         text: storeNotice.message
-        color: "#BF360C"
+        color: Theme.warning
         font.pixelSize: 14
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText

@@ -125,7 +125,7 @@ Column {
         width: themePanel.width
         visible: text !== ""
         text: BackgroundImages.imageMessage
-        color: "#BF360C"
+        color: Theme.warning
         wrapMode: Text.Wrap
         font.pixelSize: 13
         Accessible.role: Accessible.AlertMessage
@@ -192,7 +192,7 @@ Column {
         width: themePanel.tileWidth
         height: themePanel.tileHeight
         color: dark ? "black" : "white"
-        border.color: "#BDBDBD"
+        border.color: Theme.border
         Accessible.role: Accessible.StaticText
         Accessible.name: label.text.replace("\n", " ")
 
@@ -224,7 +224,7 @@ Column {
         width: themePanel.tileWidth
         height: themePanel.tileHeight
         color: showsImage ? "#EEEEEE" : "#FFF3E0"
-        border.color: SlideLook.backgroundImage === path ? "#FE3E26" : "#BDBDBD"
+        border.color: SlideLook.backgroundImage === path ? Theme.accent : Theme.border
         border.width: SlideLook.backgroundImage === path ? 3 : 1
         Accessible.role: Accessible.Button
         Accessible.name: showsImage ? name : name + " (not an image)"
@@ -265,7 +265,7 @@ Column {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WrapAnywhere
             elide: Text.ElideRight
-            color: "#BF360C"
+            color: Theme.warning
             font.pixelSize: 11
             Accessible.role: Accessible.StaticText
             Accessible.name: "Not an image"

@@ -21,7 +21,7 @@ AbstractButton {
 
     background: Rectangle {
         color: "white"
-        border.color: tile.hovered ? "#FE3E26" : "#80FFFFFF"
+        border.color: tile.hovered ? Theme.accent : "#80FFFFFF"
         border.width: 2
         radius: 4
 
@@ -34,7 +34,7 @@ AbstractButton {
 
     contentItem: Text {
         text: tile.label
-        color: "#225398"
+        color: Theme.gurbaniBlue
         font.pixelSize: 14
         font.bold: true
         // A short tile in a low window: wrap the label, and shrink it if it still overflows.

@@ -77,7 +77,7 @@ QtObject {
     function hitCount() { return SearchActions.hits ? SearchActions.hits.length : -1 }
     function showCompositions() {
         if (!Overlays.compositionsOpen)
-            DeskActions.toggleCompositions()
+            OverlayActions.toggleCompositions()
     }
 })";
 

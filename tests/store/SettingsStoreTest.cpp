@@ -128,7 +128,7 @@ void changeEverything(Run& run, const QString& image) {
   m.preferences->setCollectStatistics(true);
   m.workspace->setWorkspaceTab(1);
   m.workspace->setSideBarVisible(false);
-  m.singleDisplay->displayListSelect(2);
+  m.singleDisplay->selectTab(2);
   m.search->setKeyboardLang(SearchState::English);
   m.search->selectGurmukhiMode(true, 2);
   m.search->selectEnglishMode(true, 1);
@@ -340,6 +340,21 @@ class SettingsStoreTest : public QObject {
     Run again(path_, documents_);
     QCOMPARE(again.values(), expected);
     QCOMPARE(storeWarnings, QStringList());
+  }
+
+  // A key no longer kept is read past without a report, and the next save leaves it out.
+  void retiredKeyIsNotAProblem() {
+    writeFile(path_, json({{"slide.nextLine", true}, {"slide.colour", "red"}}));
+    QObject owner;
+    const AppModels models = App::createModels(&owner, {});
+    SettingsStore store(Kept::keptValues(models), path_, nullptr, {"slide.colour"});
+    store.restore();
+    QVERIFY(models.slide->nextLineVisible());
+    QCOMPARE(storeWarnings, QStringList());
+    QVERIFY(!QFile::exists(path_ + ".bad"));
+    models.slide->setNextLineVisible(false);
+    store.flush();
+    QVERIFY(!readFile(path_).contains("slide.colour"));
   }
 
   void unusableFiles_data() {

@@ -218,6 +218,12 @@ class WebServerTest : public QObject {
     QVERIFY(page.last().value("background").toString().startsWith("/background?v="));
     QCOMPARE(page.last().value("colours").toObject().value("gurbani").toString(),
              QStringLiteral("rgba(34,83,152,1.000)"));
+    // The page lays the rows out with the output window's own spacing, not a copy of it.
+    const QJsonObject layout = page.last().value("layout").toObject();
+    QCOMPARE(layout.value("referenceHeight").toDouble(), 400.0);
+    QCOMPARE(layout.value("spacing").toObject(),
+             (QJsonObject{{"topGap", 40}, {"gap", 40}, {"nextLineGap", 35}, {"margin", 15}}));
+    QCOMPARE(layout.value("legibleFloor").toDouble(), 1.0 / 3);
 
     desk_->open(9);
     QTRY_COMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 9"));

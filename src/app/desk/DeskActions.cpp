@@ -7,16 +7,11 @@
 
 #include "app/data/DataFacade.h"
 #include "app/desk/Overlays.h"
-#include "app/desk/SingleDisplayTabs.h"
-#include "app/desk/SlideControls.h"
-#include "app/desk/Workspace.h"
 #include "app/platform/Logging.h"
 #include "app/reading/LastReading.h"
 #include "app/reading/ReadingPosition.h"
 #include "app/search/SearchState.h"
-#include "app/settings/BackgroundImages.h"
 #include "app/slide/SlideContent.h"
-#include "app/slide/SlideLook.h"
 #include "core/gurmukhi/GurmukhiAscii.h"
 
 namespace {
@@ -30,14 +25,6 @@ const QString kMoolMantrText =
 const QString kAnandToken = QStringLiteral("anand");
 constexpr int kAnandCatalogueId = 10;
 const QString kAnandName = QStringLiteral("ਅਨੰਦੁ ਸਾਹਿਬ");
-
-constexpr double kDrawerOpen = 120;
-constexpr double kDrawerClosed = 50;
-constexpr double kPanelOpen = 400;
-constexpr double kPanelClosed = 50;
-constexpr double kPanelArrowHeight = 25;
-constexpr double kPanelTitleHeight = 30;
-constexpr int kInsertNavId = 2;
 
 QString text(const QVariant& field) {
   return field.isNull() ? QString() : field.toString();
@@ -59,10 +46,7 @@ DeskActions::DeskActions(Models models, QObject* parent) : QObject(parent), m_(m
 
 DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
   return new DeskActions({engineModel<SearchState>(engine), engineModel<ReadingPosition>(engine),
-                          engineModel<SlideContent>(engine), engineModel<SlideControls>(engine),
-                          engineModel<SingleDisplayTabs>(engine),
-                          engineModel<BackgroundImages>(engine), engineModel<Workspace>(engine),
-                          engineModel<Overlays>(engine), engineModel<SlideLook>(engine),
+                          engineModel<SlideContent>(engine), engineModel<Overlays>(engine),
                           engineModel<DataFacade>(engine), keptForEngine<LastReading>(engine)});
 }
 
@@ -126,7 +110,7 @@ void DeskActions::openBani(const QVariantMap& entry) {
           markShown(slideLines);
           m_.slide->setSlideLines(slideLines);
           m_.search->addToHistory(m_.search->makeBaniEntry(id, name, token));
-          closeCompositions();
+          m_.overlays->closeCompositions();
           showShabad(shabadLines);
         });
 }
@@ -187,7 +171,7 @@ void DeskActions::reopenLine(const LineRef& entry, Reopen how) {
             m_.slide->setLineNo(id);
           }
           m_.reading->setBanisName(QString());
-          m_.reading->setSelectedAngData(entry);
+          m_.reading->markShown(entry);
           if (how == Reopen::OnSlide) m_.slide->setSlideLines(slideLines);
           showShabad(shabadLines);
         });
@@ -299,7 +283,7 @@ void DeskActions::fetchShabad(quint64 request, const Opening& opening, const QVa
 // The line a composition opens at is marked as shown, like every line stepped to after it.
 void DeskActions::markShown(const QVariant& slideLines) {
   const auto line = slideLines.toList().value(0).value<LineRef>();
-  if (line.valid()) m_.reading->setSelectedAngData(line);
+  if (line.valid()) m_.reading->markShown(line);
 }
 
 void DeskActions::showShabad(const QVariant& lines) {
@@ -350,210 +334,4 @@ QString DeskActions::announcementInput(const QString& previous, const QString& t
                                        bool gurmukhi) const {
   if (!gurmukhi) return typed;
   return QString::fromStdString(retypeEditedWords(previous.toStdString(), typed.toStdString()));
-}
-
-void DeskActions::setAnnouncementGurmukhi(bool on) {
-  m_.slideControls->setGurbaniLang(on);
-}
-
-void DeskActions::toggleDrawer() {
-  if (m_.slideControls->expanded())
-    m_.slideControls->setExpanded(false, kDrawerClosed);
-  else
-    m_.slideControls->setExpanded(true, kDrawerOpen);
-}
-
-double DeskActions::navContentHeight(int navId, bool drawerOpen, double windowHeight) const {
-  const double base = windowHeight / 2.6;
-  if (!drawerOpen) return base - 50;
-  return base - (navId == kInsertNavId ? 90 : 120);
-}
-
-// ---- the home screen's overlays
-
-DeskActions::Flag DeskActions::compositions() const {
-  return {[this] { return m_.overlays->compositionsOpen(); },
-          [this](bool on) { m_.overlays->setCompositionsOpen(on); }};
-}
-
-DeskActions::Flag DeskActions::ceremonies() const {
-  return {[this] { return m_.overlays->ceremoniesOpen(); },
-          [this](bool on) { m_.overlays->setCeremoniesOpen(on); }};
-}
-
-DeskActions::Flag DeskActions::settings() const {
-  return {[this] { return m_.overlays->settingsOpen(); },
-          [this](bool on) { m_.overlays->setSettingsOpen(on); }};
-}
-
-// Turns an open flag off; otherwise closes the first open overlay of closesFirst and turns the
-// flag on.
-void DeskActions::toggle(const Flag& flag, std::initializer_list<Flag> closesFirst) {
-  if (flag.isOn()) {
-    flag.set(false);
-    return;
-  }
-  for (const Flag& other : closesFirst) {
-    if (other.isOn()) {
-      other.set(false);
-      break;
-    }
-  }
-  flag.set(true);
-}
-
-void DeskActions::toggleCompositions() {
-  toggle(compositions(), {ceremonies(), settings()});
-}
-
-void DeskActions::toggleCeremonies() {
-  toggle(ceremonies(), {compositions(), settings()});
-}
-
-void DeskActions::toggleSettings() {
-  m_.images->setFileList();
-  toggle(settings(), {ceremonies(), compositions()});
-}
-
-void DeskActions::closeCompositions() {
-  toggle(compositions(), {ceremonies()});
-}
-
-void DeskActions::closeCeremonies() {
-  toggle(ceremonies(), {compositions()});
-}
-
-void DeskActions::closeOverlays() {
-  for (const Flag& overlay : {compositions(), ceremonies(), settings()})
-    if (overlay.isOn()) overlay.set(false);
-}
-
-void DeskActions::chooseTheme(const QString& picture) {
-  closeCeremonies();
-  m_.look->setBackgroundImage(picture);
-}
-
-double DeskActions::ceremonySectionHeight(double windowHeight) const {
-  return windowHeight >= 900 ? windowHeight / 5.5 : windowHeight / 4.5;
-}
-
-// ---- the single display's floating panel
-
-QString DeskActions::panelTitle(int tabId) const {
-  switch (tabId) {
-    case 1:
-      return QStringLiteral("Search");
-    case 2:
-      return QStringLiteral("History");
-    case 3:
-      return QStringLiteral("Shabad");
-    case 4:
-      return QStringLiteral("Insert");
-    default:
-      return QStringLiteral("Others");
-  }
-}
-
-void DeskActions::toggleDisplay() {
-  const bool open = !m_.singleDisplay->display();
-  m_.singleDisplay->setDisplay(open, open ? kPanelOpen : kPanelClosed);
-  m_.workspace->setSideBarVisible(open);
-}
-
-// ---- the quick tools
-
-namespace {
-
-// What a minus or plus press does: the row it resizes and by how much.
-struct SizeStep {
-  SlideContent::QuickRow row;
-  double delta;
-};
-
-// The step of a minus or plus button; nullopt for an eye button.
-std::optional<SizeStep> sizeStep(int button) {
-  using Row = SlideContent::QuickRow;
-  switch (button) {
-    case DeskActions::GurbaniMinus:
-      return SizeStep{Row::Gurbani, -1};
-    case DeskActions::GurbaniPlus:
-      return SizeStep{Row::Gurbani, 1};
-    case DeskActions::TranslationMinus:
-      return SizeStep{Row::Translation, -1};
-    case DeskActions::TranslationPlus:
-      return SizeStep{Row::Translation, 1};
-    case DeskActions::PunjabiMinus:
-      return SizeStep{Row::Punjabi, -1};
-    case DeskActions::PunjabiPlus:
-      return SizeStep{Row::Punjabi, 1};
-    case DeskActions::RomanMinus:
-      return SizeStep{Row::Roman, -1};
-    case DeskActions::RomanPlus:
-      return SizeStep{Row::Roman, 1};
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
-
-bool DeskActions::quickToolActs(int button) const {
-  const std::optional<SizeStep> step = sizeStep(button);
-  return quickToolAllowed(button) && (!step || m_.slide->canStep(step->row, step->delta));
-}
-
-// Whether the button acts in the present state of the slide, its size bounds aside.
-bool DeskActions::quickToolAllowed(int button) const {
-  const bool lineShown = m_.slide->lineNo() != 0;
-  switch (button) {
-    case GurbaniMinus:
-    case GurbaniPlus:
-    case TranslationEye:
-    case PunjabiEye:
-    case RomanEye:
-      return lineShown;
-    case TranslationPlus:
-      return m_.slide->translationVisible();
-    case PunjabiPlus:
-      return m_.slide->punjabiVisible();
-    case RomanPlus:
-      return m_.slide->romanVisible();
-    case TranslationMinus:
-    case PunjabiMinus:
-    case RomanMinus:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void DeskActions::pressQuickTool(int button) {
-  if (!quickToolActs(button)) return;
-  SlideContent& s = *m_.slide;
-  if (const std::optional<SizeStep> step = sizeStep(button)) {
-    s.step(step->row, step->delta);
-    return;
-  }
-  switch (button) {
-    case TranslationEye:
-      s.setTranslationVisible(!s.translationVisible());
-      break;
-    case PunjabiEye:
-      s.setPunjabiVisible(!s.punjabiVisible());
-      break;
-    case RomanEye:
-      s.setRomanVisible(!s.romanVisible());
-      break;
-    default:
-      break;
-  }
-}
-
-void DeskActions::toggleQuickTools(int control, int view, double windowHeight) {
-  if (!m_.slide->quickToolsExpanded()) {
-    m_.slide->setQuickTools(true, windowHeight);
-    return;
-  }
-  const bool arrowOnSlidePane = control == Arrow && view == SlidePane;
-  m_.slide->setQuickTools(false, arrowOnSlidePane ? kPanelArrowHeight : kPanelTitleHeight);
 }

@@ -10,22 +10,17 @@
 #include "app/data/LineRef.h"
 #include "app/reading/LastReading.h"
 
-class BackgroundImages;
 class Overlays;
-class SlideLook;
-class Workspace;
 class ReadingPosition;
 class SearchState;
 class QJSEngine;
 class QQmlEngine;
 class DataFacade;
-class SlideControls;
-class SingleDisplayTabs;
 class SlideContent;
 
-// The operator's desk: opening banis and history entries, the fixed and inserted slides, the
-// overlays of the home screen, the slide control drawer, the floating panel of the single
-// display and the quick tools.
+// What the operator puts on the slide from the desk: banis and history entries opened, the
+// fixed slides and announcements. The overlays have OverlayActions, the quick tools
+// QuickToolActions, the panes' own controls PaneActions.
 //
 // Opening a bani, a history entry or the closing composition first fetches the lines it needs
 // and only then changes the models, all steps in their order at once: a failed lookup leaves
@@ -46,38 +41,11 @@ class DeskActions : public QObject {
   Q_PROPERTY(QVariantMap baniProblems READ baniProblems NOTIFY baniProblemsChanged)
 
  public:
-  // The quick tools' buttons, group by group, left to right.
-  enum QuickButton {
-    GurbaniMinus,
-    GurbaniPlus,
-    TranslationEye,
-    TranslationMinus,
-    TranslationPlus,
-    PunjabiEye,
-    PunjabiMinus,
-    PunjabiPlus,
-    RomanEye,
-    RomanMinus,
-    RomanPlus
-  };
-  Q_ENUM(QuickButton)
-  // Where the quick tools panel is tapped: its title or its arrow, on the slide pane or on the
-  // single display.
-  enum QuickControl { Title, Arrow };
-  Q_ENUM(QuickControl)
-  enum QuickView { SlidePane, SingleDisplay };
-  Q_ENUM(QuickView)
-
   struct Models {
     SearchState* search;
     ReadingPosition* reading;
     SlideContent* slide;
-    SlideControls* slideControls;
-    SingleDisplayTabs* singleDisplay;
-    BackgroundImages* images;
-    Workspace* workspace;
     Overlays* overlays;
-    SlideLook* look;
     DataFacade* data;
     // Where the reader was when the app last ended; null where nothing is kept.
     LastReading* lastReading = nullptr;
@@ -112,43 +80,11 @@ class DeskActions : public QObject {
   // before its letter, nasal signs, subjoined letters); the rest stays as it was.
   Q_INVOKABLE QString announcementInput(const QString& previous, const QString& typed,
                                         bool gurmukhi) const;
-  // The slide pane's "Announcement in Gurmukhi" switch, whatever the field holds.
-  Q_INVOKABLE void setAnnouncementGurmukhi(bool on);
-  Q_INVOKABLE void toggleDrawer();
-  // Height of the slide control pane's content box for a navigation item.
-  Q_INVOKABLE double navContentHeight(int navId, bool drawerOpen, double windowHeight) const;
-
-  // The home screen's overlay controls.
-  Q_INVOKABLE void toggleCompositions();
-  Q_INVOKABLE void toggleCeremonies();
-  Q_INVOKABLE void toggleSettings();
-  Q_INVOKABLE void closeCompositions();
-  Q_INVOKABLE void closeCeremonies();
-  // Escape: closes whichever overlay is open.
-  Q_INVOKABLE void closeOverlays();
-  // A "Light" or theme-picture tile: closes the ceremonies, then sets the background.
-  Q_INVOKABLE void chooseTheme(const QString& picture);
-  Q_INVOKABLE double ceremonySectionHeight(double windowHeight) const;
-
-  // The single display's floating panel: its title and its show/hide button, which also hides
-  // and shows the side bar.
-  Q_INVOKABLE QString panelTitle(int tabId) const;
-  Q_INVOKABLE void toggleDisplay();
-
-  // Whether a press of the button changes anything: its condition holds and, for a minus or a
-  // plus, both sizes of its row stay within their bounds.
-  Q_INVOKABLE bool quickToolActs(int button) const;
-  Q_INVOKABLE void pressQuickTool(int button);
-  Q_INVOKABLE void toggleQuickTools(int control, int view, double windowHeight);
 
  signals:
   void baniProblemsChanged();
 
  private:
-  struct Flag {
-    std::function<bool()> isOn;
-    std::function<void(bool)> set;
-  };
   struct Opening {
     QString lineId;
     QString token;  // empty for a line of the scripture or another source
@@ -163,12 +99,6 @@ class DeskActions : public QObject {
     std::function<bool()> loaded;
     std::function<void()> step;
   };
-
-  Flag compositions() const;
-  Flag ceremonies() const;
-  Flag settings() const;
-  static void toggle(const Flag& flag, std::initializer_list<Flag> closesFirst);
-  bool quickToolAllowed(int button) const;
 
   void openBani(const QVariantMap& entry);
   void openAnand(std::function<void()> then);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <initializer_list>
 
-// Which overlay of the home screen is open: the compositions, the ceremonies or the settings.
-// Each has its own change signal, so that opening one rebuilds only what shows it.
+// Which overlay of the home screen is open: the compositions, the ceremonies or the settings, and
+// the rules that open one at a time. Each has its own change signal, so that opening one rebuilds
+// only what shows it.
 class Overlays : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool compositionsOpen READ compositionsOpen NOTIFY compositionsOpenChanged)
@@ -32,6 +34,19 @@ class Overlays : public QObject {
     set(settingsOpen_, open, &Overlays::settingsOpenChanged);
   }
 
+  // The overlays' own open and close controls: an open overlay closes; a closed one opens after
+  // the first open one of the others named closes.
+  void toggleCompositions() { toggle(compositions(), {ceremonies(), settings()}); }
+  void toggleCeremonies() { toggle(ceremonies(), {compositions(), settings()}); }
+  void toggleSettings() { toggle(settings(), {ceremonies(), compositions()}); }
+  void closeCompositions() { toggle(compositions(), {ceremonies()}); }
+  void closeCeremonies() { toggle(ceremonies(), {compositions()}); }
+  // Closes whichever is open.
+  void closeAll() {
+    for (const Flag& flag : {compositions(), ceremonies(), settings()})
+      if (this->*flag.field) (this->*flag.set)(false);
+  }
+
  signals:
   void compositionsOpenChanged();
   void ceremoniesOpenChanged();
@@ -39,6 +54,34 @@ class Overlays : public QObject {
   void anyOpenChanged();
 
  private:
+  struct Flag {
+    bool Overlays::*field;
+    void (Overlays::*set)(bool);
+  };
+  static constexpr Flag compositions() {
+    return {&Overlays::compositionsOpen_, &Overlays::setCompositionsOpen};
+  }
+  static constexpr Flag ceremonies() {
+    return {&Overlays::ceremoniesOpen_, &Overlays::setCeremoniesOpen};
+  }
+  static constexpr Flag settings() {
+    return {&Overlays::settingsOpen_, &Overlays::setSettingsOpen};
+  }
+
+  void toggle(const Flag& flag, std::initializer_list<Flag> closesFirst) {
+    if (this->*flag.field) {
+      (this->*flag.set)(false);
+      return;
+    }
+    for (const Flag& other : closesFirst) {
+      if (this->*other.field) {
+        (this->*other.set)(false);
+        break;
+      }
+    }
+    (this->*flag.set)(true);
+  }
+
   void set(bool& field, bool open, void (Overlays::*changed)()) {
     const bool wasAnyOpen = anyOpen();
     field = open;

@@ -14,7 +14,7 @@ void SingleDisplayTabs::setDisplay(bool display, double) {
   emit changed();
 }
 
-void SingleDisplayTabs::displayListSelect(int index) {
+void SingleDisplayTabs::selectTab(int index) {
   if (!selectOption(displayList_, index, true)) return;
   selectedTabId_ = optionId(displayList_, index);
   emit changed();

@@ -21,7 +21,7 @@ class SingleDisplayTabs : public QObject {
 
   // The height is accepted for the callers' symmetry with the other panels and not used.
   Q_INVOKABLE void setDisplay(bool display, double height);
-  Q_INVOKABLE void displayListSelect(int index);
+  Q_INVOKABLE void selectTab(int index);
   Q_INVOKABLE void setGurbaniLang(bool gurmukhi);
 
  signals:

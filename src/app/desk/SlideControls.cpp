@@ -14,7 +14,7 @@ void SlideControls::setExpanded(bool expanded, double height) {
   emit changed();
 }
 
-void SlideControls::navItemListSelect(int index) {
+void SlideControls::selectNavItem(int index) {
   if (!selectOption(navItemList_, index, true)) return;
   selectedNavId_ = optionId(navItemList_, index);
   emit changed();

@@ -22,7 +22,7 @@ class SlideControls : public QObject {
   QVariantList navItemList() const { return navItemList_; }
 
   Q_INVOKABLE void setExpanded(bool expanded, double height);
-  Q_INVOKABLE void navItemListSelect(int index);
+  Q_INVOKABLE void selectNavItem(int index);
   Q_INVOKABLE void setGurbaniLang(bool gurmukhi);
 
  signals:

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/output/OutputDisplays.h"
+#include "app/slide/SlideSpacing.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -69,7 +70,7 @@ class SlideOutput : public QObject {
   QString state() const { return state_; }
   QString shortState() const;
   QString displayName() const { return displayName_; }
-  static double referenceHeight() { return 400; }
+  static double referenceHeight() { return kReferenceHeight; }
   // The output window once made, else null.
   QWindow* window() const { return output_; }
 

@@ -151,7 +151,7 @@ void ReadingActions::loadAng(const LineRef& hit) {
         self->position_->setShabadLines(angLines);
         self->position_->setSelectedIndex(index < 0 ? QVariant::fromValue(nullptr)
                                                     : QVariant(index));
-        self->position_->setSelectedAngData(hit);
+        self->position_->markShown(hit);
         self->position_->focusNode()->requestFocus();
         self->finish();
       },
@@ -180,7 +180,7 @@ void ReadingActions::runAngClick(const QVariantList& shown, int index) {
     slide_->setAnnouncementText(QString());
     slide_->setLineNo(number(line.id()));
     position_->setAng(number(line.ang()), number(line.id()));
-    position_->setSelectedAngData(line);
+    position_->markShown(line);
     position_->focusNode()->requestFocus();
     finish();
   });
@@ -200,11 +200,11 @@ void ReadingActions::runBaniClick(const QVariantList& shown, int index) {
   });
 }
 
-// setAng and setSelectedAngData for a line reached in the pane; in a bani, also records the line
+// setAng and markShown for a line reached in the pane; in a bani, also records the line
 // in the bani's history entry.
 void ReadingActions::selectLine(const LineRef& line, bool bani) {
   position_->setAng(bani ? 0 : number(line.ang()), number(line.id()));
-  position_->setSelectedAngData(line);
+  position_->markShown(line);
   if (bani) search_->setBaniHistoryLine(position_->banisName(), line.id().toString());
 }
 
@@ -288,7 +288,7 @@ void ReadingActions::selectInAng(const QVariantList& angLines, int index) {
     if (!linesStill(before)) return finish();
     position_->setShabadLines(angLines);
     position_->setSelectedIndex(index);
-    position_->continueSelectedAngData(line);
+    position_->markShownKeepingMarks(line);
     position_->setAng(number(line.ang()), number(line.id()));
     finish();
   });
@@ -376,7 +376,7 @@ void ReadingActions::selectFound(const QVariantList& shown, const LineRef& line)
 
 void ReadingActions::smartSpace() {
   if (!position_ || position_->selectedAng() == 0) return;
-  const auto home = position_->selectedAngData().value(0).value<LineRef>();
+  const auto home = position_->shownLines().value(0).value<LineRef>();
   if (!home.valid()) return;
   if (number(home.id()) != position_->selectedId()) {
     resumeLine_ = lineAfterTheSlide();

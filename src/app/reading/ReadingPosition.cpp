@@ -54,41 +54,41 @@ void ReadingPosition::setIsScrollable(bool scrollable) {
   emit changed();
 }
 
-void ReadingPosition::setSelectedAngData(const LineRef& line) {
+void ReadingPosition::markShown(const LineRef& line) {
   if (!line.valid()) {
-    qCWarning(lcModels) << "setSelectedAngData: no record given";
+    qCWarning(lcModels) << "markShown: no record given";
     return;
   }
   const bool keepsMarks = !banisName_.isEmpty() || markedAngs_.contains(angOf(line));
-  if (selectedAngData_.isEmpty() || keepsMarks) {
+  if (shownLines_.isEmpty() || keepsMarks) {
     mark(line);
   } else {
-    startSelection(line);
+    startMarks(line);
   }
   emit changed();
 }
 
-void ReadingPosition::continueSelectedAngData(const LineRef& line) {
+void ReadingPosition::markShownKeepingMarks(const LineRef& line) {
   if (line.valid()) mark(line);
 }
 
-void ReadingPosition::startSelection(const LineRef& line) {
+void ReadingPosition::startMarks(const LineRef& line) {
   clearMarks();
   mark(line);
 }
 
 QString ReadingPosition::homeId() const {
-  return selectedAngData_.isEmpty() ? QString() : idOf(selectedAngData_.first().value<LineRef>());
+  return shownLines_.isEmpty() ? QString() : idOf(shownLines_.first().value<LineRef>());
 }
 
 void ReadingPosition::mark(const LineRef& line) {
-  selectedAngData_.append(QVariant::fromValue(line));
+  shownLines_.append(QVariant::fromValue(line));
   shownIds_.insert(idOf(line));
   markedAngs_.insert(angOf(line));
 }
 
 void ReadingPosition::clearMarks() {
-  selectedAngData_.clear();
+  shownLines_.clear();
   shownIds_.clear();
   markedAngs_.clear();
 }

@@ -14,7 +14,7 @@ class ReadingPosition : public QObject {
   Q_OBJECT
   Q_PROPERTY(int selectedAng READ selectedAng NOTIFY changed)
   Q_PROPERTY(int selectedId READ selectedId NOTIFY changed)
-  Q_PROPERTY(QVariantList selectedAngData READ selectedAngData NOTIFY changed)
+  Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY changed)
   // The id of the first line marked as shown (the home line), "" while none is.
   Q_PROPERTY(QString homeId READ homeId NOTIFY changed)
   Q_PROPERTY(QString banisName READ banisName NOTIFY changed)
@@ -30,7 +30,7 @@ class ReadingPosition : public QObject {
 
   int selectedAng() const { return selectedAng_; }
   int selectedId() const { return selectedId_; }
-  QVariantList selectedAngData() const { return selectedAngData_; }
+  QVariantList shownLines() const { return shownLines_; }
   QString homeId() const;
   QString banisName() const { return banisName_; }
   QString source() const { return source_; }
@@ -53,12 +53,12 @@ class ReadingPosition : public QObject {
   Q_INVOKABLE void setIsScrollable(bool scrollable);
   // Marks line as shown. The marks belong to one ang (of one source), or to the open
   // composition: a line of another ang, outside a composition, starts them over.
-  Q_INVOKABLE void setSelectedAngData(const LineRef& line);
+  Q_INVOKABLE void markShown(const LineRef& line);
   // Marks line as shown, keeping the marks already made (a shabad followed onto the next ang).
   // Does not notify.
-  void continueSelectedAngData(const LineRef& line);
+  void markShownKeepingMarks(const LineRef& line);
   // Starts the selection over with line. Does not notify.
-  Q_INVOKABLE void startSelection(const LineRef& line);
+  Q_INVOKABLE void startMarks(const LineRef& line);
   // Whether the line with this id is marked as shown; as fast however many lines were marked.
   Q_INVOKABLE bool isShown(const QString& id) const { return shownIds_.contains(id); }
   // The first and last index in shabadLines of the selected line's shabad (its part on the shown
@@ -75,7 +75,7 @@ class ReadingPosition : public QObject {
 
   int selectedAng_ = 0;
   int selectedId_ = 0;
-  QVariantList selectedAngData_;
+  QVariantList shownLines_;
   // The ids of the marked lines, and the angs (with their source) they stand on.
   QSet<QString> shownIds_;
   QSet<QString> markedAngs_;

@@ -99,7 +99,7 @@ void BackgroundImages::forgetPending() {
   emit changed();
 }
 
-void BackgroundImages::fileFetch(std::function<void(bool)> done) {
+void BackgroundImages::listFolder(std::function<void(bool)> done) {
   const quint64 listing = ++latestListing_;
   auto entries =
       QtConcurrent::run([folder = documentsDirectory_] { return listEntries(folder()); });
@@ -110,12 +110,12 @@ void BackgroundImages::fileFetch(std::function<void(bool)> done) {
                });
 }
 
-void BackgroundImages::fileFetch() {
-  fileFetch(std::function<void(bool)>());
+void BackgroundImages::listFolder() {
+  listFolder(std::function<void(bool)>());
 }
 
-void BackgroundImages::setFileList() {
-  fileFetch([this](bool listed) {
+void BackgroundImages::refreshFileList() {
+  listFolder([this](bool listed) {
     if (listed) emit changed();
   });
 }
@@ -124,7 +124,7 @@ void BackgroundImages::refreshAfter(std::function<QString()> step) {
   whenFinished(this, QtConcurrent::run(std::move(step)), [this](const QString& message) {
     const bool reported = message != imageMessage_;
     imageMessage_ = message;
-    fileFetch([this, reported](bool listed) {
+    listFolder([this, reported](bool listed) {
       if (listed || reported) emit changed();
     });
   });

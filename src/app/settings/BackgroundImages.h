@@ -39,9 +39,9 @@ class BackgroundImages : public QObject {
   // Drops a pending deletion and the image message, as the settings overlay opens or closes.
   Q_INVOKABLE void forgetPending();
   // Lists the folder into fileList in the background. Does not notify.
-  Q_INVOKABLE void fileFetch();
+  Q_INVOKABLE void listFolder();
   // Lists the folder, then notifies; a failed listing keeps fileList and does not notify.
-  Q_INVOKABLE void setFileList();
+  Q_INVOKABLE void refreshFileList();
   // Copies an image into the folder under the local date and time + ".png", then refreshes. A
   // file that does not decode as a picture is not copied; the reason goes to imageMessage.
   Q_INVOKABLE void addImage(const QUrl& source);
@@ -56,9 +56,9 @@ class BackgroundImages : public QObject {
   // folder are refused, with the reason in imageMessage.
   void deleteFile(const QString& path);
 
-  // The listing behind fileFetch; done(listed) is called later on this thread, once fileList
+  // The listing behind listFolder; done(listed) is called later on this thread, once fileList
   // holds the new entries or the listing failed.
-  void fileFetch(std::function<void(bool)> done);
+  void listFolder(std::function<void(bool)> done);
 
  signals:
   void changed();

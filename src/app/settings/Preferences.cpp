@@ -90,7 +90,7 @@ QStringList Preferences::vishraamSourceList() const {
   return {"STTM 2", "iGurbani", "bani DB Living"};
 }
 
-void Preferences::setQuickTools(bool open, double height) {
+void Preferences::setVishraamPanel(bool open, double height) {
   vishraamPanelOpen_ = open;
   vishraamPanelHeight_ = height;
   emit changed();

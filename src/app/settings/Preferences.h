@@ -78,7 +78,7 @@ class Preferences : public QObject {
   void setFieldsWithText(const QStringList& fields);
 
   Q_INVOKABLE void setAutoPlayDelay(double value) { store(autoPlayDelay_, value); }
-  Q_INVOKABLE void setQuickTools(bool open, double height);
+  Q_INVOKABLE void setVishraamPanel(bool open, double height);
   Q_INVOKABLE void setAutoPlayPanel(bool open, double height);
   Q_INVOKABLE void setAutoPlayOn(bool on) { store(autoPlayOn_, on); }
   Q_INVOKABLE void setVishraamsShown(bool on) { store(vishraamsShown_, on); }

@@ -41,9 +41,9 @@ void SettingsActions::moveSlider(int slider, double position) {
 
 void SettingsActions::setShowVishraams(bool on) {
   if (models_.preferences->vishraamPanelOpen())
-    models_.preferences->setQuickTools(false, kCollapsedHeight);
+    models_.preferences->setVishraamPanel(false, kCollapsedHeight);
   else
-    models_.preferences->setQuickTools(true, kVishraamOpenHeight);
+    models_.preferences->setVishraamPanel(true, kVishraamOpenHeight);
   models_.preferences->setVishraamsShown(on);
 }
 

@@ -3,8 +3,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include "app/slide/SlideSnapshot.h"
+#include "app/slide/SlideSpacing.h"
 
 class Preferences;
 class SlideLook;
@@ -26,6 +28,9 @@ class CurrentSlide : public QObject {
   QML_SINGLETON
   Q_PROPERTY(SlideSnapshot snapshot READ snapshot NOTIFY snapshotChanged)
   Q_PROPERTY(SlideSnapshot sample READ sample NOTIFY sampleChanged)
+  // The spacing of the rows (see SlideSpacing): of a wide view and of a narrow one.
+  Q_PROPERTY(QVariantMap wideSpacing READ wideSpacing CONSTANT)
+  Q_PROPERTY(QVariantMap narrowSpacing READ narrowSpacing CONSTANT)
 
  public:
   struct Models {
@@ -43,6 +48,8 @@ class CurrentSlide : public QObject {
 
   SlideSnapshot snapshot() const { return snapshot_; }
   SlideSnapshot sample() const { return sample_; }
+  static QVariantMap wideSpacing() { return kWideSpacing.toMap(); }
+  static QVariantMap narrowSpacing() { return kNarrowSpacing.toMap(); }
 
  signals:
   void snapshotChanged();

@@ -11,6 +11,7 @@ void SlideContent::setSlideLines(const QVariant& lines) {
 void SlideContent::setQuickTools(bool expanded, double height) {
   quickToolsExpanded_ = expanded;
   quickToolsHeight_ = height;
+  emit quickToolsChanged();
   emit changed();
 }
 
@@ -45,17 +46,20 @@ void SlideContent::step(QuickRow row, double delta) {
   const RowSizes& sizes = sizesOf(row);
   this->*sizes.slide += delta;
   this->*sizes.quick += delta;
+  emit sizesChanged();
   emit changed();
 }
 
 void SlideContent::setSlideSize(QuickRow row, double size) {
   const RowSizes& sizes = sizesOf(row);
-  store(this->*sizes.slide, std::clamp(size, sizes.slideBounds.low, sizes.slideBounds.high));
+  store(this->*sizes.slide, std::clamp(size, sizes.slideBounds.low, sizes.slideBounds.high),
+        &SlideContent::sizesChanged);
 }
 
 void SlideContent::setQuickSize(QuickRow row, double size) {
   const RowSizes& sizes = sizesOf(row);
-  store(this->*sizes.quick, std::clamp(size, sizes.quickBounds.low, sizes.quickBounds.high));
+  store(this->*sizes.quick, std::clamp(size, sizes.quickBounds.low, sizes.quickBounds.high),
+        &SlideContent::sizesChanged);
 }
 
 const SlideContent::SliderSize& SlideContent::sliderSizeOf(Slider slider) {
@@ -77,7 +81,7 @@ double SlideContent::sliderPosition(Slider slider) const {
 
 void SlideContent::setSliderPosition(Slider slider, double position) {
   const SliderSize& row = sliderSizeOf(slider);
-  store(this->*row.size, position + row.offset);
+  store(this->*row.size, position + row.offset, &SlideContent::sizesChanged);
 }
 
 QVariantList SlideContent::sliderPositions() const {

@@ -5,29 +5,31 @@
 #include <QVariant>
 
 // What the slide shows (its line, the next line, or an announcement), which rows are visible,
-// and the font size of each row on the slide and in the quick tools. slideLines is assigned
-// directly by the handlers and does not notify its listeners: it emits slideLinesAssigned.
+// and the font size of each row on the slide and in the quick tools. Each property notifies on
+// its own signal (the sizes, which move together, on sizesChanged), so that a screen rebuilds only
+// for what it shows; changed follows every change of a kept value, for the settings store.
+// slideLines is assigned directly by the handlers: it emits slideLinesAssigned only.
 class SlideContent : public QObject {
   Q_OBJECT
-  Q_PROPERTY(int lineNo READ lineNo NOTIFY changed)
-  Q_PROPERTY(double quickToolsHeight READ quickToolsHeight NOTIFY changed)
-  Q_PROPERTY(bool quickToolsExpanded READ quickToolsExpanded NOTIFY changed)
-  Q_PROPERTY(double announcementFontSize READ announcementFontSize NOTIFY changed)
-  Q_PROPERTY(double gurbaniFontSize READ gurbaniFontSize NOTIFY changed)
-  Q_PROPERTY(double quickGurbaniFontSize READ quickGurbaniFontSize NOTIFY changed)
-  Q_PROPERTY(double translationFontSize READ translationFontSize NOTIFY changed)
-  Q_PROPERTY(double quickTranslationFontSize READ quickTranslationFontSize NOTIFY changed)
-  Q_PROPERTY(double punjabiFontSize READ punjabiFontSize NOTIFY changed)
-  Q_PROPERTY(double quickPunjabiFontSize READ quickPunjabiFontSize NOTIFY changed)
-  Q_PROPERTY(double romanFontSize READ romanFontSize NOTIFY changed)
-  Q_PROPERTY(double quickRomanFontSize READ quickRomanFontSize NOTIFY changed)
-  Q_PROPERTY(bool nextLineVisible READ nextLineVisible NOTIFY changed)
-  Q_PROPERTY(QVariant slideLines READ slideLines WRITE setSlideLines NOTIFY changed)
-  Q_PROPERTY(QString announcementText READ announcementText NOTIFY changed)
-  Q_PROPERTY(bool translationVisible READ translationVisible NOTIFY changed)
-  Q_PROPERTY(bool punjabiVisible READ punjabiVisible NOTIFY changed)
-  Q_PROPERTY(bool romanVisible READ romanVisible NOTIFY changed)
-  Q_PROPERTY(QVariantList sliderPositions READ sliderPositions NOTIFY changed)
+  Q_PROPERTY(int lineNo READ lineNo NOTIFY lineNoChanged)
+  Q_PROPERTY(double quickToolsHeight READ quickToolsHeight NOTIFY quickToolsChanged)
+  Q_PROPERTY(bool quickToolsExpanded READ quickToolsExpanded NOTIFY quickToolsChanged)
+  Q_PROPERTY(double announcementFontSize READ announcementFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double gurbaniFontSize READ gurbaniFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double quickGurbaniFontSize READ quickGurbaniFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double translationFontSize READ translationFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double quickTranslationFontSize READ quickTranslationFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double punjabiFontSize READ punjabiFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double quickPunjabiFontSize READ quickPunjabiFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double romanFontSize READ romanFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(double quickRomanFontSize READ quickRomanFontSize NOTIFY sizesChanged)
+  Q_PROPERTY(bool nextLineVisible READ nextLineVisible NOTIFY nextLineVisibleChanged)
+  Q_PROPERTY(QVariant slideLines READ slideLines WRITE setSlideLines NOTIFY slideLinesAssigned)
+  Q_PROPERTY(QString announcementText READ announcementText NOTIFY announcementTextChanged)
+  Q_PROPERTY(bool translationVisible READ translationVisible NOTIFY translationVisibleChanged)
+  Q_PROPERTY(bool punjabiVisible READ punjabiVisible NOTIFY punjabiVisibleChanged)
+  Q_PROPERTY(bool romanVisible READ romanVisible NOTIFY romanVisibleChanged)
+  Q_PROPERTY(QVariantList sliderPositions READ sliderPositions NOTIFY sizesChanged)
 
  public:
   // The rows whose two sizes the quick tools' minus and plus move together.
@@ -55,7 +57,7 @@ class SlideContent : public QObject {
   bool punjabiVisible() const { return punjabiVisible_; }
   bool romanVisible() const { return romanVisible_; }
 
-  // Direct assignment: stores the list, emits slideLinesAssigned but not changed.
+  // Direct assignment: stores the list and emits slideLinesAssigned.
   void setSlideLines(const QVariant& lines);
 
   // Whether moving both sizes of row by delta keeps each within its bounds (see the .cpp); a
@@ -95,18 +97,36 @@ class SlideContent : public QObject {
   Q_INVOKABLE void increaseRoman() { step(QuickRow::Roman, 1); }
   Q_INVOKABLE void decreaseRoman() { step(QuickRow::Roman, -1); }
 
-  Q_INVOKABLE void setTranslationVisible(bool visible) { store(translationVisible_, visible); }
-  Q_INVOKABLE void setPunjabiVisible(bool visible) { store(punjabiVisible_, visible); }
-  Q_INVOKABLE void setRomanVisible(bool visible) { store(romanVisible_, visible); }
+  Q_INVOKABLE void setTranslationVisible(bool visible) {
+    store(translationVisible_, visible, &SlideContent::translationVisibleChanged);
+  }
+  Q_INVOKABLE void setPunjabiVisible(bool visible) {
+    store(punjabiVisible_, visible, &SlideContent::punjabiVisibleChanged);
+  }
+  Q_INVOKABLE void setRomanVisible(bool visible) {
+    store(romanVisible_, visible, &SlideContent::romanVisibleChanged);
+  }
   Q_INVOKABLE void setQuickTools(bool expanded, double height);
-  Q_INVOKABLE void setLineNo(int lineNo) { store(lineNo_, lineNo); }
-  Q_INVOKABLE void clearLineNo() { store(lineNo_, 0); }
-  Q_INVOKABLE void setAnnouncementText(const QString& text) { store(announcementText_, text); }
-  Q_INVOKABLE void setNextLineVisible(bool visible) { store(nextLineVisible_, visible); }
+  Q_INVOKABLE void setLineNo(int lineNo) { store(lineNo_, lineNo, &SlideContent::lineNoChanged); }
+  Q_INVOKABLE void clearLineNo() { store(lineNo_, 0, &SlideContent::lineNoChanged); }
+  Q_INVOKABLE void setAnnouncementText(const QString& text) {
+    store(announcementText_, text, &SlideContent::announcementTextChanged);
+  }
+  Q_INVOKABLE void setNextLineVisible(bool visible) {
+    store(nextLineVisible_, visible, &SlideContent::nextLineVisibleChanged);
+  }
 
  signals:
   void changed();
+  void lineNoChanged();
+  void quickToolsChanged();
+  void sizesChanged();
+  void nextLineVisibleChanged();
   void slideLinesAssigned();
+  void announcementTextChanged();
+  void translationVisibleChanged();
+  void punjabiVisibleChanged();
+  void romanVisibleChanged();
 
  private:
   // A row's size on the slide (and the settings preview) and on the single display, each with
@@ -126,8 +146,9 @@ class SlideContent : public QObject {
   static const SliderSize& sliderSizeOf(Slider slider);
 
   template <class T>
-  void store(T& field, const T& value) {
+  void store(T& field, const T& value, void (SlideContent::*notify)()) {
     field = value;
+    emit(this->*notify)();
     emit changed();
   }
 

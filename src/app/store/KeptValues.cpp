@@ -259,6 +259,10 @@ Value outputDisplay(SlideOutput* output) {
 
 }  // namespace
 
+QStringList retiredKeys() {
+  return {};
+}
+
 QList<Value> keptValues(const AppModels& m) {
   using D = Preferences;
   using P = SlideContent;
@@ -301,8 +305,8 @@ QList<Value> keptValues(const AppModels& m) {
              &D::chosenTransliteration, &D::chooseTransliteration, Choice::Literation),
       value("vishraam.show", Flag{}, preferences, &D::vishraamsShown,
             [](D* model, bool on) {
-              model->setQuickTools(on, on ? SettingsActions::kVishraamOpenHeight
-                                          : SettingsActions::kCollapsedHeight);
+              model->setVishraamPanel(on, on ? SettingsActions::kVishraamOpenHeight
+                                             : SettingsActions::kCollapsedHeight);
               model->setVishraamsShown(on);
             }),
       choice("vishraam.option", preferences, preferences->vishraamOptionList(),
@@ -333,7 +337,7 @@ QList<Value> keptValues(const AppModels& m) {
       value("workspace.panelOpen", Flag{}, m.singleDisplay, &S::display,
             [](S* model, bool open) { model->setDisplay(open, 0); }),
       value("workspace.panelTab", idsOf(m.singleDisplay->displayList()), m.singleDisplay,
-            &S::selectedTabId, [](S* model, int id) { model->displayListSelect(id - 1); }),
+            &S::selectedTabId, [](S* model, int id) { model->selectTab(id - 1); }),
       value(
           "search.language", Whole{Search::English, Search::Punjabi}, m.search,
           [](Search* model) { return int(model->keyboardLang()); }, &Search::setKeyboardLang),

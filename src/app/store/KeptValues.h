@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include "app/root/AppModels.h"
 #include "app/store/KeptValue.h"
@@ -9,5 +10,10 @@ namespace Kept {
 
 // Every value kept across restarts, read from and written into models.
 QList<Value> keptValues(const AppModels& models);
+
+// Keys that an earlier version kept and this one no longer reads (none yet). A settings file
+// that holds one is used as it is, without being reported as partly used; the next save leaves
+// the key out.
+QStringList retiredKeys();
 
 }  // namespace Kept

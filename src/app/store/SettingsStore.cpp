@@ -125,9 +125,11 @@ struct SettingsStore::Problems {
   }
 };
 
-SettingsStore::SettingsStore(QList<Kept::Value> values, QString filePath, QObject* parent)
+SettingsStore::SettingsStore(QList<Kept::Value> values, QString filePath, QObject* parent,
+                             QStringList retiredKeys)
     : QObject(parent),
       values_(std::move(values)),
+      retiredKeys_(std::move(retiredKeys)),
       path_(std::move(filePath)),
       status_(new StoreStatus(path_, this)) {
   writerThread_.setMaxThreadCount(1);
@@ -265,7 +267,7 @@ SettingsStore::Problems SettingsStore::apply(const QJsonObject& file) {
     }
   }
   for (const QString& key : file.keys()) {
-    if (!known.contains(key)) problems.unknown << key;
+    if (!known.contains(key) && !retiredKeys_.contains(key)) problems.unknown << key;
   }
   return problems;
 }

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/store/KeptValue.h"
+#include "app/store/KeptValues.h"
 #include "app/store/StoreStatus.h"
 #include "app/store/WholeFile.h"
 
@@ -27,7 +28,9 @@ class SettingsStore : public QObject {
 
  public:
   // filePath empty: fresh, nothing is read or written.
-  SettingsStore(QList<Kept::Value> values, QString filePath, QObject* parent = nullptr);
+  // retiredKeys: keys no longer kept, which a file may still hold (see Kept::retiredKeys).
+  SettingsStore(QList<Kept::Value> values, QString filePath, QObject* parent = nullptr,
+                QStringList retiredKeys = Kept::retiredKeys());
   ~SettingsStore() override;
 
   // <the app's configuration folder>/settings.json.
@@ -63,6 +66,7 @@ class SettingsStore : public QObject {
   void writeFinished(const std::optional<WholeFile::Failure>& failure);
 
   QList<Kept::Value> values_;
+  QStringList retiredKeys_;
   QString path_;
   QJsonObject defaults_;
   QTimer quiet_;

@@ -1,5 +1,8 @@
 #include "app/web/SlideJson.h"
 
+#include "app/slide/SlideFit.h"
+#include "app/slide/SlideSpacing.h"
+
 namespace {
 
 QString kindName(SlideSnapshot::Kind kind) {
@@ -50,6 +53,10 @@ QJsonObject slideForPages(const SlideSnapshot& slide, const QString& backgroundA
                    {QStringLiteral("punjabi"), slide.punjabiSize},
                    {QStringLiteral("roman"), slide.romanSize}}},
       {QStringLiteral("alignLeft"), slide.alignLeft},
+      // How the app lays the rows out, so that the pages draw the slide as the output window does.
+      {QStringLiteral("layout"), QJsonObject{{QStringLiteral("referenceHeight"), kReferenceHeight},
+                                             {QStringLiteral("spacing"), kWideSpacing.toJson()},
+                                             {QStringLiteral("legibleFloor"), kLegibleFloor}}},
       {QStringLiteral("colours"),
        QJsonObject{{QStringLiteral("gurbani"), cssColour(slide.gurbaniColour)},
                    {QStringLiteral("nextLine"), cssColour(slide.nextLineColour)},

@@ -3,14 +3,8 @@
 // the last slide.
 "use strict";
 
-// Sizes and gaps as the output window lays out the slide at its reference height of 400.
-const REFERENCE_HEIGHT = 400;
-const MARGIN = 15;
-const TOP_GAP = 40;
-const GAP = 40;
-const NEXT_LINE_GAP = 35;
-// Rows are scaled down to a third of their size at the least; below it rows are left out.
-const LEGIBLE_FLOOR = 1 / 3;
+// The gaps, the margin, the reference height and the legible floor come with every slide, in
+// slide.layout, as the app lays the slide out.
 const FACTOR_PRECISION = 0.005;
 // The server speaks at least every 10 s; silence for longer means the connection is lost.
 const SILENCE_LIMIT_MS = 25000;
@@ -49,15 +43,15 @@ function leaveOutLowestRow(shows) {
 
 // Fits the rows into height as the app does: all scaled down by one factor until they fit, not
 // below the legible floor; past it the lowest rows are left out one by one.
-function fitRows(rows, column, height) {
+function fitRows(rows, column, height, legibleFloor) {
   const shows = rows.map((row) => row.shown);
   const fitsAt = (factor) => layOut(rows, shows, factor, column) <= height;
   if (height <= 0 || fitsAt(1)) return;
-  while (!fitsAt(LEGIBLE_FLOOR)) {
+  while (!fitsAt(legibleFloor)) {
     if (!leaveOutLowestRow(shows)) return;
   }
   if (fitsAt(1)) return;
-  let low = LEGIBLE_FLOOR;
+  let low = legibleFloor;
   let high = 1;
   while (high - low > FACTOR_PRECISION) {
     const middle = (low + high) / 2;
@@ -76,8 +70,10 @@ function row(id, gap, size, shown, keepsGap, text, colour, weight) {
 }
 
 function drawSlide(slide) {
-  const scale = window.innerHeight / REFERENCE_HEIGHT;
-  const margin = MARGIN * scale;
+  const layout = slide.layout;
+  const spacing = layout.spacing;
+  const scale = window.innerHeight / layout.referenceHeight;
+  const margin = spacing.margin * scale;
   const box = document.getElementById("box");
   Object.assign(box.style, {
     left: margin + "px", right: margin + "px", top: margin + "px", bottom: margin + "px",
@@ -94,7 +90,7 @@ function drawSlide(slide) {
   if (slide.kind === "announcement") {
     const only = row("announcement", 0, slide.sizes.announcement * scale, true, true,
                      slide.announcement, slide.colours.gurbani);
-    fitRows([only], only.el, height);
+    fitRows([only], only.el, height, layout.legibleFloor);
   }
   if (slide.kind !== "line") return;
   rowsEl.style.textAlign = slide.alignLeft ? "left" : "center";
@@ -102,14 +98,14 @@ function drawSlide(slide) {
   const v = slide.visible;
   const c = slide.colours;
   fitRows([
-    row("gurbani", TOP_GAP * scale, s.gurbani * scale, true, true, slide.gurbani, c.gurbani, 700),
-    row("translation", GAP * scale, s.translation * scale, v.translation, true, slide.translation,
+    row("gurbani", spacing.topGap * scale, s.gurbani * scale, true, true, slide.gurbani, c.gurbani, 700),
+    row("translation", spacing.gap * scale, s.translation * scale, v.translation, true, slide.translation,
         c.text, 600),
-    row("punjabi", GAP * scale, s.punjabi * scale, v.punjabi, true, slide.punjabi, c.text, 600),
-    row("roman", GAP * scale, s.roman * scale, v.roman, true, slide.roman, c.text, 600),
-    row("nextLine", NEXT_LINE_GAP * scale, s.gurbani * scale, v.nextLine, false, slide.nextLine,
+    row("punjabi", spacing.gap * scale, s.punjabi * scale, v.punjabi, true, slide.punjabi, c.text, 600),
+    row("roman", spacing.gap * scale, s.roman * scale, v.roman, true, slide.roman, c.text, 600),
+    row("nextLine", spacing.nextLineGap * scale, s.gurbani * scale, v.nextLine, false, slide.nextLine,
         c.nextLine, 700),
-  ], rowsEl, height);
+  ], rowsEl, height, layout.legibleFloor);
 }
 
 // The lower third: the line, its translation and transliteration when the slide shows them, or
@@ -126,7 +122,7 @@ function drawOverlay(slide) {
     row("translation", 1.2 * unit, 3.6 * unit, line && slide.visible.translation, false,
         slide.translation),
     row("roman", 0.8 * unit, 3.2 * unit, line && slide.visible.roman, false, slide.roman),
-  ], rowsEl, 28 * unit);
+  ], rowsEl, 28 * unit, slide.layout.legibleFloor);
 }
 
 function draw() {

@@ -205,9 +205,9 @@ Item {
             keyClick(Qt.Key_Space)
             tryVerify(() => !SlideControls.expanded)
             compare(walk(home, Qt.NoModifier, 1), ["Compositions"])
-            DeskActions.toggleDrawer()
-            DeskActions.toggleQuickTools(DeskActions.Arrow, DeskActions.SlidePane, root.height)
-            SlideControls.navItemListSelect(0)
+            PaneActions.toggleDrawer()
+            QuickToolActions.toggleQuickTools(QuickToolActions.Arrow, QuickToolActions.SlidePane, root.height)
+            SlideControls.selectNavItem(0)
         }
 
         // The mark shows only where the keyboard moved the focus; after a click Tab goes on from
@@ -261,7 +261,7 @@ Item {
             compare(focused(), reached, "the pressed control keeps the focus")
             verifyMarked(home, data.name)
             SlideContent.setAnnouncementText("")
-            SlideControls.navItemListSelect(0)
+            SlideControls.selectNavItem(0)
         }
 
         // Space (or Enter) on a side-bar button opens its overlay; Tab and Shift+Tab then go round

@@ -10,7 +10,7 @@ class ReadingPositionTest : public QObject {
     const ReadingPosition model;
     checkFields(model, {{"selectedAng", 0},
                         {"selectedId", 0},
-                        {"selectedAngData", QVariantList()},
+                        {"shownLines", QVariantList()},
                         {"banisName", QString()},
                         {"isScrollable", false},
                         {"selectedIndex", kNull},
@@ -45,8 +45,8 @@ class ReadingPositionTest : public QObject {
       m.setProperty("shabadLines", QVariantList{QVariant::fromValue(lineRecord("1", "1"))});
     }) << QVariantMap{} << 0;
     QTest::newRow("function starts over") << Operation<ReadingPosition>([](auto& m) {
-      m.startSelection(lineRecord("1", "1"));
-      m.startSelection(lineRecord("2", "1"));
+      m.startMarks(lineRecord("1", "1"));
+      m.startMarks(lineRecord("2", "1"));
     }) << QVariantMap{} << 0;
   }
   void operations() { runOperationRow<ReadingPosition>(); }
@@ -66,39 +66,39 @@ class ReadingPositionTest : public QObject {
     QFETCH(QVariantList, kept);
     ReadingPosition model;
     QSignalSpy spy(&model, &ReadingPosition::changed);
-    for (const QString& ang : angs) model.setSelectedAngData(lineRecord("1", ang.toStdString()));
+    for (const QString& ang : angs) model.markShown(lineRecord("1", ang.toStdString()));
     QCOMPARE(spy.count(), angs.size());
-    QCOMPARE(fieldOf(model.selectedAngData(), "ang"), kept);
+    QCOMPARE(fieldOf(model.shownLines(), "ang"), kept);
   }
 
   // The marks answer by id, and the first mark is the home line, as the list of marks says.
   void marksAnswerById() {
     ReadingPosition model;
     QCOMPARE(model.homeId(), QString());
-    model.setSelectedAngData(lineRecord("4", "5"));
-    model.setSelectedAngData(lineRecord("6", "5"));
+    model.markShown(lineRecord("4", "5"));
+    model.markShown(lineRecord("6", "5"));
     QVERIFY(model.isShown("4") && model.isShown("6") && !model.isShown("5"));
     QCOMPARE(model.homeId(), QString("4"));
-    model.setSelectedAngData(lineRecord("9", "7"));
+    model.markShown(lineRecord("9", "7"));
     QVERIFY(!model.isShown("4") && model.isShown("9"));
     QCOMPARE(model.homeId(), QString("9"));
-    model.continueSelectedAngData(lineRecord("10", "8"));
-    model.setSelectedAngData(lineRecord("8", "7"));
+    model.markShownKeepingMarks(lineRecord("10", "8"));
+    model.markShown(lineRecord("8", "7"));
     QVERIFY(model.isShown("9") && model.isShown("10") && model.isShown("8"));
     model.setBanisName("japji");
     QVERIFY(!model.isShown("9"));
     QCOMPARE(model.homeId(), QString());
-    model.startSelection(lineRecord("2", "1"));
+    model.startMarks(lineRecord("2", "1"));
     QVERIFY(model.isShown("2"));
     QCOMPARE(model.homeId(), QString("2"));
   }
 
   void functionLeavesOnlyTheLine() {
     ReadingPosition model;
-    model.setSelectedAngData(lineRecord("1", "5"));
-    model.setSelectedAngData(lineRecord("2", "5"));
-    model.startSelection(lineRecord("9", "8"));
-    QCOMPARE(fieldOf(model.selectedAngData(), "id"), QVariantList{"9"});
+    model.markShown(lineRecord("1", "5"));
+    model.markShown(lineRecord("2", "5"));
+    model.startMarks(lineRecord("9", "8"));
+    QCOMPARE(fieldOf(model.shownLines(), "id"), QVariantList{"9"});
   }
 
   void directAssignmentsKeepTheirValues() {

@@ -215,7 +215,7 @@ class SettingsActionsTest : public QObject {
   void cancelledDialogChangesNothing() {
     actions_->addImage(QUrl());
     QVERIFY(images_->fileList().isNull());
-    images_->setFileList();
+    images_->refreshFileList();
     QTRY_VERIFY(!images_->fileList().isNull());
     QCOMPARE(images_->fileList().toList().size(), 0);
   }

@@ -95,7 +95,7 @@ Item {
 
         // Selects a tab of the floating panel as its tab button does.
         function selectPanelTab(tab) {
-            SingleDisplayTabs.displayListSelect(tab - 1)
+            SingleDisplayTabs.selectTab(tab - 1)
             compare(SingleDisplayTabs.selectedTabId, tab)
         }
 
@@ -199,7 +199,7 @@ Item {
             downSteps(data.tag)
             SlideLook.setBackgroundImage("assets/images/white.jpg")
             if (!SingleDisplayTabs.display)
-                DeskActions.toggleDisplay()
+                PaneActions.toggleDisplay()
         }
 
         function test_focus_returns_to_the_search_field_it_left() {
@@ -248,7 +248,7 @@ Item {
             compare(SlideContent.announcementText, "Langar in the hall")
             window.width = root.width = 1280
             window.height = root.height = 800
-            SlideControls.navItemListSelect(0)
+            SlideControls.selectNavItem(0)
             SlideContent.setAnnouncementText("")
         }
 

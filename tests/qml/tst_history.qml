@@ -22,9 +22,9 @@ Item {
             tryVerify(() => DataFacade.banisLoaded, 10000)
             SearchState.clearHistory()
             Workspace.setWorkspaceTab(0)
-            SlideControls.navItemListSelect(0)
+            SlideControls.selectNavItem(0)
             if (!SlideControls.expanded)
-                DeskActions.toggleDrawer()
+                PaneActions.toggleDrawer()
             SlideContent.clearLineNo()
         }
 

@@ -187,7 +187,7 @@ void ReadingHandlersTest::arrowsFollowTheShabadOntoTheNeighbouringAng() {
   QCOMPARE(ids(position_->shabadLines()), (QStringList{"5", "6", "7"}));
   QCOMPARE(slide_->lineNo(), 5);
   QCOMPARE(ids(slide_->slideLines()), (QStringList{"5", "6"}));
-  QCOMPARE(ids(position_->selectedAngData()), (QStringList{"4", "5"}));
+  QCOMPARE(ids(position_->shownLines()), (QStringList{"4", "5"}));
 
   actions_->subFunction();
   QTRY_VERIFY_WITH_TIMEOUT(!actions_->busy(), 5000);
@@ -196,7 +196,7 @@ void ReadingHandlersTest::arrowsFollowTheShabadOntoTheNeighbouringAng() {
   QCOMPARE(position_->selectedIndex().toInt(), 3);
   QCOMPARE(ids(position_->shabadLines()), (QStringList{"1", "2", "3", "4"}));
   QCOMPARE(slide_->lineNo(), 4);
-  QCOMPARE(ids(position_->selectedAngData()), (QStringList{"4", "5", "4"}));
+  QCOMPARE(ids(position_->shownLines()), (QStringList{"4", "5", "4"}));
 }
 
 void ReadingHandlersTest::assetUrls_data() {

@@ -45,7 +45,7 @@ void writeFile(const QString& path, const QByteArray& bytes = "x") {
 // Lists the model's folder and waits for the outcome: whether the listing worked.
 std::optional<bool> fetchFiles(BackgroundImages& model) {
   std::optional<bool> listed;
-  model.fileFetch([&listed](bool done) { listed = done; });
+  model.listFolder([&listed](bool done) { listed = done; });
   if (!QTest::qWaitFor([&listed] { return listed.has_value(); })) return std::nullopt;
   return listed;
 }
@@ -96,10 +96,10 @@ class PanelStateTest : public QObject {
     }) << QVariantMap{{"display", true}} << 2;
     QTest::newRow("setDisplay false")
         << Op([](auto& m) { m.setDisplay(false, 50); }) << QVariantMap{{"display", false}} << 1;
-    QTest::newRow("shabad tab") << Op([](auto& m) { m.displayListSelect(2); })
+    QTest::newRow("shabad tab") << Op([](auto& m) { m.selectTab(2); })
                                 << QVariantMap{{"selectedTabId", 3}} << 1;
     QTest::newRow("tab outside the list")
-        << Op([](auto& m) { m.displayListSelect(5); }) << QVariantMap{{"selectedTabId", 1}} << 0;
+        << Op([](auto& m) { m.selectTab(5); }) << QVariantMap{{"selectedTabId", 1}} << 0;
     QTest::newRow("setGurbaniLang")
         << Op([](auto& m) { m.setGurbaniLang(true); }) << QVariantMap{{"gurbaniLang", true}} << 1;
   }
@@ -107,7 +107,7 @@ class PanelStateTest : public QObject {
 
   void tabSelectionLeavesOneTab() {
     SingleDisplayTabs model;
-    model.displayListSelect(2);
+    model.selectTab(2);
     QCOMPARE(chosenFlags(model.displayList()), (QVariantList{false, false, true, false, false}));
   }
 
@@ -122,7 +122,7 @@ class PanelStateTest : public QObject {
       m.setExpanded(true, 120);
     }) << QVariantMap{{"expanded", true}, {"containerHeight", 120.0}}
                                          << 2;
-    QTest::newRow("Others") << Op([](auto& m) { m.navItemListSelect(2); })
+    QTest::newRow("Others") << Op([](auto& m) { m.selectNavItem(2); })
                             << QVariantMap{{"selectedNavId", 3}} << 1;
     QTest::newRow("setGurbaniLang")
         << Op([](auto& m) { m.setGurbaniLang(true); }) << QVariantMap{{"gurbaniLang", true}} << 1;
@@ -182,7 +182,7 @@ class PanelStateTest : public QObject {
 
     BackgroundImages model([path = folder.path()] { return std::optional<QString>(path); });
     QSignalSpy spy(&model, &BackgroundImages::changed);
-    model.setFileList();
+    model.refreshFileList();
     QVERIFY(spy.wait());
     QStringList listed;
     for (const QVariant& entry : model.fileList().toList()) {

@@ -188,7 +188,7 @@ class SlideSettingsTest : public QObject {
     QTest::newRow("setAutoPlayDelay")
         << Op([](auto& m) { m.setAutoPlayDelay(4.5); }) << QVariantMap{{"autoPlayDelay", 4.5}} << 1;
     QTest::newRow("vishraam panel opens at 170")
-        << Op([](auto& m) { m.setQuickTools(true, 170); })
+        << Op([](auto& m) { m.setVishraamPanel(true, 170); })
         << QVariantMap{{"vishraamPanelOpen", true}, {"vishraamPanelHeight", 170.0}} << 1;
     QTest::newRow("auto play panel opens at a sixth of the window")
         << Op([](auto& m) { m.setAutoPlayPanel(true, 800.0 / 6); })

@@ -344,7 +344,7 @@ Item {
         }
 
         function refreshAndWait(count) {
-            BackgroundImages.setFileList()
+            BackgroundImages.refreshFileList()
             tryVerify(() => customTiles().length === count, 5000)
         }
 

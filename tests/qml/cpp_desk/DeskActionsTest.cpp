@@ -12,7 +12,9 @@
 
 #include "app/data/DataFacade.h"
 #include "app/desk/DeskActions.h"
+#include "app/desk/OverlayActions.h"
 #include "app/desk/Overlays.h"
+#include "app/desk/PaneActions.h"
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/SlideControls.h"
 #include "app/desk/Workspace.h"
@@ -20,6 +22,7 @@
 #include "app/reading/ReadingPosition.h"
 #include "app/search/SearchState.h"
 #include "app/settings/BackgroundImages.h"
+#include "app/slide/QuickToolActions.h"
 #include "app/slide/SlideContent.h"
 #include "app/slide/SlideLook.h"
 
@@ -51,14 +54,14 @@ QStringList historyIds(const SearchState& search) {
 // The slide size and the singleDisplay display's size of the row a minus or plus button changes.
 QPair<double, double> rowSizes(const SlideContent& slide, int button) {
   switch (button) {
-    case DeskActions::GurbaniMinus:
-    case DeskActions::GurbaniPlus:
+    case QuickToolActions::GurbaniMinus:
+    case QuickToolActions::GurbaniPlus:
       return {slide.gurbaniFontSize(), slide.quickGurbaniFontSize()};
-    case DeskActions::TranslationMinus:
-    case DeskActions::TranslationPlus:
+    case QuickToolActions::TranslationMinus:
+    case QuickToolActions::TranslationPlus:
       return {slide.translationFontSize(), slide.quickTranslationFontSize()};
-    case DeskActions::PunjabiMinus:
-    case DeskActions::PunjabiPlus:
+    case QuickToolActions::PunjabiMinus:
+    case QuickToolActions::PunjabiPlus:
       return {slide.punjabiFontSize(), slide.quickPunjabiFontSize()};
     default:
       return {slide.romanFontSize(), slide.quickRomanFontSize()};
@@ -68,14 +71,14 @@ QPair<double, double> rowSizes(const SlideContent& slide, int button) {
 // Sets the slide size of the button's row as its settings slider does, leaving the other size.
 void setSlideSize(SlideContent& slide, int button, double size) {
   switch (button) {
-    case DeskActions::GurbaniMinus:
-    case DeskActions::GurbaniPlus:
+    case QuickToolActions::GurbaniMinus:
+    case QuickToolActions::GurbaniPlus:
       return slide.setSliderPosition(SlideContent::Slider::Gurbani, size - 15);
-    case DeskActions::TranslationMinus:
-    case DeskActions::TranslationPlus:
+    case QuickToolActions::TranslationMinus:
+    case QuickToolActions::TranslationPlus:
       return slide.setSliderPosition(SlideContent::Slider::Translation, size - 12);
-    case DeskActions::PunjabiMinus:
-    case DeskActions::PunjabiPlus:
+    case QuickToolActions::PunjabiMinus:
+    case QuickToolActions::PunjabiPlus:
       return slide.setSliderPosition(SlideContent::Slider::Teeka, size - 13);
     default:
       return slide.setSliderPosition(SlideContent::Slider::Transliteration, size - 13);
@@ -144,6 +147,9 @@ class DeskActionsTest : public QObject {
   SlideLook* look = nullptr;
   DataFacade* data = nullptr;
   std::unique_ptr<DeskActions> desk;
+  std::unique_ptr<OverlayActions> overlayActions;
+  std::unique_ptr<QuickToolActions> quickTools;
+  std::unique_ptr<PaneActions> paneActions;
 };
 
 void DeskActionsTest::init() {
@@ -169,11 +175,14 @@ void DeskActionsTest::init() {
   writeData(dir.filePath("banis/gurmantar.json"), {line(1, 1, "ਵਾਹਿਗੁਰੂ")});
   data->setJsonsDir(dir.path());
   desk = std::make_unique<DeskActions>(models());
+  overlayActions = std::make_unique<OverlayActions>(overlays, images, look);
+  quickTools = std::make_unique<QuickToolActions>(slide);
+  paneActions =
+      std::make_unique<PaneActions>(PaneActions::Models{slideControls, singleDisplay, workspace});
 }
 
 DeskActions::Models DeskActionsTest::models() const {
-  return {search, reading,   slide,    slideControls, singleDisplay,
-          images, workspace, overlays, look,          data};
+  return {search, reading, slide, overlays, data};
 }
 
 LastReading* DeskActionsTest::startAfter(const LastReading::Place& place, bool quit) {
@@ -249,11 +258,11 @@ void DeskActionsTest::overlayToggles() {
   overlays->setCompositionsOpen(openBefore == "compositions");
   overlays->setCeremoniesOpen(openBefore == "ceremonies");
   overlays->setSettingsOpen(openBefore == "settings");
-  if (control == "compositions") desk->toggleCompositions();
-  if (control == "ceremonies") desk->toggleCeremonies();
-  if (control == "settings") desk->toggleSettings();
-  if (control == "closeCompositions") desk->closeCompositions();
-  if (control == "closeCeremonies") desk->closeCeremonies();
+  if (control == "compositions") overlayActions->toggleCompositions();
+  if (control == "ceremonies") overlayActions->toggleCeremonies();
+  if (control == "settings") overlayActions->toggleSettings();
+  if (control == "closeCompositions") overlayActions->closeCompositions();
+  if (control == "closeCeremonies") overlayActions->closeCeremonies();
   QCOMPARE(overlays->compositionsOpen(), openAfter == "compositions");
   QCOMPARE(overlays->ceremoniesOpen(), openAfter == "ceremonies");
   QCOMPARE(overlays->settingsOpen(), openAfter == "settings");
@@ -261,11 +270,11 @@ void DeskActionsTest::overlayToggles() {
 
 void DeskActionsTest::themeTiles() {
   overlays->setCeremoniesOpen(true);
-  desk->chooseTheme("assets/images/5.jpg");
+  overlayActions->chooseTheme("assets/images/5.jpg");
   QVERIFY(!overlays->ceremoniesOpen());
   QCOMPARE(look->backgroundImage(), QString("assets/images/5.jpg"));
   overlays->setCeremoniesOpen(true);
-  desk->closeCeremonies();  // "Current Theme" only closes
+  overlayActions->closeCeremonies();  // "Current Theme" only closes
   QVERIFY(!overlays->ceremoniesOpen());
   QCOMPARE(look->backgroundImage(), QString("assets/images/5.jpg"));
 }
@@ -275,7 +284,7 @@ void DeskActionsTest::quickToolConditions_data() {
   QTest::addColumn<int>("lineNo");
   QTest::addColumn<bool>("rowVisible");
   QTest::addColumn<bool>("acts");
-  using D = DeskActions;
+  using D = QuickToolActions;
   QTest::newRow("gurbani minus, no line") << int(D::GurbaniMinus) << 0 << true << false;
   QTest::newRow("gurbani plus, no line") << int(D::GurbaniPlus) << 0 << true << false;
   QTest::newRow("gurbani plus, line") << int(D::GurbaniPlus) << 5 << true << true;
@@ -302,9 +311,9 @@ void DeskActionsTest::quickToolConditions() {
   slide->setTranslationVisible(rowVisible);
   slide->setPunjabiVisible(rowVisible);
   slide->setRomanVisible(rowVisible);
-  QCOMPARE(desk->quickToolActs(button), acts);
+  QCOMPARE(quickTools->quickToolActs(button), acts);
   QSignalSpy spy(slide, &SlideContent::changed);
-  desk->pressQuickTool(button);
+  quickTools->pressQuickTool(button);
   QCOMPARE(spy.count(), acts ? 1 : 0);
 }
 
@@ -316,7 +325,7 @@ void DeskActionsTest::quickToolBounds_data() {
   QTest::addColumn<double>("slideStart");
   QTest::addColumn<double>("slideSize");
   QTest::addColumn<double>("quickSize");
-  using D = DeskActions;
+  using D = QuickToolActions;
   QTest::newRow("gurbani minus") << int(D::GurbaniMinus) << 0.0 << 12.0 << 26.0;
   QTest::newRow("gurbani plus") << int(D::GurbaniPlus) << 0.0 << 68.0 << 82.0;
   QTest::newRow("translation minus") << int(D::TranslationMinus) << 0.0 << 10.0 << 15.0;
@@ -346,10 +355,10 @@ void DeskActionsTest::quickToolBounds() {
   if (slideStart > 0) setSlideSize(*slide, button, slideStart);
   const double before = rowSizes(*slide, button).first;
   QSignalSpy spy(slide, &SlideContent::changed);
-  for (int press = 0; press < 200; ++press) desk->pressQuickTool(button);
+  for (int press = 0; press < 200; ++press) quickTools->pressQuickTool(button);
   QCOMPARE(rowSizes(*slide, button), qMakePair(slideSize, quickSize));
   QCOMPARE(spy.count(), int(std::abs(slideSize - before)));
-  QVERIFY(!desk->quickToolActs(button));
+  QVERIFY(!quickTools->quickToolActs(button));
 }
 
 void DeskActionsTest::quickToolsHeights_data() {
@@ -357,51 +366,51 @@ void DeskActionsTest::quickToolsHeights_data() {
   QTest::addColumn<int>("view");
   QTest::addColumn<double>("collapsed");
   QTest::newRow("slide pane arrow")
-      << int(DeskActions::Arrow) << int(DeskActions::SlidePane) << 25.0;
+      << int(QuickToolActions::Arrow) << int(QuickToolActions::SlidePane) << 25.0;
   QTest::newRow("slide pane title")
-      << int(DeskActions::Title) << int(DeskActions::SlidePane) << 30.0;
+      << int(QuickToolActions::Title) << int(QuickToolActions::SlidePane) << 30.0;
   QTest::newRow("singleDisplay display arrow")
-      << int(DeskActions::Arrow) << int(DeskActions::SingleDisplay) << 30.0;
+      << int(QuickToolActions::Arrow) << int(QuickToolActions::SingleDisplay) << 30.0;
   QTest::newRow("singleDisplay display title")
-      << int(DeskActions::Title) << int(DeskActions::SingleDisplay) << 30.0;
+      << int(QuickToolActions::Title) << int(QuickToolActions::SingleDisplay) << 30.0;
 }
 
 void DeskActionsTest::quickToolsHeights() {
   QFETCH(int, control);
   QFETCH(int, view);
   QFETCH(double, collapsed);
-  desk->toggleQuickTools(control, view, 777);
+  quickTools->toggleQuickTools(control, view, 777);
   QVERIFY(slide->quickToolsExpanded());
   QCOMPARE(slide->quickToolsHeight(), 777.0);
-  desk->toggleQuickTools(control, view, 777);
+  quickTools->toggleQuickTools(control, view, 777);
   QVERIFY(!slide->quickToolsExpanded());
   QCOMPARE(slide->quickToolsHeight(), collapsed);
 }
 
 void DeskActionsTest::sizesAndTitles() {
-  QCOMPARE(desk->ceremonySectionHeight(899), 899 / 4.5);
-  QCOMPARE(desk->ceremonySectionHeight(900), 900 / 5.5);
-  QCOMPARE(desk->navContentHeight(1, true, 780), 780 / 2.6 - 120);
-  QCOMPARE(desk->navContentHeight(3, true, 780), 780 / 2.6 - 120);
-  QCOMPARE(desk->navContentHeight(2, true, 780), 780 / 2.6 - 90);
-  QCOMPARE(desk->navContentHeight(2, false, 780), 780 / 2.6 - 50);
-  QCOMPARE(desk->navContentHeight(1, false, 780), 780 / 2.6 - 50);
+  QCOMPARE(overlayActions->ceremonySectionHeight(899), 899 / 4.5);
+  QCOMPARE(overlayActions->ceremonySectionHeight(900), 900 / 5.5);
+  QCOMPARE(paneActions->navContentHeight(1, true, 780), 780 / 2.6 - 120);
+  QCOMPARE(paneActions->navContentHeight(3, true, 780), 780 / 2.6 - 120);
+  QCOMPARE(paneActions->navContentHeight(2, true, 780), 780 / 2.6 - 90);
+  QCOMPARE(paneActions->navContentHeight(2, false, 780), 780 / 2.6 - 50);
+  QCOMPARE(paneActions->navContentHeight(1, false, 780), 780 / 2.6 - 50);
   const QStringList titles{"Others", "Search", "History", "Shabad", "Insert", "Others"};
-  for (int id = 0; id < titles.size(); ++id) QCOMPARE(desk->panelTitle(id), titles.at(id));
+  for (int id = 0; id < titles.size(); ++id) QCOMPARE(paneActions->panelTitle(id), titles.at(id));
 }
 
 void DeskActionsTest::drawerAndDisplayToggles() {
-  desk->toggleDrawer();
+  paneActions->toggleDrawer();
   QCOMPARE(slideControls->expanded(), false);
   QCOMPARE(slideControls->containerHeight(), 50.0);
-  desk->toggleDrawer();
+  paneActions->toggleDrawer();
   QCOMPARE(slideControls->expanded(), true);
   QCOMPARE(slideControls->containerHeight(), 120.0);
 
-  desk->toggleDisplay();
+  paneActions->toggleDisplay();
   QVERIFY(!singleDisplay->display());
   QVERIFY(!workspace->sideBarVisible());
-  desk->toggleDisplay();
+  paneActions->toggleDisplay();
   QVERIFY(singleDisplay->display());
   QVERIFY(workspace->sideBarVisible());
 }
@@ -443,9 +452,9 @@ void DeskActionsTest::announcementInput() {
   QCOMPARE(desk->announcementInput("s", "sk", false), QString("sk"));
   QCOMPARE(desk->announcementInput("s", "sk", true), QString("ਸਕ"));
   QCOMPARE(desk->announcementInput("Hall ", "Hall ivc", true), QString("Hall ਵਿਚ"));
-  desk->setAnnouncementGurmukhi(true);
+  paneActions->setAnnouncementGurmukhi(true);
   QVERIFY(slideControls->gurbaniLang());
-  desk->setAnnouncementGurmukhi(false);
+  paneActions->setAnnouncementGurmukhi(false);
   QVERIFY(!slideControls->gurbaniLang());
   desk->addAnnouncement("line one\nline two");
   QCOMPARE(slide->announcementText(), QString("line one\nline two"));
