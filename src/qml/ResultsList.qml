@@ -5,7 +5,7 @@ import Tarvik
 // The results list: the hits of the query with their count, the arrows that step an ang-number
 // query, and a click on a hit that makes it the current line.
 Item {
-    id: angDataList
+    id: resultsList
 
     // A tap on the "results:" text (the search pane hands the focus to the shabad pane).
     signal resultsTextTapped()
@@ -44,7 +44,7 @@ Item {
     BusyIndicator {
         objectName: "searching"
         anchors.centerIn: parent
-        running: angDataList.active && !SearchActions.hitsListed && SearchActions.searching
+        running: resultsList.active && !SearchActions.hitsListed && SearchActions.searching
         visible: running
         Accessible.role: Accessible.Indicator
         Accessible.name: "Searching"
@@ -52,7 +52,7 @@ Item {
 
     Text {
         objectName: "resultsFailure"
-        visible: angDataList.active && SearchActions.failure !== ""
+        visible: resultsList.active && SearchActions.failure !== ""
         anchors.fill: parent
         anchors.margins: 12
         text: SearchActions.failure
@@ -98,10 +98,10 @@ Item {
         Keys.onReturnPressed: openHighlighted()
         Keys.onEnterPressed: openHighlighted()
         Keys.onSpacePressed: openHighlighted()
-        Keys.onEscapePressed: angDataList.leftList()
+        Keys.onEscapePressed: resultsList.leftList()
         Keys.onUpPressed: event => {
             if (currentIndex <= 0)
-                angDataList.leftList()
+                resultsList.leftList()
             else
                 event.accepted = false
         }
@@ -125,7 +125,7 @@ Item {
                 Accessible.name: text
 
                 TapHandler {
-                    onTapped: angDataList.resultsTextTapped()
+                    onTapped: resultsList.resultsTextTapped()
                 }
             }
 

@@ -51,7 +51,7 @@ class ReadingPositionTest : public QObject {
   }
   void operations() { runOperationRow<ReadingPosition>(); }
 
-  void selectedAngDataFollowsTheAng_data() {
+  void shownLinesFollowTheAng_data() {
     QTest::addColumn<QStringList>("angs");  // the angs of the lines selected one after another
     QTest::addColumn<QVariantList>("kept");
     QTest::newRow("first line") << QStringList{"5"} << QVariantList{"5"};
@@ -61,7 +61,7 @@ class ReadingPositionTest : public QObject {
     QTest::newRow("back to the ang after a change")
         << QStringList{"5", "6", "6"} << QVariantList{"6", "6"};
   }
-  void selectedAngDataFollowsTheAng() {
+  void shownLinesFollowTheAng() {
     QFETCH(QStringList, angs);
     QFETCH(QVariantList, kept);
     ReadingPosition model;

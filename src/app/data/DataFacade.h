@@ -66,7 +66,7 @@ class DataFacade : public QObject {
 
   Q_INVOKABLE void load();
 
-  // QML: onResult gets a list of angData (or null for "no list"); onError gets a message.
+  // QML: onResult gets a list of lineRef (or null for "no list"); onError gets a message.
   Q_INVOKABLE void linesOfAng(const QString& ang, const QJSValue& onResult,
                               const QJSValue& onError = QJSValue());
   Q_INVOKABLE void linesOfBani(const QString& token, const QJSValue& onResult,

@@ -12,7 +12,7 @@
 // null otherwise.
 class LineRef {
   Q_GADGET
-  QML_VALUE_TYPE(angData)
+  QML_VALUE_TYPE(lineRef)
   Q_PROPERTY(bool valid READ valid CONSTANT)
   Q_PROPERTY(QVariant id READ id CONSTANT)
   Q_PROPERTY(QVariant ang READ ang CONSTANT)

@@ -87,8 +87,9 @@ class SearchState : public QObject {
   QVariantList gurmukhiModes_;
 };
 
-// The keyboard languages for QML: KeyboardLanguage.English and KeyboardLanguage.Punjabi. The
-// model itself is the context property SearchState, so its enumeration gets this own name.
+// The keyboard languages for QML: KeyboardLanguage.English and KeyboardLanguage.Punjabi. QML
+// reaches the model itself as the singleton SearchState (see ModelSingletons.h), so its
+// enumeration gets this own name.
 namespace KeyboardLanguage {
 Q_NAMESPACE
 QML_ELEMENT
