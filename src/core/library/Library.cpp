@@ -31,26 +31,34 @@ Error indexError(const std::filesystem::path& file, std::string_view what) {
 }
 
 // The texts that only a shown line needs: read again from the file for it.
-constexpr std::uint32_t kShownOnlyKeys = lineKeySet({"punjabi", "roman"});
+constexpr std::uint32_t kShownOnlyKeys = lineKeySet({"punjabi", "roman"}) | kShownTextKeys;
 
 }  // namespace
 
 Result<LineList> LeftOutTexts::wholeLines(const ScriptureIndex& index,
                                           const LineList& lines) const {
   if (lineOffsets.empty()) return lines;
-  std::vector<std::uint64_t> offsets;
-  std::vector<const LineRecord*> indexedLines;
+  std::vector<std::size_t> positions;
   for (const LinePtr& line : lines) {
     const LinePtr* indexed = line->id ? index.lineWithId(*line->id) : nullptr;
     if (indexed == nullptr) return Error{"a line that is not of " + file.string()};
-    offsets.push_back(lineOffsets[static_cast<std::size_t>(indexed - index.lines.data())]);
-    indexedLines.push_back(indexed->get());
+    positions.push_back(static_cast<std::size_t>(indexed - index.lines.data()));
   }
+  return wholeLinesAt(index.lines, positions);
+}
+
+Result<LineList> LeftOutTexts::wholeLinesAt(const LineList& loaded,
+                                            const std::vector<std::size_t>& positions) const {
+  LineList lines;
+  for (const std::size_t position : positions) lines.push_back(loaded[position]);
+  if (lineOffsets.empty()) return lines;
+  std::vector<std::uint64_t> offsets;
+  for (const std::size_t position : positions) offsets.push_back(lineOffsets[position]);
   auto whole = LineFile::recordsAt(file, offsets);
   if (!whole) return whole;
   for (std::size_t i = 0; i < whole->size(); ++i) {
     const LineRecord& read = *(*whole)[i];
-    if (read.id != indexedLines[i]->id || read.name != indexedLines[i]->name)
+    if (read.id != lines[i]->id || read.name != lines[i]->name)
       return Error{file.string() + ": has changed since it was loaded"};
   }
   return whole;

@@ -38,11 +38,15 @@ struct LeftOutTexts {
   // when the file no longer holds the indexed line where it stood (a rebuilt file): never
   // another line's texts.
   Result<LineList> wholeLines(const ScriptureIndex& index, const LineList& lines) const;
+  // The whole records of the loaded lines at the given positions (loaded holds the file's lines
+  // in its order, as the load left them), failing as wholeLines does.
+  Result<LineList> wholeLinesAt(const LineList& loaded,
+                                const std::vector<std::size_t>& positions) const;
 };
 
 // One source with its lines, indexed as the scripture is. The records in the index leave out
-// the texts that only a shown line needs (its Punjabi translation and transliteration) when
-// leftOut holds the offsets of its lines: wholeLines reads them again from there.
+// the texts that only a shown line needs (its Punjabi translation, its transliterations and its
+// pauses) when leftOut holds the offsets of its lines: wholeLines reads them again from there.
 struct LibrarySource {
   SourceInfo info;
   std::shared_ptr<const ScriptureIndex> index;

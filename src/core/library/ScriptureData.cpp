@@ -1,5 +1,6 @@
 #include "core/library/ScriptureData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -160,6 +161,10 @@ SearchResult searchIndex(const ScriptureIndex& index, const SearchRoute& route,
 
 const char* const kNotLoaded = "the scripture is not loaded";
 
+Error baniNotLoaded(std::string_view token) {
+  return Error{"bani \"" + std::string(token) + "\" is not loaded"};
+}
+
 }  // namespace
 
 SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int gurmukhiMode,
@@ -179,7 +184,8 @@ constexpr std::uint32_t kScriptureSharedKeys = lineKeySet({"ang", "ang_punjabi",
 // The scripture's texts that only a shown line needs: most of its memory, read again from the
 // file for the lines handed out.
 constexpr std::uint32_t kScriptureShownOnlyKeys =
-    lineKeySet({"punjabi", "roman", "spanish", "arabic", "odia", "telugu", "french", "gujarati"});
+    lineKeySet({"punjabi", "roman", "spanish", "arabic", "odia", "telugu", "french", "gujarati"}) |
+    kShownTextKeys;
 
 Status ScriptureData::loadScripture(const std::filesystem::path& file) {
   TextPool angs;
@@ -218,9 +224,12 @@ constexpr std::uint32_t kBaniSharedKeys = kRepeatedKeys | lineKeySet({"id"});
 Status ScriptureData::loadBani(std::string_view token, const std::filesystem::path& file,
                                TextPool* pool) {
   if (baniLoaded(token)) return Done{};
-  auto parsed = LineFile::fromFile(file, {pool, kBaniSharedKeys});
+  LeftOutTexts leftOut{file, {}};
+  auto parsed =
+      LineFile::fromFile(file, {pool, kBaniSharedKeys}, {kShownTextKeys, &leftOut.lineOffsets});
   if (!parsed) return parsed.error();
-  banis_.emplace(token, std::make_shared<const LineFile>(std::move(parsed).value()));
+  banis_.emplace(token, std::make_shared<const LoadedBani>(
+                            LoadedBani{std::move(parsed).value(), std::move(leftOut)}));
   return Done{};
 }
 
@@ -229,7 +238,8 @@ Status ScriptureData::loadBaniText(std::string_view token, std::string_view json
   if (baniLoaded(token)) return Done{};
   auto parsed = LineFile::fromJson(jsonText, sourceName, {pool, kBaniSharedKeys});
   if (!parsed) return parsed.error();
-  banis_.emplace(token, std::make_shared<const LineFile>(std::move(parsed).value()));
+  banis_.emplace(token,
+                 std::make_shared<const LoadedBani>(LoadedBani{std::move(parsed).value(), {}}));
   return Done{};
 }
 
@@ -344,10 +354,26 @@ Result<LineList> ScriptureData::linesOfAng(std::string_view ang, std::string_vie
   return lines;
 }
 
+Result<LineList> ScriptureData::wholeBaniLines(const LoadedBani& bani, Result<LineList> lines) {
+  if (!lines) return lines;
+  const LineList& loaded = *bani.file.data;
+  std::vector<std::size_t> positions;
+  for (const LinePtr& line : *lines) {
+    const auto found = std::find(loaded.begin(), loaded.end(), line);
+    if (found == loaded.end()) return Error{"a line that is not of " + bani.leftOut.file.string()};
+    positions.push_back(static_cast<std::size_t>(found - loaded.begin()));
+  }
+  return bani.leftOut.wholeLinesAt(loaded, positions);
+}
+
 Result<std::optional<LineList>> ScriptureData::linesOfBani(std::string_view token) const {
   const auto found = banis_.find(token);
-  if (found == banis_.end()) return Error{"bani \"" + std::string(token) + "\" is not loaded"};
-  return found->second->data;
+  if (found == banis_.end()) return baniNotLoaded(token);
+  const LoadedBani& bani = *found->second;
+  if (!bani.file.data) return std::optional<LineList>();
+  auto lines = wholeBaniLines(bani, *bani.file.data);
+  if (!lines) return lines.error();
+  return std::optional(std::move(lines).value());
 }
 
 Result<LineList> ScriptureData::lineWithNext(std::string_view id,
@@ -360,13 +386,14 @@ Result<LineList> ScriptureData::lineWithNext(std::string_view id,
     auto find = [&index](const std::string& lineId) { return index.lineWithId(lineId); };
     return wholeLines(index, lineAndNext(find(std::string(id)), id, find));
   }
-  const auto bani = linesOfBani(banisName);
-  if (!bani) return bani.error();
-  if (!bani.value()) return Error{"bani \"" + std::string(banisName) + "\" has no lines"};
-  const LineList& lines = *bani.value();
-  if (id == "1") return baniStart(lines, banisName);
+  const auto found = banis_.find(banisName);
+  if (found == banis_.end()) return baniNotLoaded(banisName);
+  const LoadedBani& bani = *found->second;
+  if (!bani.file.data) return Error{"bani \"" + std::string(banisName) + "\" has no lines"};
+  const LineList& lines = *bani.file.data;
+  if (id == "1") return wholeBaniLines(bani, baniStart(lines, banisName));
   auto find = [&lines](const std::string& lineId) { return firstWithId(lines, lineId); };
-  return lineAndNext(find(std::string(id)), id, find);
+  return wholeBaniLines(bani, lineAndNext(find(std::string(id)), id, find));
 }
 
 Result<LineList> ScriptureData::neighbourShabad(std::string_view id, bool next) const {

@@ -40,14 +40,17 @@ using SearchResult = Result<std::optional<LineList>>;
 class ScriptureData {
  public:
   // Reads, parses and indexes the scripture file (varsel.json). Its records keep the texts that
-  // the lists and searches read; the others (the Punjabi teeka, the transliteration, the
-  // translations other than English) are read again from the file for the lines handed out.
+  // the lists and searches read; the others (the Punjabi teeka, the transliterations, the
+  // translations other than English, the pauses) are read again from the file for the lines
+  // handed out.
   Status loadScripture(const std::filesystem::path& file);
   Status loadScriptureText(std::string_view jsonText, std::string_view sourceName);
 
   // Reads and parses one composition file and keeps it under token (a token loaded twice keeps
   // its first file). With a pool, its repeated texts (kRepeatedKeys, and the line ids) that
-  // equal one in the pool share the pool's block, and the others join the pool.
+  // equal one in the pool share the pool's block, and the others join the pool. The texts only a
+  // shown line needs (kShownTextKeys) stay in a file in the line layout, read again for the
+  // lines handed out.
   Status loadBani(std::string_view token, const std::filesystem::path& file,
                   TextPool* pool = nullptr);
   Status loadBaniText(std::string_view token, std::string_view jsonText,
@@ -112,10 +115,18 @@ class ScriptureData {
   // whose load left texts out.
   Result<LineList> wholeLines(const ScriptureIndex& index, Result<LineList> lines) const;
 
+  // A loaded composition: its lines, and where the texts its load left out are read again.
+  struct LoadedBani {
+    LineFile file;
+    LeftOutTexts leftOut;
+  };
+  // The whole records of lines of a loaded composition, as its file holds them.
+  static Result<LineList> wholeBaniLines(const LoadedBani& bani, Result<LineList> lines);
+
   std::shared_ptr<const ScriptureIndex> scripture_;
   // Where the texts the scripture's records leave out are read again; null when nothing is left
   // out (a scripture given as text, or not in the line layout).
   std::shared_ptr<const LeftOutTexts> scriptureLeftOut_;
   std::shared_ptr<const Library> library_;
-  std::map<std::string, std::shared_ptr<const LineFile>, std::less<>> banis_;
+  std::map<std::string, std::shared_ptr<const LoadedBani>, std::less<>> banis_;
 };

@@ -26,6 +26,12 @@ constexpr std::uint32_t lineKeySet(std::initializer_list<std::string_view> keys)
 inline constexpr std::uint32_t kRepeatedKeys =
     lineKeySet({"name", "english", "punjabi", "roman", "ang", "ang_punjabi", "shabadId"});
 
+// The texts of a line that only its showing needs, in every file: its pauses, its transliterations
+// into other scripts and the further translations.
+inline constexpr std::uint32_t kShownTextKeys =
+    lineKeySet({"vishraams", "devanagari", "shahmukhi", "english_manmohan", "punjabi_manmohan",
+                "punjabi_fareedkot"});
+
 // Which texts a load takes from a pool, so that equal texts share one block: those of the keys
 // in keys, when there is a pool. The records read the same either way.
 struct TextSharing {

@@ -32,6 +32,12 @@ struct LineRecord {
   OptionalText spanish;
   OptionalText shabadId;
   OptionalText source;
+  OptionalText vishraams;  // the pauses of recitation, as Vishraams.h reads them
+  OptionalText devanagari;
+  OptionalText shahmukhi;
+  OptionalText english_manmohan;
+  OptionalText punjabi_manmohan;
+  OptionalText punjabi_fareedkot;
 
   bool operator==(const LineRecord&) const = default;
 };
@@ -40,12 +46,13 @@ struct LineRecord {
 using LinePtr = std::shared_ptr<const LineRecord>;
 using LineList = std::vector<LinePtr>;
 
-// The keys of a line object in the data files, in declared order, with the field each fills.
+// The keys of a line object in the data files, in declared order, with the field each fills. New
+// keys go at the end, so that the keys of older files keep their places.
 struct LineKey {
   std::string_view key;
   OptionalText LineRecord::*field;
 };
-inline constexpr std::array<LineKey, 18> kLineKeys{{
+inline constexpr std::array<LineKey, 24> kLineKeys{{
     {"id", &LineRecord::id},
     {"ang", &LineRecord::ang},
     {"name", &LineRecord::name},
@@ -64,4 +71,10 @@ inline constexpr std::array<LineKey, 18> kLineKeys{{
     {"spanish", &LineRecord::spanish},
     {"shabadId", &LineRecord::shabadId},
     {"source", &LineRecord::source},
+    {"vishraams", &LineRecord::vishraams},
+    {"devanagari", &LineRecord::devanagari},
+    {"shahmukhi", &LineRecord::shahmukhi},
+    {"english_manmohan", &LineRecord::english_manmohan},
+    {"punjabi_manmohan", &LineRecord::punjabi_manmohan},
+    {"punjabi_fareedkot", &LineRecord::punjabi_fareedkot},
 }};

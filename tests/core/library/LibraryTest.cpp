@@ -24,7 +24,7 @@ constexpr std::string_view kSourcesIndex = R"({"sources":[
 // Ids run on after the scripture of kScriptureJson (ids 1 to 6).
 constexpr std::string_view kVaaran = R"({"data":[
 {"id":"7","ang":"11","ang_punjabi":"੧੧","name":"ਸਤਿਗੁਰ ਸਚਾ ਪਾਤਿਸਾਹੁ","line":"1","english":"The true Guru","shabadId":"V1","source":"vaaran"},
-{"id":"8","ang":"11","ang_punjabi":"੧੧","name":"ਗੁਰਮੁਖਿ ਜਨਮੁ ਸਕਾਰਥਾ","line":"3","english":"Birth of the gurmukh","punjabi":"ਗੁਰਮੁਖ ਦਾ ਜਨਮ","roman":"guramukh janam","shabadId":"V3","source":"vaaran"},
+{"id":"8","ang":"11","ang_punjabi":"੧੧","name":"ਗੁਰਮੁਖਿ ਜਨਮੁ ਸਕਾਰਥਾ","line":"3","english":"Birth of the gurmukh","punjabi":"ਗੁਰਮੁਖ ਦਾ ਜਨਮ","roman":"guramukh janam","shabadId":"V3","source":"vaaran","vishraams":"0; 1.","devanagari":"गुरमुखि जनमु सकारथा","shahmukhi":"گُرمُکھ جنم سکارتھا"},
 {"id":"9","ang":"12","ang_punjabi":"੧੨","name":"ਸਤਿ ਨਾਮੁ","line":"1","english":"True Name","shabadId":"V4","source":"vaaran"}
 ]})";
 
@@ -102,13 +102,14 @@ TEST_F(SmallLibrary, FirstLetterHitsKeepTheirSourceAndPlace) {
   EXPECT_EQ(placeOf(hit, handler_.sources()), "Vaaran 11, 3");
 }
 
-// A hit carries what the results list shows; the lines of an opened unit, and the line put on
-// the slide, carry every text of the file.
+// A hit carries what the results list shows, without the texts only a shown line needs; the lines
+// of an opened unit, and the line put on the slide, carry every text of the file.
 TEST_F(SmallLibrary, ShownLinesHaveEveryText) {
   const auto hits = handler_.search({SearchKind::Punjabi, 2}, "ਗੁਰਮੁਖਿ", "vaaran");
   ASSERT_TRUE(hits.ok() && hits->has_value());
   ASSERT_EQ(idsOf(**hits), Ids{"8"});
   EXPECT_EQ((*hits)->front()->english, "Birth of the gurmukh");
+  EXPECT_FALSE((*hits)->front()->devanagari.has_value());
   const auto unit = handler_.linesOfAng("11", "vaaran");
   const auto slide = handler_.lineWithNext("8", "");
   ASSERT_TRUE(unit.ok() && slide.ok());
@@ -118,6 +119,9 @@ TEST_F(SmallLibrary, ShownLinesHaveEveryText) {
     EXPECT_EQ(line->roman, "guramukh janam");
     EXPECT_EQ(line->english, "Birth of the gurmukh");
     EXPECT_EQ(line->source, "vaaran");
+    EXPECT_EQ(line->vishraams, "0; 1.");
+    EXPECT_EQ(line->devanagari, "गुरमुखि जनमु सकारथा");
+    EXPECT_EQ(line->shahmukhi, "گُرمُکھ جنم سکارتھا");
   }
 }
 

@@ -20,7 +20,7 @@ using Ids = std::vector<std::string>;
 // The data build's line layout: one line object per text line.
 constexpr std::string_view kLines[] = {
     R"({"id":"1","ang":"1","ang_punjabi":"੧","name":"ਸਤਿ ਨਾਮੁ","english":"True Name","punjabi":"ਸੱਚਾ ਨਾਮ","roman":"sat naam","spanish":"Nombre Verdadero","shabadId":"A1"})",
-    R"({"id":"2","ang":"1","ang_punjabi":"੧","name":"ਕਰਤਾ ਪੁਰਖੁ","english":"The Creator","punjabi":"ਕਰਤਾ","roman":"karataa purakh","spanish":"El Creador","shabadId":"A1"})",
+    R"({"id":"2","ang":"1","ang_punjabi":"੧","name":"ਕਰਤਾ ਪੁਰਖੁ","english":"The Creator","punjabi":"ਕਰਤਾ","roman":"karataa purakh","spanish":"El Creador","shabadId":"A1","vishraams":"1;","devanagari":"करता पुरखु","punjabi_fareedkot":"ਕਰਤਾ ਪੁਰਖ ਹੈ"})",
     R"({"id":"3","ang":"2","ang_punjabi":"੨","name":"ਸੋਚੈ ਸੋਚਿ","english":"By thinking","punjabi":"ਸੋਚਣ ਨਾਲ","roman":"sochai soch","spanish":"Pensando","shabadId":"B2"})",
 };
 
@@ -67,13 +67,53 @@ TEST_F(ScriptureTexts, ShownLinesCarryEveryText) {
     expectEveryText(ang->at(0), "ਸੱਚਾ ਨਾਮ", "sat naam", "Nombre Verdadero");
     expectEveryText(slide->at(0), "ਕਰਤਾ", "karataa purakh", "El Creador");
     expectEveryText(slide->at(1), "ਸੋਚਣ ਨਾਲ", "sochai soch", "Pensando");
+    EXPECT_EQ(slide->at(0)->vishraams, "1;");
+    EXPECT_EQ(slide->at(0)->devanagari, "करता पुरखु");
+    EXPECT_EQ(slide->at(0)->punjabi_fareedkot, "ਕਰਤਾ ਪੁਰਖ ਹੈ");
     expectEveryText(next->at(0), "ਸੋਚਣ ਨਾਲ", "sochai soch", "Pensando");
     const auto keys = handler.scriptureKeysWithText();
-    for (const std::string_view key : {"punjabi", "roman", "spanish", "english"}) {
+    for (const std::string_view key :
+         {"punjabi", "roman", "spanish", "english", "vishraams", "devanagari"}) {
       EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     }
     EXPECT_EQ(std::find(keys.begin(), keys.end(), "french"), keys.end());
   }
+}
+
+// The records the searches hand out keep the texts only a shown line needs in the file.
+TEST_F(ScriptureTexts, HitsLeaveTheShownTextsInTheFile) {
+  ScriptureData handler = loaded(lineLayout({kLines[0], kLines[1], kLines[2]}));
+  const auto hits = handler.searchGurmukhi("ਕਰਤਾ", 2);
+  ASSERT_TRUE(hits.ok() && hits->has_value());
+  ASSERT_EQ(idsOf(**hits), Ids{"2"});
+  const LineRecord& hit = *(*hits)->front();
+  EXPECT_EQ(hit.english, "The Creator");
+  EXPECT_FALSE(hit.vishraams.has_value());
+  EXPECT_FALSE(hit.devanagari.has_value());
+  EXPECT_FALSE(hit.punjabi_fareedkot.has_value());
+}
+
+// A composition's records keep its shown texts in its file too: the lines of the opened
+// composition and those put on the slide read them again, and a changed file gives an error.
+TEST_F(ScriptureTexts, CompositionLinesCarryTheirShownTexts) {
+  write("banis/japji.json", lineLayout({kLines[0], kLines[1], kLines[2]}));
+  ScriptureData handler;
+  ASSERT_TRUE(handler.loadBani("japji", dir_ / "banis" / "japji.json").ok());
+  const auto opened = handler.linesOfBani("japji");
+  const auto start = handler.lineWithNext("1", "japji");
+  const auto slide = handler.lineWithNext("2", "japji");
+  ASSERT_TRUE(opened.ok() && opened->has_value() && start.ok() && slide.ok());
+  ASSERT_EQ(idsOf(**opened), (Ids{"1", "2", "3"}));
+  ASSERT_EQ(idsOf(*start), (Ids{"1", "2"}));
+  ASSERT_EQ(idsOf(*slide), (Ids{"2", "3"}));
+  for (const LinePtr& line : {(*opened)->at(1), start->at(1), slide->at(0)}) {
+    EXPECT_EQ(line->vishraams, "1;");
+    EXPECT_EQ(line->devanagari, "करता पुरखु");
+    EXPECT_EQ(line->punjabi, "ਕਰਤਾ");
+  }
+  write("banis/japji.json", lineLayout({kLines[1], kLines[0], kLines[2]}));
+  EXPECT_FALSE(handler.linesOfBani("japji").ok());
+  EXPECT_FALSE(handler.lineWithNext("2", "japji").ok());
 }
 
 // The file replaced after the load: the lines it holds where the loaded ones stood are others,

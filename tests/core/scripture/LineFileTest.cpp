@@ -80,13 +80,17 @@ TEST(LineFile, KeepsEveryKnownKeyAndTheFileOrder) {
       R"({"data": [{"id": "1", "ang": "1", "name": "ਸ", "line": "l", "english": "e",
           "pageType": "p", "roman": "r", "punjabi": "pj", "ang_punjabi": "੧",
           "line_punjabi": "lp", "french": "f", "gujarati": "g", "arabic": "a", "odia": "o",
-          "telugu": "t", "spanish": "s", "shabadId": "D6Z", "source": "dasam"},
+          "telugu": "t", "spanish": "s", "shabadId": "D6Z", "source": "dasam", "vishraams": "0;",
+          "devanagari": "स", "shahmukhi": "س", "english_manmohan": "em", "punjabi_manmohan": "pm",
+          "punjabi_fareedkot": "pf"},
           {"id": "2"}]})",
       "f");
   ASSERT_TRUE(parsed.ok());
   const LineRecord& line = *parsed->data->at(0);
   for (const auto& [key, field] : kLineKeys) EXPECT_TRUE((line.*field).has_value()) << key;
   EXPECT_EQ(line.ang_punjabi, "੧");
+  EXPECT_EQ(line.vishraams, "0;");
+  EXPECT_EQ(line.punjabi_fareedkot, "pf");
   EXPECT_EQ(parsed->data->at(1)->id, "2");
 }
 
@@ -160,6 +164,37 @@ TEST_F(DataFileLayouts, EveryLayoutReadsTheSame) {
     }
     EXPECT_EQ(parsed->data->at(1)->source, "dasam") << c.label;
   }
+}
+
+// A load that leaves the shown texts out keeps none of them, says which keys hold text, and reads
+// them again whole; a line written before those keys existed reads as it did.
+TEST_F(DataFileLayouts, ShownTextsAreLeftOutAndReadAgain) {
+  const std::string withShownTexts =
+      R"({"id":"1","name":"ਸ","shabadId":"A","vishraams":"0; 2,","devanagari":"स",)"
+      R"("shahmukhi":"س","english_manmohan":"em","punjabi_manmohan":"pm","punjabi_fareedkot":"pf"})";
+  const std::string older = R"({"id":"2","name":"ਕ","shabadId":"A"})";
+  write("f.json", "{\"data\":[\n" + withShownTexts + ",\n" + older + "\n]}\n");
+  std::vector<std::uint64_t> offsets;
+  std::uint32_t keysWithText = 0;
+  const auto parsed =
+      LineFile::fromFile(dir_ / "f.json", {}, {kShownTextKeys, &offsets, &keysWithText});
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  ASSERT_EQ(parsed->data->size(), 2U);
+  const LineRecord& kept = *parsed->data->at(0);
+  EXPECT_EQ(kept.name, "ਸ");
+  for (const auto& [key, field] : kLineKeys) {
+    const bool shownOnly = (kShownTextKeys & lineKeySet({key})) != 0;
+    EXPECT_FALSE(shownOnly && (kept.*field).has_value()) << key;
+  }
+  EXPECT_EQ(keysWithText, kShownTextKeys);
+
+  const auto whole = LineFile::recordsAt(dir_ / "f.json", offsets);
+  const auto expected =
+      LineFile::fromJson("{\"data\":[" + withShownTexts + "," + older + "]}", "f");
+  ASSERT_TRUE(whole.ok() && expected.ok());
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(*whole->at(k), *expected->data->at(k)) << k;
+  EXPECT_EQ(whole->at(0)->english_manmohan, "em");
+  EXPECT_FALSE(whole->at(1)->devanagari.has_value());
 }
 
 }  // namespace
