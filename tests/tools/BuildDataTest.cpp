@@ -19,10 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Three lines of Sri Guru Granth Sahib, all of shabad S1: the first with every translation (its
-// teeka ending in a printed edition's page reference), the second with a blank Spanish
-// translation, the third without one; bani 1 holds the first two.
+// teeka ending in a printed edition's page reference) and its transliterations, the second with a
+// blank Spanish translation, the third without one and with pauses (one typed before a word, no
+// pause); bani 1 holds the first two.
 // Then the other sources: two lines of Vaar 11, pauri 3 of Vaaran (source 3) with their
-// translations, and one line in each other source (see otherSources).
+// translations (and one of a translator of Sri Guru Granth Sahib only), and one line in each other
+// source (see otherSources).
 constexpr const char* kDatabase = R"sql(
 CREATE TABLE sources (id INTEGER, name_gurmukhi TEXT, name_english TEXT, length INTEGER,
   page_name_english TEXT, page_name_gurmukhi TEXT);
@@ -34,13 +36,17 @@ CREATE TABLE transliterations (line_id TEXT, language_id INTEGER, transliteratio
 CREATE TABLE bani_lines (bani_id INTEGER, line_id TEXT, line_group INTEGER);
 INSERT INTO shabads VALUES ('S1', 1), ('V11', 3);
 INSERT INTO lines VALUES ('L1', 'S1', '<> siq nwmu', 1, 1, 1), ('L2', 'S1', 'jpu ]', 1, 2, 2),
-  ('L3', 'S1', 'socY soic n hoveI', 1, 3, 3),
+  ('L3', 'S1', 'socY. soic n; .hoveI,', 1, 3, 3),
   ('VA', 'V11', 'pauVI 3', 11, 3, 10), ('VB', 'V11', 'gurmuiK jnmu skwrQw [', 11, 3, 11);
 INSERT INTO sources VALUES (3, 'vwrW BweI gurdws jI', 'Vaaran Bhai Gurdas Ji', 41, 'Vaar', 'vwr');
-INSERT INTO translations VALUES ('VB', 10, 'Birth of the gurmukh'), ('VB', 11, 'ਗੁਰਮੁਖ');
+INSERT INTO translations VALUES ('VB', 10, 'Birth of the gurmukh'), ('VB', 11, 'ਗੁਰਮੁਖ'),
+  ('VB', 2, 'Not of Vaaran');
 INSERT INTO translations VALUES ('L1', 1, 'One Universal Creator'), ('L1', 6, 'ਇੱਕ ॥੧॥{1}'),
-  ('L1', 4, 'Un sólo Creador Universal'), ('L2', 4, '  '), ('L3', 1, 'By thinking');
-INSERT INTO transliterations VALUES ('L1', 1, 'ik oankaar');
+  ('L1', 4, 'Un sólo Creador Universal'), ('L2', 4, '  '), ('L3', 1, 'By thinking'),
+  ('L1', 2, 'There is but one God'), ('L1', 3, 'ਵਾਹਿਗੁਰੂ ਕੇਵਲ ਇਕ ਹੈ'), ('L1', 5, 'ਬੇਦ ਸੂਪੁ'),
+  ('L2', 5, ' ');
+INSERT INTO transliterations VALUES ('L1', 1, 'ik oankaar'), ('L1', 4, 'ੴ सति; नामु '),
+  ('L1', 5, 'اک ست, نام.'), ('VB', 4, 'गुरमुखि जनमु; सकारथा ।');
 INSERT INTO bani_lines VALUES (1, 'L1', 1), (1, 'L2', 1);
 )sql";
 
@@ -154,15 +160,66 @@ TEST_F(BuildData, WritesTheShabadOfEachLine) {
       EXPECT_EQ(line->shabadId.value_or("<none>"), shabad) << file;
     }
   }
-  EXPECT_NE(readText(dir_ / "jsons" / "varsel.json").find(R"("spanish":null,"shabadId":"S1"})"),
+  EXPECT_NE(readText(dir_ / "jsons" / "varsel.json")
+                .find(R"("spanish":null,"shabadId":"S1","vishraams")"),
             std::string::npos);
 }
 
-TEST_F(BuildData, ReportsTheLinesWithEachTranslation) {
+TEST_F(BuildData, ReportsTheLinesWithEachTranslationAndPause) {
   EXPECT_NE(readText(dir_ / "report")
-                .find("varsel.json: 3 lines (English 2, Punjabi 1, Roman 1, Spanish 1)"),
+                .find("varsel.json: 3 lines (English 2, Punjabi 1, Roman 1, Spanish 1); "
+                      "pauses: main 1 lines, medium 1, light 1"),
             std::string::npos)
       << readText(dir_ / "report");
+}
+
+// The pauses, the Devanagari and Shahmukhi transliterations without their pause marks, and the
+// translations taken for Sri Guru Granth Sahib only reach the scripture, its compositions and the
+// other sources.
+TEST_F(BuildData, WritesThePausesTransliterationsAndFurtherTranslations) {
+  struct Case {
+    std::string file;
+    std::size_t line;
+    OptionalText LineRecord::*field;
+    std::string expected;  // "<none>": null
+  };
+  const std::vector<Case> cases{
+      {"varsel.json", 0, &LineRecord::vishraams, "<none>"},
+      {"varsel.json", 2, &LineRecord::vishraams, "0. 2; 3,"},
+      {"varsel.json", 0, &LineRecord::devanagari, "ੴ सति नामु"},
+      {"varsel.json", 0, &LineRecord::shahmukhi, "اک ست نام"},
+      {"varsel.json", 1, &LineRecord::devanagari, "<none>"},
+      {"varsel.json", 0, &LineRecord::english_manmohan, "There is but one God"},
+      {"varsel.json", 0, &LineRecord::punjabi_manmohan, "ਵਾਹਿਗੁਰੂ ਕੇਵਲ ਇਕ ਹੈ"},
+      {"varsel.json", 0, &LineRecord::punjabi_fareedkot, "ਬੇਦ ਸੂਪੁ"},
+      {"varsel.json", 1, &LineRecord::punjabi_fareedkot, "<none>"},  // blank
+      {"banis/japji.json", 0, &LineRecord::shahmukhi, "اک ست نام"},
+      {"banis/japji.json", 0, &LineRecord::english_manmohan, "There is but one God"},
+      {"banis/gurmantar.json", 0, &LineRecord::devanagari, "<none>"},
+      {"sources/vaaran.json", 1, &LineRecord::devanagari, "गुरमुखि जनमु सकारथा ।"},
+      {"sources/vaaran.json", 1, &LineRecord::english_manmohan, "<none>"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = LineFile::fromFile(dir_ / "jsons" / c.file);
+    ASSERT_TRUE(parsed.ok()) << c.file;
+    ASSERT_GT(parsed->data->size(), c.line) << c.file;
+    EXPECT_EQ((*parsed->data->at(c.line).*c.field).value_or("<none>"), c.expected)
+        << c.file << " line " << c.line << ", expected " << c.expected;
+  }
+}
+
+// A comma of the Ardaas is punctuation, not a pause; a word of dots is text; a mark typed inside
+// a word is the pause after it.
+TEST_F(BuildData, ReadsThePausesOfEachSource) {
+  ASSERT_EQ(convert(otherSources("Awp dy hzUr ... dI, sc;u hY. jI [")), 0)
+      << readText(dir_ / "report");
+  for (const auto& [source, vishraams] : std::vector<std::pair<std::string, std::string>>{
+           {"dasam", "4, 5; 6."}, {"ardaas", "5; 6."}}) {
+    const auto parsed = LineFile::fromFile(dir_ / "jsons" / "sources" / (source + ".json"));
+    ASSERT_TRUE(parsed.ok()) << source;
+    EXPECT_EQ(parsed->data->front()->vishraams.value_or("<none>"), vishraams) << source;
+    EXPECT_EQ(parsed->data->front()->name, "ਆਪ ਦੇ ਹਜ਼ੂਰ ... ਦੀ ਸਚੁ ਹੈ ਜੀ ।") << source;
+  }
 }
 
 // Each other source gets its file, its lines numbered on after the scripture's in the database's
@@ -218,6 +275,14 @@ TEST_F(BuildData, IndexesTheSources) {
             std::string::npos)
       << index;
   EXPECT_NE(readText(dir_ / "report").find("sources: 9 files"), std::string::npos);
+}
+
+// A line whose Unicode text has another number of words than its ASCII (a zero-width glyph
+// standing alone) fails the build and is reported: its pauses would name other words.
+TEST_F(BuildData, FailsWhenTheWordsOfALineDoNotMatch) {
+  EXPECT_NE(convert(otherSources("nwm Ø nwm")), 0);
+  EXPECT_NE(readText(dir_ / "report").find("lines whose word counts differ: 8"), std::string::npos)
+      << readText(dir_ / "report");
 }
 
 // A character the converter does not know, in any source, fails the build and is reported.

@@ -91,12 +91,22 @@ void appendLine(std::string& out, int number, const DataLine& line) {
       {"spanish", line.spanish},
       {"shabadId", line.shabadId},
   };
+  const Field shownTexts[] = {
+      {"vishraams", line.vishraams},
+      {"devanagari", line.devanagari},
+      {"shahmukhi", line.shahmukhi},
+      {"english_manmohan", line.englishManmohan},
+      {"punjabi_manmohan", line.punjabiManmohan},
+      {"punjabi_fareedkot", line.punjabiFareedkot},
+  };
   out += '{';
   appendMembers(out, fields);
   if (line.source) {
     out += ',';
     appendField(out, {"source", line.source});
   }
+  out += ',';
+  appendMembers(out, shownTexts);
   out += '}';
 }
 

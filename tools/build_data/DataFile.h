@@ -13,14 +13,19 @@ struct DataLine {
   std::optional<std::string> roman;
   std::optional<std::string> spanish;
   std::optional<std::string> shabadId;
-  std::optional<int> line;            // the line's number within its unit (a Vaar's pauri)
-  std::optional<std::string> source;  // the key of its source; absent: Sri Guru Granth Sahib
+  std::optional<int> line;               // the line's number within its unit (a Vaar's pauri)
+  std::optional<std::string> source;     // the key of its source; absent: Sri Guru Granth Sahib
+  std::optional<std::string> vishraams;  // its pauses, as core/scripture/Vishraams.h writes them
+  std::optional<std::string> devanagari;
+  std::optional<std::string> shahmukhi;
+  std::optional<std::string> englishManmohan;
+  std::optional<std::string> punjabiManmohan;
+  std::optional<std::string> punjabiFareedkot;
 };
 
 // The JSON text {"data":[...]} of a data file: lines numbered firstId, firstId + 1, ... in the
 // given order, every line key present (null where there is no value), one line object per text
-// line. The shabad id and then the source (only where there is one) come last, so that a reader
-// that knows only the older keys finds them as before.
+// line. The keys stand in the order of kLineKeys, the source only where there is one.
 std::string dataFileJson(const std::vector<DataLine>& lines, int firstId = 1);
 
 // Gurmukhi digits (U+0A66..U+0A6F) for a text of Latin digits.

@@ -10,22 +10,35 @@ namespace {
 // (Dr. Sant Singh Khalsa, Prof. Sahib Singh), Dasam Granth (Dr. Surinder Singh Kohli,
 // Dr. Rattan Singh Jaggi), Ardaas (SGPC), Vaaran (Dr. Jodh Singh, Bhai Vir Singh), Kabit Savaiye
 // (Shamsher Singh Puri, Sant Sampuran Singh), Bhai Nand Lal's works (Pritpal Singh Bindra,
-// Dr. Ganda Singh) and Sarabloh Granth (W. H. McLeod, English only); Spanish (SikhNet) exists
-// for Sri Guru Granth Sahib only. Roman is the English transliteration.
+// Dr. Ganda Singh) and Sarabloh Granth (W. H. McLeod, English only); Spanish (SikhNet) and the
+// further translations of Bhai Manmohan Singh (English and Punjabi) and the Fareedkot Teeka exist
+// for Sri Guru Granth Sahib only. Roman is the English transliteration, Devanagari the Hindi one
+// and Shahmukhi the Urdu one.
 constexpr const char* kSelectLines = R"sql(
-WITH picked(source_id, english_id, punjabi_id, spanish_id) AS
-  (VALUES (1, 1, 6, 4), (2, 7, 8, NULL), (9, 9, NULL, NULL), (3, 10, 11, NULL),
-    (4, 20, 21, NULL), (5, 12, 13, NULL), (6, 14, 15, NULL), (7, 16, 17, NULL),
-    (8, 18, 19, NULL), (11, 22, NULL, NULL))
+WITH picked(source_id, english_id, punjabi_id, spanish_id, manmohan_english_id,
+  manmohan_punjabi_id, fareedkot_id) AS
+  (VALUES (1, 1, 6, 4, 2, 3, 5), (2, 7, 8, NULL, NULL, NULL, NULL),
+    (9, 9, NULL, NULL, NULL, NULL, NULL), (3, 10, 11, NULL, NULL, NULL, NULL),
+    (4, 20, 21, NULL, NULL, NULL, NULL), (5, 12, 13, NULL, NULL, NULL, NULL),
+    (6, 14, 15, NULL, NULL, NULL, NULL), (7, 16, 17, NULL, NULL, NULL, NULL),
+    (8, 18, 19, NULL, NULL, NULL, NULL), (11, 22, NULL, NULL, NULL, NULL, NULL))
 SELECT l.id, l.gurmukhi, l.source_page, e.translation, p.translation, r.transliteration,
-  sp.translation, l.shabad_id, l.source_line
+  sp.translation, l.shabad_id, l.source_line, s.source_id, hi.transliteration,
+  ur.transliteration, me.translation, mp.translation, fk.translation
 FROM lines l
 JOIN shabads s ON s.id = l.shabad_id
 LEFT JOIN picked ON picked.source_id = s.source_id
 LEFT JOIN translations e ON e.line_id = l.id AND e.translation_source_id = picked.english_id
 LEFT JOIN translations p ON p.line_id = l.id AND p.translation_source_id = picked.punjabi_id
 LEFT JOIN translations sp ON sp.line_id = l.id AND sp.translation_source_id = picked.spanish_id
+LEFT JOIN translations me ON me.line_id = l.id
+  AND me.translation_source_id = picked.manmohan_english_id
+LEFT JOIN translations mp ON mp.line_id = l.id
+  AND mp.translation_source_id = picked.manmohan_punjabi_id
+LEFT JOIN translations fk ON fk.line_id = l.id AND fk.translation_source_id = picked.fareedkot_id
 LEFT JOIN transliterations r ON r.line_id = l.id AND r.language_id = 1
+LEFT JOIN transliterations hi ON hi.line_id = l.id AND hi.language_id = 4
+LEFT JOIN transliterations ur ON ur.line_id = l.id AND ur.language_id = 5
 )sql";
 
 class Statement {
@@ -54,9 +67,21 @@ std::optional<std::string> optionalText(sqlite3_stmt* statement, int column) {
 }
 
 SourceLine readLine(sqlite3_stmt* statement) {
-  return {text(statement, 0),         text(statement, 1),         sqlite3_column_int(statement, 2),
-          optionalText(statement, 3), optionalText(statement, 4), optionalText(statement, 5),
-          optionalText(statement, 6), text(statement, 7),         sqlite3_column_int(statement, 8)};
+  return {text(statement, 0),
+          text(statement, 1),
+          sqlite3_column_int(statement, 2),
+          optionalText(statement, 3),
+          optionalText(statement, 4),
+          optionalText(statement, 5),
+          optionalText(statement, 6),
+          text(statement, 7),
+          sqlite3_column_int(statement, 8),
+          sqlite3_column_int(statement, 9),
+          optionalText(statement, 10),
+          optionalText(statement, 11),
+          optionalText(statement, 12),
+          optionalText(statement, 13),
+          optionalText(statement, 14)};
 }
 
 std::string placeholders(std::size_t count) {

@@ -10,7 +10,8 @@
 struct sqlite3;
 
 // One line as the database holds it: Gurmukhi in the ASCII font encoding, its page in its own
-// source, the translations chosen for that source, and the id of its shabad (three letters).
+// source, the translations chosen for that source, its transliterations, and the id of its shabad
+// (three letters).
 struct SourceLine {
   std::string id;
   std::string gurmukhi;
@@ -21,6 +22,12 @@ struct SourceLine {
   std::optional<std::string> spanish;
   std::string shabadId;
   int sourceLine = 0;  // the line's number within its page (a Vaar's pauri); 0 when none
+  int sourceId = 0;    // the database's id of its source (1: Sri Guru Granth Sahib)
+  std::optional<std::string> devanagari;
+  std::optional<std::string> shahmukhi;
+  std::optional<std::string> englishManmohan;
+  std::optional<std::string> punjabiManmohan;
+  std::optional<std::string> punjabiFareedkot;
 };
 
 // One of the database's sources: its names and the name of its unit (Ang, Panna, Vaar, ...), in

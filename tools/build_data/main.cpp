@@ -3,10 +3,12 @@
 // Output: <out>/varsel.json (Sri Guru Granth Sahib), <out>/banis/<token>.json, and
 // <out>/sources/<key>.json for each other source with <out>/sources/sources.json, their index;
 // line ids run on across the sources after the last scripture id. Prints a report
-// (lines per file; for varsel.json also the lines with each translation) and exits non-zero when a
-// character is left unmapped or a catalogue entry gets no file.
+// (lines per file with each translation and each kind of pause) and exits non-zero when a
+// character is left unmapped, a line's Unicode text has another number of words than its ASCII
+// (its pauses would not fit), or a catalogue entry gets no file.
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "AsciiVishraams.h"
 #include "Compositions.h"
 #include "DataFile.h"
 #include "PageReferences.h"
 #include "ScriptureDatabase.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/gurmukhi/GurmukhiAscii.h"
+#include "core/scripture/Vishraams.h"
 
 namespace fs = std::filesystem;
 
@@ -38,19 +42,31 @@ struct LibrarySource {
   const char* label;
   bool numbersLines;
 };
+constexpr int kArdaasSource = 9;
 constexpr LibrarySource kLibrarySources[] = {
     {2, "dasam", "Dasam Granth", false},        {3, "vaaran", "Vaaran", true},
     {4, "kabit", "Kabit Savaiye", false},       {5, "ghazals", "Ghazals", false},
     {6, "zindagi-nama", "Zindagi Nama", false}, {7, "ganj-nama", "Ganj Nama", false},
-    {8, "jot-bigas", "Jot Bigas", false},       {9, "ardaas", "Ardaas", false},
+    {8, "jot-bigas", "Jot Bigas", false},       {kArdaasSource, "ardaas", "Ardaas", false},
     {11, "sarabloh", "Sarabloh Granth", false},
 };
 
-// Characters the converter did not know, by character, with the first line each was met in.
-struct UnmappedReport {
+// What the conversion could not do: the characters it did not know, by character, with the first
+// line each was met in; and the lines whose Unicode text has another number of words than their
+// ASCII, by line id, so that the pauses' word indices would not fit.
+struct ConversionReport {
   std::map<std::string, int> counts;
   std::map<std::string, std::string> firstLine;
   int total = 0;
+  std::map<std::string, std::string> wordCountMismatches;
+
+  void checkWordCounts(const SourceLine& source, const std::string& unicode) {
+    const std::size_t ascii = lineWords(source.gurmukhi).size();
+    const std::size_t converted = lineWords(unicode).size();
+    if (ascii == converted) return;
+    wordCountMismatches[source.id] = std::to_string(ascii) + " words in \"" + source.gurmukhi +
+                                     "\", " + std::to_string(converted) + " in \"" + unicode + "\"";
+  }
 
   void add(const std::string& lineId, const std::string& unmapped) {
     for (std::size_t at = 0; at < unmapped.size();) {
@@ -78,19 +94,43 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-DataLine toDataLine(const SourceLine& source, UnmappedReport& report) {
-  GurmukhiConversion converted = asciiToUnicode(source.gurmukhi);
-  if (!converted.unmapped.empty()) report.add(source.id, converted.unmapped);
-  std::optional<std::string> roman;
-  if (source.roman) roman = trimmed(stripVishraams(*source.roman));
-  std::optional<std::string> teeka;
-  if (source.punjabi) teeka = withoutPageReferences(*source.punjabi);
-  return {trimmed(converted.text),   source.page,     nonEmpty(source.english),
-          nonEmpty(teeka),           nonEmpty(roman), nonEmpty(source.spanish),
-          nonEmpty(source.shabadId), std::nullopt,    std::nullopt};
+// A transliteration without its pause marks, as the line's text is.
+std::optional<std::string> transliteration(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return nonEmpty(trimmed(stripVishraams(*text)));
 }
 
-std::vector<DataLine> toDataLines(const std::vector<SourceLine>& sources, UnmappedReport& report) {
+std::optional<std::string> vishraamsOf(const SourceLine& source) {
+  const Commas commas = source.sourceId == kArdaasSource ? Commas::Punctuation : Commas::Pause;
+  return nonEmpty(vishraamsText(asciiVishraams(source.gurmukhi, commas)));
+}
+
+DataLine toDataLine(const SourceLine& source, ConversionReport& report) {
+  GurmukhiConversion converted = asciiToUnicode(source.gurmukhi);
+  if (!converted.unmapped.empty()) report.add(source.id, converted.unmapped);
+  std::string name = trimmed(converted.text);
+  report.checkWordCounts(source, name);
+  std::optional<std::string> teeka;
+  if (source.punjabi) teeka = withoutPageReferences(*source.punjabi);
+  DataLine line;
+  line.name = std::move(name);
+  line.ang = source.page;
+  line.english = nonEmpty(source.english);
+  line.punjabi = nonEmpty(teeka);
+  line.roman = transliteration(source.roman);
+  line.spanish = nonEmpty(source.spanish);
+  line.shabadId = nonEmpty(source.shabadId);
+  line.vishraams = vishraamsOf(source);
+  line.devanagari = transliteration(source.devanagari);
+  line.shahmukhi = transliteration(source.shahmukhi);
+  line.englishManmohan = nonEmpty(source.englishManmohan);
+  line.punjabiManmohan = nonEmpty(source.punjabiManmohan);
+  line.punjabiFareedkot = nonEmpty(source.punjabiFareedkot);
+  return line;
+}
+
+std::vector<DataLine> toDataLines(const std::vector<SourceLine>& sources,
+                                  ConversionReport& report) {
   std::vector<DataLine> lines;
   lines.reserve(sources.size());
   for (const auto& source : sources) lines.push_back(toDataLine(source, report));
@@ -99,7 +139,7 @@ std::vector<DataLine> toDataLines(const std::vector<SourceLine>& sources, Unmapp
 
 Result<std::vector<DataLine>> compositionLines(const ScriptureDatabase& database,
                                                const Composition& composition,
-                                               UnmappedReport& report) {
+                                               ConversionReport& report) {
   if (!composition.fixedText.empty()) {
     DataLine line;
     line.name = composition.fixedText;
@@ -156,19 +196,33 @@ std::string lineCounts(const std::vector<DataLine>& lines) {
   return std::to_string(lines.size()) + " lines (" + counts + ")";
 }
 
+// "pauses: main n lines, medium n, light n": how many lines hold a pause of each kind.
+std::string pauseCounts(const std::vector<DataLine>& lines) {
+  std::array<int, 3> counts{};
+  for (const DataLine& line : lines) {
+    std::array<bool, 3> held{};
+    for (const Vishraam& vishraam : parseVishraams(line.vishraams.value_or(""))) {
+      held[static_cast<std::size_t>(vishraam.kind)] = true;
+    }
+    for (std::size_t kind = 0; kind < held.size(); ++kind) counts[kind] += held[kind] ? 1 : 0;
+  }
+  return "pauses: main " + std::to_string(counts[0]) + " lines, medium " +
+         std::to_string(counts[1]) + ", light " + std::to_string(counts[2]);
+}
+
 // Writes varsel.json; gives the number of its lines.
 Result<int> writeScripture(const ScriptureDatabase& database, const fs::path& out,
-                           UnmappedReport& report) {
+                           ConversionReport& report) {
   auto sources = database.scripture();
   if (!sources) return sources.error();
   const auto lines = toDataLines(*sources, report);
-  std::cout << "varsel.json: " << lineCounts(lines) << '\n';
+  std::cout << "varsel.json: " << lineCounts(lines) << "; " << pauseCounts(lines) << '\n';
   auto written = writeFile(out / "varsel.json", dataFileJson(lines));
   if (!written) return written.error();
   return static_cast<int>(lines.size());
 }
 
-std::string unicodeOf(const std::string& ascii, UnmappedReport& report) {
+std::string unicodeOf(const std::string& ascii, ConversionReport& report) {
   GurmukhiConversion converted = asciiToUnicode(ascii);
   if (!converted.unmapped.empty()) report.add("(a source name)", converted.unmapped);
   return trimmed(converted.text);
@@ -183,7 +237,7 @@ int distinctAngs(const std::vector<DataLine>& lines) {
 
 // Writes sources/<key>.json for one source, its ids from firstId; gives its index entry.
 Result<SourceEntry> writeSource(const ScriptureDatabase& database, const LibrarySource& library,
-                                int firstId, const fs::path& folder, UnmappedReport& report) {
+                                int firstId, const fs::path& folder, ConversionReport& report) {
   auto info = database.source(library.id);
   if (!info) return info.error();
   auto sourceLines = database.sourceLines(library.id);
@@ -197,7 +251,8 @@ Result<SourceEntry> writeSource(const ScriptureDatabase& database, const Library
     }
   }
   const std::string file = std::string(library.key) + ".json";
-  std::cout << "  sources/" << file << ": " << lineCounts(lines) << '\n';
+  std::cout << "  sources/" << file << ": " << lineCounts(lines) << "; " << pauseCounts(lines)
+            << '\n';
   auto written = writeFile(folder / file, dataFileJson(lines, firstId));
   if (!written) return written.error();
   return SourceEntry{library.key,
@@ -213,7 +268,7 @@ Result<SourceEntry> writeSource(const ScriptureDatabase& database, const Library
 
 // Writes every other source and the index, ids running on from firstId.
 Status writeSources(const ScriptureDatabase& database, int firstId, const fs::path& folder,
-                    UnmappedReport& report) {
+                    ConversionReport& report) {
   std::vector<SourceEntry> entries;
   for (const LibrarySource& library : kLibrarySources) {
     auto entry = writeSource(database, library, firstId, folder, report);
@@ -228,7 +283,7 @@ Status writeSources(const ScriptureDatabase& database, int firstId, const fs::pa
 // Writes one file per distinct token; a token listed twice must carry the same rule.
 Status writeCompositions(const ScriptureDatabase& database,
                          const std::vector<Composition>& compositions, const fs::path& folder,
-                         UnmappedReport& report) {
+                         ConversionReport& report) {
   std::map<std::string, std::string> ruleOfToken;
   for (const auto& composition : compositions) {
     const auto [known, added] = ruleOfToken.emplace(composition.token, composition.rule);
@@ -267,16 +322,20 @@ int catalogueProblems(const std::vector<Composition>& compositions, const fs::pa
   return problems;
 }
 
-void printUnmapped(const UnmappedReport& report) {
+void printReport(const ConversionReport& report) {
   std::cout << "unmapped characters: " << report.total << '\n';
   for (const auto& [character, count] : report.counts) {
     std::cout << "  \"" << character << "\" " << count << "x, first in line "
               << report.firstLine.at(character) << '\n';
   }
+  std::cout << "lines whose word counts differ: " << report.wordCountMismatches.size() << '\n';
+  for (const auto& [id, counts] : report.wordCountMismatches) {
+    std::cout << "  " << id << ": " << counts << '\n';
+  }
 }
 
 Status run(const fs::path& databasePath, const fs::path& tsvPath, const fs::path& out,
-           UnmappedReport& report, std::vector<Composition>& compositions) {
+           ConversionReport& report, std::vector<Composition>& compositions) {
   auto tsv = readFile(tsvPath);
   if (!tsv) return tsv.error();
   auto parsed = parseCompositions(*tsv);
@@ -307,13 +366,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: build_data <database.sqlite> <compositions.tsv> <output folder>\n";
     return 2;
   }
-  UnmappedReport report;
+  ConversionReport report;
   std::vector<Composition> compositions;
   if (auto status = run(argv[1], argv[2], argv[3], report, compositions); !status) {
     std::cerr << "build_data: " << status.error().message << '\n';
     return 1;
   }
-  printUnmapped(report);
+  printReport(report);
   const int problems = catalogueProblems(compositions, fs::path(argv[3]) / "banis");
-  return report.total == 0 && problems == 0 ? 0 : 1;
+  return report.total == 0 && report.wordCountMismatches.empty() && problems == 0 ? 0 : 1;
 }
