@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -83,6 +84,35 @@ class DataFacadeTest : public QObject {
     QVERIFY(QDir(jsons_.path()).mkdir("banis"));
     writeFile(jsons_.filePath("banis/" + token(0) + ".json"), kBani);
     writeFile(jsons_.filePath("banis/" + token(1) + ".json"), "{ not json");
+  }
+
+  // QML reads every key of the data files from a line by the key's name.
+  void lineRefHasAPropertyForEveryKey() {
+    LineRecord record;
+    for (const auto& [key, field] : kLineKeys) record.*field = std::string(key) + " text";
+    const LineRef line(std::make_shared<const LineRecord>(record));
+    const QMetaObject& meta = LineRef::staticMetaObject;
+    for (const auto& [key, field] : kLineKeys) {
+      const QByteArray name(key.data(), qsizetype(key.size()));
+      const int index = meta.indexOfProperty(name);
+      QVERIFY2(index >= 0, name);
+      QCOMPARE(meta.property(index).readOnGadget(&line).toString(), name + " text");
+    }
+  }
+
+  // The pauses of a line: those its text lists, skipping damaged tokens; none without a text.
+  void lineRefReadsItsPauses() {
+    using enum VishraamKind;
+    const auto withPauses = [](const char* text) {
+      LineRecord record;
+      record.vishraams = text;
+      return LineRef(std::make_shared<const LineRecord>(record));
+    };
+    QVERIFY(withPauses("5; 9, 14.").vishraamList() ==
+            (std::vector<Vishraam>{{5, Main}, {9, Medium}, {14, Light}}));
+    QVERIFY(withPauses("5;; x 9,").vishraamList() == (std::vector<Vishraam>{{9, Medium}}));
+    QVERIFY(LineRef(std::make_shared<const LineRecord>()).vishraamList().empty());
+    QVERIFY(LineRef().vishraamList().empty());
   }
 
   void lookupsBeforeTheLoad() {

@@ -8,6 +8,11 @@ QVariant LineRef::field(OptionalText LineRecord::*member) const {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::vector<Vishraam> LineRef::vishraamList() const {
+  if (!record_ || !record_->vishraams) return {};
+  return parseVishraams(*record_->vishraams);
+}
+
 QVariantList toVariantList(const LineList& records) {
   QVariantList list;
   list.reserve(static_cast<qsizetype>(records.size()));

@@ -5,7 +5,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <vector>
+
 #include "core/scripture/LineRecord.h"
+#include "core/scripture/Vishraams.h"
 
 // A line record as QML sees it, the data facade's own value type: a cheap value that shares the
 // immutable LineRecord. Every field reads as a string when the record holds a value for it and as
@@ -33,6 +36,12 @@ class LineRef {
   Q_PROPERTY(QVariant spanish READ spanish CONSTANT)
   Q_PROPERTY(QVariant shabadId READ shabadId CONSTANT)
   Q_PROPERTY(QVariant source READ source CONSTANT)
+  Q_PROPERTY(QVariant vishraams READ vishraams CONSTANT)
+  Q_PROPERTY(QVariant devanagari READ devanagari CONSTANT)
+  Q_PROPERTY(QVariant shahmukhi READ shahmukhi CONSTANT)
+  Q_PROPERTY(QVariant english_manmohan READ english_manmohan CONSTANT)
+  Q_PROPERTY(QVariant punjabi_manmohan READ punjabi_manmohan CONSTANT)
+  Q_PROPERTY(QVariant punjabi_fareedkot READ punjabi_fareedkot CONSTANT)
 
  public:
   LineRef() = default;
@@ -60,6 +69,15 @@ class LineRef {
   QVariant spanish() const { return field(&LineRecord::spanish); }
   QVariant shabadId() const { return field(&LineRecord::shabadId); }
   QVariant source() const { return field(&LineRecord::source); }
+  QVariant vishraams() const { return field(&LineRecord::vishraams); }
+  QVariant devanagari() const { return field(&LineRecord::devanagari); }
+  QVariant shahmukhi() const { return field(&LineRecord::shahmukhi); }
+  QVariant english_manmohan() const { return field(&LineRecord::english_manmohan); }
+  QVariant punjabi_manmohan() const { return field(&LineRecord::punjabi_manmohan); }
+  QVariant punjabi_fareedkot() const { return field(&LineRecord::punjabi_fareedkot); }
+
+  // The line's pauses, by word of its name; none for a line without any (or no record).
+  std::vector<Vishraam> vishraamList() const;
 
   bool operator==(const LineRef& other) const { return record_ == other.record_; }
 
