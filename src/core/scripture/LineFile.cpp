@@ -43,20 +43,14 @@ Error formatError(std::string_view sourceName, std::string_view what) {
   return Error{std::move(message)};
 }
 
-// The keys left out of a record, and the left-out keys seen with a non-empty text so far.
-struct LeftOutKeys {
-  std::uint32_t keys = 0;
-  std::uint32_t withText = 0;
-};
-
-bool isNonEmptyText(simdjson::dom::element value) {
-  std::string_view text;
-  return value.get(text) == simdjson::SUCCESS && !text.empty();
+// Sets the field of the key at keyIndex to text, taken from the pool where sharing says so.
+void setText(LineRecord& line, std::size_t keyIndex, std::string_view text, TextSharing sharing) {
+  const bool shared = sharing.pool != nullptr && ((sharing.keys >> keyIndex) & 1U) != 0;
+  line.*kLineKeys[keyIndex].field = shared ? sharing.pool->intern(text) : OptionalText(text);
 }
 
 Result<LineRecord> readLine(simdjson::dom::element element, std::size_t index,
-                            std::string_view sourceName, TextSharing sharing,
-                            LeftOutKeys* leftOut = nullptr) {
+                            std::string_view sourceName, TextSharing sharing) {
   const auto where = "element " + std::to_string(index) + " of \"data\"";
   simdjson::dom::object object;
   if (element.get(object) != simdjson::SUCCESS) {
@@ -67,17 +61,11 @@ Result<LineRecord> readLine(simdjson::dom::element element, std::size_t index,
   for (auto [key, value] : object) {
     const std::size_t keyIndex = keyIndexOf(key);
     if (keyIndex == kLineKeys.size()) continue;
-    if (leftOut != nullptr && ((leftOut->keys >> keyIndex) & 1U) != 0) {
-      if (isNonEmptyText(value)) leftOut->withText |= std::uint32_t{1} << keyIndex;
-      continue;
-    }
-    OptionalText LineRecord::*const field = kLineKeys[keyIndex].field;
     std::string_view text;
     if (value.get(text) == simdjson::SUCCESS) {
-      const bool shared = sharing.pool != nullptr && ((sharing.keys >> keyIndex) & 1U) != 0;
-      line.*field = shared ? sharing.pool->intern(text) : OptionalText(text);
+      setText(line, keyIndex, text, sharing);
     } else if (value.is_null()) {
-      line.*field = std::nullopt;
+      line.*kLineKeys[keyIndex].field = std::nullopt;
     } else {
       return formatError(sourceName, where + ": \"" + std::string(key) + "\" is " +
                                          std::string(typeName(value.type())) +
@@ -133,29 +121,87 @@ constexpr std::string_view kLastLine = "]}";
 
 // One line object of the line layout, without its trailing comma: parsed and read.
 Result<LineRecord> readTextLine(simdjson::dom::parser& parser, std::string_view text,
-                                std::size_t index, std::string_view sourceName, TextSharing sharing,
-                                LeftOutKeys* leftOut) {
+                                std::size_t index, std::string_view sourceName) {
   simdjson::dom::element element;
   if (text.empty() || text.front() != '{' ||
       parser.parse(text.data(), text.size()).get(element) != simdjson::SUCCESS) {
     return formatError(sourceName, "element " + std::to_string(index) + " is no line object");
   }
-  return readLine(element, index, sourceName, sharing, leftOut);
+  return readLine(element, index, sourceName, {});
+}
+
+// The keys a load leaves out of its records, and those of them seen with a text so far.
+struct LeftOutKeys {
+  std::uint32_t keys = 0;
+  std::uint32_t withText = 0;
+};
+
+// Whether a value is a string with text; read without unescaping it.
+bool holdsText(simdjson::ondemand::value value) {
+  simdjson::ondemand::json_type type{};
+  simdjson::ondemand::raw_json_string raw;
+  return value.type().get(type) == simdjson::SUCCESS &&
+         type == simdjson::ondemand::json_type::string &&
+         value.get_raw_json_string().get(raw) == simdjson::SUCCESS && *raw.raw() != '"';
+}
+
+// Reads the value of the key at keyIndex into line: a string, or null; false for anything else.
+bool readValue(simdjson::ondemand::value value, std::size_t keyIndex, TextSharing sharing,
+               LineRecord& line) {
+  std::string_view text;
+  if (value.get_string().get(text) == simdjson::SUCCESS) {
+    setText(line, keyIndex, text, sharing);
+    return true;
+  }
+  bool isNull = false;
+  return value.is_null().get(isNull) == simdjson::SUCCESS && isNull;
+}
+
+// One line object of the line layout, without its trailing comma, read on demand: the values of
+// left-out and unknown keys are skipped unread, so that the texts a load leaves out cost it next
+// to nothing. Nullopt for a text that is not one flat object of strings and nulls.
+std::optional<LineRecord> readKeptTexts(simdjson::ondemand::parser& parser, std::string& text,
+                                        TextSharing sharing, LeftOutKeys& leftOut) {
+  text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+  simdjson::ondemand::document document;
+  simdjson::ondemand::object object;
+  if (text.empty() || text.front() != '{' ||
+      parser.iterate(text.data(), text.size(), text.capacity()).get(document) !=
+          simdjson::SUCCESS ||
+      document.get_object().get(object) != simdjson::SUCCESS) {
+    return std::nullopt;
+  }
+  LineRecord line;
+  for (auto member : object) {
+    simdjson::ondemand::field field;
+    std::string_view key;
+    if (std::move(member).get(field) != simdjson::SUCCESS ||
+        field.unescaped_key().get(key) != simdjson::SUCCESS)
+      return std::nullopt;
+    const std::size_t keyIndex = keyIndexOf(key);
+    if (keyIndex == kLineKeys.size()) continue;
+    if (((leftOut.keys >> keyIndex) & 1U) != 0) {
+      if (holdsText(field.value())) leftOut.withText |= std::uint32_t{1} << keyIndex;
+    } else if (!readValue(field.value(), keyIndex, sharing, line)) {
+      return std::nullopt;
+    }
+  }
+  if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) return std::nullopt;
+  return line;
 }
 
 // The layout the data build writes: a first line {"data":[, then one line object per text line,
 // each but the last followed by a comma, then a last line ]}. Read so, a line at a time, a load
 // never holds the whole file or its parsed document. Any other layout (or a line that does not
 // read) gives nullopt: the caller then parses the file whole, which also names what is wrong.
-std::optional<LineFile> readLineByLine(const std::filesystem::path& file,
-                                       std::string_view sourceName, TextSharing sharing,
+std::optional<LineFile> readLineByLine(const std::filesystem::path& file, TextSharing sharing,
                                        LeftOut leftOut) {
   std::ifstream in(file, std::ios::binary);
   std::string text;
   if (!std::getline(in, text) || text != kFirstLine) return std::nullopt;
   std::uint64_t offset = text.size() + 1;
   std::vector<std::uint64_t> offsets;
-  simdjson::dom::parser parser;
+  simdjson::ondemand::parser parser;
   LineList lines;
   LeftOutKeys leftOutKeys{leftOut.keys};
   bool commaBefore = true;
@@ -175,9 +221,9 @@ std::optional<LineFile> readLineByLine(const std::filesystem::path& file,
     if (!commaBefore) return std::nullopt;
     commaBefore = !text.empty() && text.back() == ',';
     if (commaBefore) text.pop_back();
-    auto line = readTextLine(parser, text, lines.size(), sourceName, sharing, &leftOutKeys);
+    auto line = readKeptTexts(parser, text, sharing, leftOutKeys);
     if (!line) return std::nullopt;
-    lines.push_back(std::make_shared<const LineRecord>(std::move(line).value()));
+    lines.push_back(std::make_shared<const LineRecord>(std::move(*line)));
     if (leftOut.offsets != nullptr) offsets.push_back(start);
   }
   return std::nullopt;
@@ -193,7 +239,7 @@ Result<LineFile> LineFile::fromJson(std::string_view jsonText, std::string_view 
 Result<LineFile> LineFile::fromFile(const std::filesystem::path& file, TextSharing sharing,
                                     LeftOut leftOut) {
   const std::string sourceName = file.string();
-  if (auto byLines = readLineByLine(file, sourceName, sharing, leftOut)) return std::move(*byLines);
+  if (auto byLines = readLineByLine(file, sharing, leftOut)) return std::move(*byLines);
   if (leftOut.offsets != nullptr) leftOut.offsets->clear();
   if (leftOut.keysWithText != nullptr) *leftOut.keysWithText = 0;
   simdjson::padded_string padded;
@@ -215,7 +261,7 @@ Result<LineList> LineFile::recordsAt(const std::filesystem::path& file,
     in.seekg(static_cast<std::streamoff>(offset));
     if (!std::getline(in, text)) return formatError(sourceName, "has changed since it was loaded");
     if (!text.empty() && text.back() == ',') text.pop_back();
-    auto line = readTextLine(parser, text, records.size(), sourceName, {}, nullptr);
+    auto line = readTextLine(parser, text, records.size(), sourceName);
     if (!line) return line.error();
     records.push_back(std::make_shared<const LineRecord>(std::move(line).value()));
   }
