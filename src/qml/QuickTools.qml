@@ -1,9 +1,8 @@
 import QtQuick
 import Tarvik
 
-// The single display's full-window slide: the current slide centred, at the single display's own
-// sizes and spacing, never left-aligned, in English whatever the chosen language and without the
-// next line, with the quick tools in its top-left corner.
+// The single display's full-window slide: the hall's slide in the hall's shape, with the quick
+// tools in its top-left corner.
 Item {
     id: quickTools
 
@@ -13,21 +12,8 @@ Item {
 
     SlideView {
         anchors.fill: parent
-        quickSizes: true
-        narrowRowSize: 15
-        announcementSize: 25
-        topGap: wide ? 80 : 50
-        gap: wide ? 60 : 30
-        showsNextLine: false
-        englishTranslation: true
-        horizontalMargin: 20
-        verticalMargin: 0
-        centred: true
-        alignLeft: false
-        textWeight: Font.Normal
-        latinFamily: "Noto Sans Gurmukhi"
         names: ({
-            "announcement": "quickAnnouncement", "column": "quickLines", "gurbani": "quickGurbani",
+            "box": "quickBox", "announcement": "quickAnnouncement", "gurbani": "quickGurbani",
             "translation": "quickTranslation", "punjabi": "quickPunjabi", "roman": "quickRoman",
             "nextLine": "quickNextLine"
         })

@@ -1,22 +1,13 @@
 import QtQuick
 import Tarvik
 
-// The settings preview: a fixed sample line drawn with the slide's present sizes, alignment,
-// translation language, next-line setting and background, every row shown at the slide's sizes
-// whatever the window's width.
+// The settings preview: a fixed sample line laid out as the hall's slide with the present sizes,
+// alignment, translation language, next-line setting, layout choices and background.
 SlideView {
-    snapshot: CurrentSlide.sample
-    wide: true
-    topGap: 0
-    gap: 8
-    nextLineGap: 8
-    horizontalMargin: 12
-    verticalMargin: 12
-    centred: true
-    textColour: "#424242"
-    textWeight: Font.Bold
+    layout: CurrentSlide.sampleLayout
+    background: CurrentSlide.sample.background
     names: ({
-        "announcement": "previewAnnouncement", "column": "previewRows", "gurbani": "previewGurbani",
+        "box": "previewBox", "announcement": "previewAnnouncement", "gurbani": "previewGurbani",
         "translation": "previewTranslation", "punjabi": "previewPunjabi", "roman": "previewRoman",
         "nextLine": "previewNextLine"
     })

@@ -1,8 +1,8 @@
 import QtQuick
 import Tarvik
 
-// The slide layout section: font size sliders, next line and left alignment, the vishraam
-// block and the auto play block.
+// The slide layout section: font size sliders, next line, left alignment, where the rows sit
+// and the safe area kept clear around them, the vishraam block and the auto play block.
 Column {
     id: slideLayout
 
@@ -13,7 +13,7 @@ Column {
 
     Repeater {
         model: [
-            { label: "Bani", note: "(Default: 9)", eye: false },
+            { label: "Bani", note: "(Default: 13)", eye: false },
             { label: "Translation", note: "(Default: 5)", eye: true },
             { label: "Transliteration", note: "(Default: 4)", eye: true },
             { label: "Punjabi Teeka", note: "(Default: 4)", eye: true },
@@ -47,6 +47,28 @@ Column {
         label: "Left-Align"
         checked: SlideLook.textAlignLeft
         onToggled: on => SlideLook.setTextAlignLeft(on)
+    }
+
+    SettingDropdown {
+        objectName: "slidePosition"
+        width: slideLayout.width
+        label: "Slide Position"
+        options: ["0", "1", "2"]
+        titles: ["Centre", "Top", "Lower third"]
+        current: String(SlideLook.blockPlacement)
+        currentTitle: titles[SlideLook.blockPlacement]
+        onChosen: option => SlideLook.setBlockPlacement(Number(option))
+    }
+
+    SettingDropdown {
+        objectName: "safeArea"
+        width: slideLayout.width
+        label: "Safe Area"
+        options: ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"]
+        titles: options.map(percent => percent + " %")
+        current: String(SlideLook.safeAreaPercent)
+        currentTitle: current + " %"
+        onChosen: option => SlideLook.setSafeAreaPercent(Number(option))
     }
 
     ShowVishraam { width: slideLayout.width }

@@ -1,8 +1,9 @@
 import QtQuick
 import Tarvik
 
-// The slide pane: the current slide, with the quick tools over its top-left corner, a mark in its
-// bottom-right corner while the rows are drawn smaller to fit, and a red frame around it.
+// The slide pane: the hall's slide in the hall's shape, with the quick tools over the pane's
+// top-left corner, a mark in its bottom-right corner while the rows are drawn smaller to fit or a
+// row is left out, and a red frame around the slide.
 Item {
     id: slide
 
@@ -27,6 +28,8 @@ Item {
               + (slideView.rowsLeftOut ? ", rows left out" : "")
         font.pixelSize: 11
         color: Theme.accent
+        style: Text.Outline
+        styleColor: "white"
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -40,7 +43,10 @@ Item {
     // The slide's frame, drawn over everything so the panel never hides its corner.
     Rectangle {
         objectName: "slideFrame"
-        anchors.fill: parent
+        x: slideView.box.x
+        y: slideView.box.y
+        width: slideView.box.width
+        height: slideView.box.height
         color: "transparent"
         border.color: Theme.accent
         border.width: 2

@@ -18,6 +18,8 @@ QtObject {
     readonly property color warning: "#BF360C"
     // The thin border of a tile or field.
     readonly property color border: "#BDBDBD"
+    // Around the slide where a pane is not of the hall's shape.
+    readonly property color slideSurround: "#3A3A3A"
     // The dark, nearly opaque shade of an overlay.
     readonly property color overlayShade: "#F2202020"
 }

@@ -112,7 +112,7 @@ class CurrentSlideTest : public QObject {
              d.look.setTextAlignLeft(true);
              d.look.setBackgroundImage("assets/images/5.jpg");
            })
-        << QVariantMap{{"gurbaniSize", 25.0},
+        << QVariantMap{{"gurbaniSize", 29.0},
                        {"quickGurbaniSize", 39.0},
                        {"alignLeft", true},
                        {"background", "assets/images/5.jpg"}}

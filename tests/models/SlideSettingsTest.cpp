@@ -13,7 +13,7 @@ class SlideSettingsTest : public QObject {
                                  {"quickToolsHeight", 25.0},
                                  {"quickToolsExpanded", false},
                                  {"announcementFontSize", 25.0},
-                                 {"gurbaniFontSize", 24.0},
+                                 {"gurbaniFontSize", 28.0},
                                  {"quickGurbaniFontSize", 38.0},
                                  {"translationFontSize", 17.0},
                                  {"quickTranslationFontSize", 22.0},
@@ -27,7 +27,7 @@ class SlideSettingsTest : public QObject {
                                  {"translationVisible", true},
                                  {"punjabiVisible", true},
                                  {"romanVisible", true},
-                                 {"sliderPositions", QVariantList{9.0, 5.0, 4.0, 4.0, 7.0}}});
+                                 {"sliderPositions", QVariantList{13.0, 5.0, 4.0, 4.0, 7.0}}});
     checkFields(SlideLook(), {{"toolsHidden", false},
                               {"textAlignLeft", false},
                               {"backgroundImage", "assets/images/white.jpg"}});
@@ -67,11 +67,11 @@ class SlideSettingsTest : public QObject {
     using Op = Operation<SlideContent>;
     QTest::newRow("three Gurbani +") << Op([](auto& m) {
       for (int i = 0; i < 3; ++i) m.increaseGurbani();
-    }) << QVariantMap{{"gurbaniFontSize", 27.0}, {"quickGurbaniFontSize", 41.0}}
+    }) << QVariantMap{{"gurbaniFontSize", 31.0}, {"quickGurbaniFontSize", 41.0}}
                                      << 3;
     QTest::newRow("Gurbani -") << Op([](auto& m) {
       m.decreaseGurbani();
-    }) << QVariantMap{{"gurbaniFontSize", 23.0}, {"quickGurbaniFontSize", 37.0}}
+    }) << QVariantMap{{"gurbaniFontSize", 27.0}, {"quickGurbaniFontSize", 37.0}}
                                << 1;
     QTest::newRow("translation +")
         << Op([](auto& m) { m.increaseTranslation(); })
@@ -95,8 +95,8 @@ class SlideSettingsTest : public QObject {
                              << 1;
     QTest::newRow("- stops at the floor") << Op([](auto& m) {
       for (int i = 0; i < 40; ++i) m.decreaseGurbani();
-    }) << QVariantMap{{"gurbaniFontSize", 12.0}, {"quickGurbaniFontSize", 26.0}}
-                                          << 12;
+    }) << QVariantMap{{"gurbaniFontSize", 12.0}, {"quickGurbaniFontSize", 22.0}}
+                                          << 16;
     QTest::newRow("+ stops at the ceiling") << Op([](auto& m) {
       for (int i = 0; i < 80; ++i) m.increaseRoman();
     }) << QVariantMap{{"romanFontSize", 44.0}, {"quickRomanFontSize", 53.0}}
@@ -110,8 +110,8 @@ class SlideSettingsTest : public QObject {
         << Op([](auto& m) {
              for (int i = 0; i < 3; ++i) m.increaseGurbani();
            })
-        << QVariantMap{{"gurbaniFontSize", 27.0},
-                       {"sliderPositions", QVariantList{12.0, 5.0, 4.0, 4.0, 7.0}}}
+        << QVariantMap{{"gurbaniFontSize", 31.0},
+                       {"sliderPositions", QVariantList{16.0, 5.0, 4.0, 4.0, 7.0}}}
         << 3;
     using Slider = SlideContent::Slider;
     const struct {

@@ -1,10 +1,10 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "tests.h"
 
 int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
+  QGuiApplication application(argc, argv);
   int failures = 0;
   for (const auto& make : stateModelTests()) {
     const std::unique_ptr<QObject> test = make();

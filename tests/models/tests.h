@@ -12,8 +12,10 @@ std::unique_ptr<QObject> makePanelStateTest();
 std::unique_ptr<QObject> makeCurrentSlideTest();
 std::unique_ptr<QObject> makeHitMarksTest();
 std::unique_ptr<QObject> makeHistoryTest();
+std::unique_ptr<QObject> makeSlideLayoutTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
-  return {makeSearchStateTest,  makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
-          makeCurrentSlideTest, makeHitMarksTest,        makeHistoryTest};
+  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest,
+          makePanelStateTest,  makeCurrentSlideTest,    makeHitMarksTest,
+          makeHistoryTest,     makeSlideLayoutTest};
 }

@@ -463,8 +463,8 @@ Item {
             const first = SearchActions.hits[0]
             mouseClick(hitRows()[0])
             tryCompare(SlideContent, "lineNo", Number(first.id), 10000)
-            tryCompare(findChild(slide, "gurbaniRow"), "text", first.name, 10000)
-            compare(findChild(slide, "translationRow").text, first.english ?? "")
+            tryVerify(() => findChild(slide, "gurbaniRow")?.wholeText === first.name, 10000)
+            compare(findChild(slide, "translationRow")?.wholeText ?? "", first.english ?? "")
         }
     }
 

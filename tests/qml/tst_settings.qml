@@ -137,13 +137,16 @@ Item {
             for (let press = 0; press < 3; ++press)
                 SlideContent.increaseGurbani()
             const quick = SlideContent.quickGurbaniFontSize
-            moveSlider(sliderOf("Bani"), 9)
-            compare(SlideContent.gurbaniFontSize, 24)
+            moveSlider(sliderOf("Bani"), 13)
+            compare(SlideContent.gurbaniFontSize, 28)
             compare(SlideContent.quickGurbaniFontSize, quick)
-            // The preview draws the slide's size, scaled only as far as its rows need to fit.
-            const preview = findByName(overlay, "previewRows").parent
+            // The preview draws the slide's size as laid out for the hall, scaled to the preview.
+            const preview = findByName(overlay, "previewBox")
+            const layout = CurrentSlide.sampleLayout
             compare(findByName(overlay, "previewGurbani").font.pixelSize,
-                    Math.round(24 * preview.fitFactor))
+                    Math.round(layout.rows[0].pixelSize * preview.height / layout.height))
+            verify(Math.abs(layout.rows[0].pixelSize
+                            - 28 * layout.factor * layout.height / 400) <= 1)
         }
 
         function test_section_tabs() {
@@ -190,22 +193,22 @@ Item {
         }
 
         function test_next_line_in_preview() {
-            verify(!findByName(overlay, "previewNextLine").visible)
+            verify(!findByName(overlay, "previewNextLine"))
             clickSwitch("NextLine")
             verify(SlideContent.nextLineVisible)
-            verify(findByName(overlay, "previewNextLine").visible)
+            tryVerify(() => findByName(overlay, "previewNextLine") !== null)
             clickSwitch("NextLine")
         }
 
         function test_language_choice_and_fallback() {
-            const translation = findByName(overlay, "previewTranslation")
-            compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
+            const translation = () => findByName(overlay, "previewTranslation").wholeText
+            compare(translation(), "Whatever devotees asks from their Master, He blesses them with that very thing.")
             const box = accessible("Translation Language: English")
             compare(box.displayText, "English")
             Preferences.chooseLanguage("Spanish")
-            compare(translation.text, "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo.")
+            compare(translation(), "Cualquier cosa que los devotos le pidan a su Maestro, Él los bendice con eso mismo.")
             Preferences.chooseLanguage("Klingon")
-            compare(translation.text, "Whatever devotees asks from their Master, He blesses them with that very thing.")
+            compare(translation(), "Whatever devotees asks from their Master, He blesses them with that very thing.")
             Preferences.chooseLanguage("English")
         }
 

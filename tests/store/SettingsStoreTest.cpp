@@ -101,7 +101,7 @@ QByteArray json(const QJsonObject& object) {
 void changeEverything(Run& run, const QString& image) {
   AppModels& m = run.models;
   SettingsActions actions = run.actions();
-  const double positions[] = {12, 3, 7.5, 0, 20};
+  const double positions[] = {16, 3, 7.5, 0, 20};
   for (int slider = 0; slider < 5; ++slider) actions.moveSlider(slider, positions[slider]);
   m.slide->increaseGurbani();
   m.slide->increaseTranslation();
@@ -112,6 +112,8 @@ void changeEverything(Run& run, const QString& image) {
   m.slide->setRomanVisible(false);
   m.slide->setNextLineVisible(true);
   m.look->setTextAlignLeft(true);
+  m.look->setSafeAreaPercent(8);
+  m.look->setBlockPlacement(SlideLook::kPlaceLowerThird);
   actions.chooseBackground(image);
   m.preferences->chooseBaniLength("Long");
   m.preferences->chooseLanguage("French");
@@ -423,7 +425,7 @@ class SettingsStoreTest : public QObject {
     }
     Run run(path_);
     QCOMPARE(run.models.slide->sliderPosition(SlideContent::Slider::Gurbani),
-             readOnlyFolder ? 3.0 : 9.0);
+             readOnlyFolder ? 3.0 : 13.0);
     run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 5);
     run.store.flush();
     run.models.slide->setSliderPosition(SlideContent::Slider::Gurbani, 6);

@@ -1,6 +1,7 @@
 // The browser output's server, on the loopback addresses only: its pages, the slide on a
 // WebSocket on the same port, pushes to many pages, the bounds on requests and on pages that
 // stop reading, the paths it refuses, who needs the code, and a port already taken.
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -216,14 +217,14 @@ class WebServerTest : public QObject {
     QTRY_COMPARE(page.messages.size(), 1);
     QCOMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 8"));
     QVERIFY(page.last().value("background").toString().startsWith("/background?v="));
-    QCOMPARE(page.last().value("colours").toObject().value("gurbani").toString(),
-             QStringLiteral("rgba(34,83,152,1.000)"));
-    // The page lays the rows out with the output window's own spacing, not a copy of it.
+    // The page draws the app's own layout of the slide: the rows as broken and sized for the
+    // output window, with their colours.
     const QJsonObject layout = page.last().value("layout").toObject();
-    QCOMPARE(layout.value("referenceHeight").toDouble(), 400.0);
-    QCOMPARE(layout.value("spacing").toObject(),
-             (QJsonObject{{"topGap", 40}, {"gap", 40}, {"nextLineGap", 35}, {"margin", 15}}));
-    QCOMPARE(layout.value("legibleFloor").toDouble(), 1.0 / 3);
+    QCOMPARE(layout, desk_->current.layout().toJson());
+    const QJsonObject gurbani = layout.value("rows").toArray().first().toObject();
+    QCOMPARE(gurbani.value("name").toString(), QStringLiteral("gurbani"));
+    QCOMPARE(gurbani.value("lines").toArray(), QJsonArray{QStringLiteral("ਪੰਗਤੀ 8")});
+    QCOMPARE(gurbani.value("colour").toString(), QStringLiteral("rgba(34,83,152,1.000)"));
 
     desk_->open(9);
     QTRY_COMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 9"));
@@ -541,5 +542,5 @@ class WebServerTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(WebServerTest)
+QTEST_MAIN(WebServerTest)
 #include "WebServerTest.moc"

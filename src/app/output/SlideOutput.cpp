@@ -155,6 +155,8 @@ void SlideOutput::showOn(QScreen* screen) {
   }
   const QString label = displayLabel({screen->name(), screen->geometry()});
   if (!placed) qCInfo(lcOutput).noquote() << "output on" << label;
+  const QSize size = screen->geometry().size();
+  if (!size.isEmpty()) emit hallAspectChanged(double(size.width()) / size.height());
   const QString showing = blackedOut_ ? QStringLiteral("black") : QStringLiteral("live");
   setState(screen->name(), QStringLiteral("Output %1 on %2").arg(showing, label));
 }

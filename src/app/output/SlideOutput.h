@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "app/output/OutputDisplays.h"
-#include "app/slide/SlideSpacing.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -42,8 +41,6 @@ class SlideOutput : public QObject {
   Q_PROPERTY(QString shortState READ shortState NOTIFY stateChanged)
   // The name of the display the output is live on, "" while it is not.
   Q_PROPERTY(QString displayName READ displayName NOTIFY stateChanged)
-  // The output draws the slide's sizes multiplied by its height over this one.
-  Q_PROPERTY(double referenceHeight READ referenceHeight CONSTANT)
 
  public:
   // Makes the output window, hidden; null when it cannot be made.
@@ -70,7 +67,6 @@ class SlideOutput : public QObject {
   QString state() const { return state_; }
   QString shortState() const;
   QString displayName() const { return displayName_; }
-  static double referenceHeight() { return kReferenceHeight; }
   // The output window once made, else null.
   QWindow* window() const { return output_; }
 
@@ -83,6 +79,8 @@ class SlideOutput : public QObject {
   void stateChanged();
   void blackedOutChanged();
   void operatorWindowClosed();
+  // The output went onto a display of this width over height.
+  void hallAspectChanged(double aspect);
 
  private:
   void watchScreen(QScreen* screen);

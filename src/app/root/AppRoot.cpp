@@ -199,6 +199,8 @@ QQuickWindow* AppRoot::build(QQmlApplicationEngine& engine) {
   auto* slide =
       CurrentSlide::makeFor(&engine, {models.slide, models.look, models.preferences}, this);
   models.browser = BrowserOutput::makeFor(&engine, slide, models.images, this);
+  // Every surface draws the slide in the shape of the hall's display.
+  connect(models.output, &SlideOutput::hallAspectChanged, slide, &CurrentSlide::setHallAspect);
   connect(models.output, &SlideOutput::blackedOutChanged, models.browser,
           [output = models.output, browser = models.browser] {
             browser->setBlackedOut(output->blackedOut());

@@ -1,5 +1,6 @@
 #include "app/slide/CurrentSlide.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QMetaProperty>
 #include <QQmlEngine>
@@ -76,15 +77,67 @@ CurrentSlide* CurrentSlide::create(QQmlEngine* engine, QJSEngine*) {
 
 void CurrentSlide::update() {
   shownLines_ = linesToShow();
-  publish(snapshot_, build(shownLines_), &CurrentSlide::snapshotChanged);
-  publish(sample_, buildSample(), &CurrentSlide::sampleChanged);
+  const bool snapshotNew = adopt(snapshot_, build(shownLines_));
+  const bool sampleNew = adopt(sample_, buildSample());
+  // The layouts first, so that a listener to the snapshot finds its layout ready.
+  layOut();
+  if (snapshotNew) emit snapshotChanged();
+  if (sampleNew) emit sampleChanged();
 }
 
-void CurrentSlide::publish(SlideSnapshot& held, SlideSnapshot next,
-                           void (CurrentSlide::*changed)()) {
-  if (next == held) return;
+void CurrentSlide::setHallAspect(double aspect) {
+  if (!(aspect > 0) || qFuzzyCompare(aspect, frame_.aspect)) return;
+  frame_.aspect = aspect;
+  laidOut_ = false;
+  layOut();
+}
+
+QVariantMap CurrentSlide::layOutSlideOf(const QVariantMap& fields) const {
+  SlideSnapshot slide;
+  const QString kind = fields.value(QStringLiteral("kind")).toString();
+  slide.kind = kind == QLatin1String("line")           ? SlideSnapshot::Kind::Line
+               : kind == QLatin1String("announcement") ? SlideSnapshot::Kind::Announcement
+                                                       : SlideSnapshot::Kind::Blank;
+  const QMetaObject& meta = SlideSnapshot::staticMetaObject;
+  for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
+    const int index = meta.indexOfProperty(field.key().toUtf8().constData());
+    if (index >= 0) meta.property(index).writeOnGadget(&slide, field.value());
+  }
+  return layOutSlide(slide, currentFrame()).toMap();
+}
+
+SlideFrame CurrentSlide::currentFrame() const {
+  SlideFrame frame = frame_;
+  frame.safeArea = m_.look->safeAreaPercent() / 100.0;
+  frame.placement = BlockPlacement(m_.look->blockPlacement());
+  frame.latinFamily = QGuiApplication::font().family();
+  return frame;
+}
+
+void CurrentSlide::layOut() {
+  const SlideFrame frame = currentFrame();
+  const bool frameChanged = !laidOut_ || frame.safeArea != frame_.safeArea ||
+                            frame.placement != frame_.placement ||
+                            frame.latinFamily != frame_.latinFamily;
+  frame_ = frame;
+  LaidOutSlide layout = layOutSlide(snapshot_, frame_);
+  if (frameChanged || !(layout == layout_)) {
+    layout_ = std::move(layout);
+    layoutMap_ = layout_.toMap();
+    emit layoutChanged();
+  }
+  if (frameChanged || !(sample_ == laidOutSample_)) {
+    laidOutSample_ = sample_;
+    sampleLayoutMap_ = layOutSlide(sample_, frame_).toMap();
+    emit sampleLayoutChanged();
+  }
+  laidOut_ = true;
+}
+
+bool CurrentSlide::adopt(SlideSnapshot& held, SlideSnapshot next) {
+  if (next == held) return false;
   held = std::move(next);
-  emit(this->*changed)();
+  return true;
 }
 
 QVariantList CurrentSlide::linesToShow() const {

@@ -5,8 +5,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "app/slide/SlideLayout.h"
 #include "app/slide/SlideSnapshot.h"
-#include "app/slide/SlideSpacing.h"
 
 class Preferences;
 class SlideLook;
@@ -22,15 +22,20 @@ class SlideContent;
 // shows (or stays blank), never pairing lineNo with the line before.
 //
 // The settings preview draws a fixed sample line with the same look: the sample snapshot.
+//
+// It also lays both out for the hall's display (SlideLayout): every surface draws the layout,
+// scaled to its height, in a box of the hall's shape.
 class CurrentSlide : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(SlideSnapshot snapshot READ snapshot NOTIFY snapshotChanged)
   Q_PROPERTY(SlideSnapshot sample READ sample NOTIFY sampleChanged)
-  // The spacing of the rows (see SlideSpacing): of a wide view and of a narrow one.
-  Q_PROPERTY(QVariantMap wideSpacing READ wideSpacing CONSTANT)
-  Q_PROPERTY(QVariantMap narrowSpacing READ narrowSpacing CONSTANT)
+  // The snapshot and the sample laid out (LaidOutSlide::toMap).
+  Q_PROPERTY(QVariantMap layout READ layoutMap NOTIFY layoutChanged)
+  Q_PROPERTY(QVariantMap sampleLayout READ sampleLayoutMap NOTIFY sampleLayoutChanged)
+  // Width over height of the hall's display: the output's, or 16:9 while there is none.
+  Q_PROPERTY(double hallAspect READ hallAspect NOTIFY layoutChanged)
 
  public:
   struct Models {
@@ -48,26 +53,44 @@ class CurrentSlide : public QObject {
 
   SlideSnapshot snapshot() const { return snapshot_; }
   SlideSnapshot sample() const { return sample_; }
-  static QVariantMap wideSpacing() { return kWideSpacing.toMap(); }
-  static QVariantMap narrowSpacing() { return kNarrowSpacing.toMap(); }
+  const LaidOutSlide& layout() const { return layout_; }
+  QVariantMap layoutMap() const { return layoutMap_; }
+  QVariantMap sampleLayoutMap() const { return sampleLayoutMap_; }
+  double hallAspect() const { return frame_.aspect; }
+  // The hall's display changed shape (an output on a display of another size).
+  Q_INVOKABLE void setHallAspect(double aspect);
+  // Lays out any slide, given as a map of SlideSnapshot's fields ("kind": "line" or
+  // "announcement"), in the hall's present frame.
+  Q_INVOKABLE QVariantMap layOutSlideOf(const QVariantMap& fields) const;
 
  signals:
   void snapshotChanged();
   void sampleChanged();
+  void layoutChanged();
+  void sampleLayoutChanged();
 
  private:
   void update();
-  // Keeps next in held and emits changed, unless it equals what held has.
-  void publish(SlideSnapshot& held, SlideSnapshot next, void (CurrentSlide::*changed)());
+  // Keeps next in held; false when it equals what held has.
+  static bool adopt(SlideSnapshot& held, SlideSnapshot next);
   // The lines to show: those assigned when they name lineNo, else the ones shown so far.
   QVariantList linesToShow() const;
   SlideSnapshot build(const QVariantList& lines) const;
   SlideSnapshot buildSample() const;
   // A snapshot of kind with the present sizes, alignment, colours and background.
   SlideSnapshot withLook(SlideSnapshot::Kind kind) const;
+  // Lays the snapshot and the sample out again when they or the frame changed.
+  void layOut();
+  SlideFrame currentFrame() const;
 
   Models m_;
   QVariantList shownLines_;
   SlideSnapshot snapshot_;
   SlideSnapshot sample_;
+  SlideFrame frame_;
+  LaidOutSlide layout_;
+  QVariantMap layoutMap_;
+  QVariantMap sampleLayoutMap_;
+  SlideSnapshot laidOutSample_;
+  bool laidOut_ = false;
 };

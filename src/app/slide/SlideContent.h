@@ -156,7 +156,7 @@ class SlideContent : public QObject {
   double quickToolsHeight_ = 25;
   bool quickToolsExpanded_ = false;
   double announcementFontSize_ = 25;
-  double gurbaniFontSize_ = 24;
+  double gurbaniFontSize_ = 28;
   double quickGurbaniFontSize_ = 38;
   double translationFontSize_ = 17;
   double quickTranslationFontSize_ = 22;

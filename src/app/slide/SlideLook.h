@@ -2,25 +2,44 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
-// How the slide looks besides its sizes: the text alignment, the background image and whether
-// the slide's tools overlay is hidden.
+// How the slide looks besides its sizes: the text alignment, the background image, whether the
+// slide's tools overlay is hidden, the safe area kept clear around the rows and where the block
+// of rows sits in it.
 class SlideLook : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool toolsHidden READ toolsHidden NOTIFY changed)
   Q_PROPERTY(bool textAlignLeft READ textAlignLeft NOTIFY changed)
   Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY changed)
+  // The margin on each side, in percent of the slide's width or height (0 to 10).
+  Q_PROPERTY(int safeAreaPercent READ safeAreaPercent NOTIFY changed)
+  // Where the block of rows sits: kPlaceCentre, kPlaceTop or kPlaceLowerThird.
+  Q_PROPERTY(int blockPlacement READ blockPlacement NOTIFY changed)
 
  public:
+  static constexpr int kPlaceCentre = 0;
+  static constexpr int kPlaceTop = 1;
+  static constexpr int kPlaceLowerThird = 2;
+  static constexpr int kMaxSafeAreaPercent = 10;
+
   using QObject::QObject;
 
   bool toolsHidden() const { return toolsHidden_; }
   bool textAlignLeft() const { return textAlignLeft_; }
   QString backgroundImage() const { return backgroundImage_; }
+  int safeAreaPercent() const { return safeAreaPercent_; }
+  int blockPlacement() const { return blockPlacement_; }
 
   Q_INVOKABLE void setToolsHidden(bool hidden) { store(toolsHidden_, hidden); }
   Q_INVOKABLE void setTextAlignLeft(bool left) { store(textAlignLeft_, left); }
   Q_INVOKABLE void setBackgroundImage(const QString& path) { store(backgroundImage_, path); }
+  Q_INVOKABLE void setSafeAreaPercent(int percent) {
+    store(safeAreaPercent_, qBound(0, percent, kMaxSafeAreaPercent));
+  }
+  Q_INVOKABLE void setBlockPlacement(int placement) {
+    store(blockPlacement_, qBound(kPlaceCentre, placement, kPlaceLowerThird));
+  }
 
  signals:
   void changed();
@@ -35,4 +54,6 @@ class SlideLook : public QObject {
   bool toolsHidden_ = false;
   bool textAlignLeft_ = false;
   QString backgroundImage_ = QStringLiteral("assets/images/white.jpg");
+  int safeAreaPercent_ = 5;
+  int blockPlacement_ = kPlaceCentre;
 };

@@ -1,8 +1,5 @@
 #include "app/web/SlideJson.h"
 
-#include "app/slide/SlideFit.h"
-#include "app/slide/SlideSpacing.h"
-
 namespace {
 
 QString kindName(SlideSnapshot::Kind kind) {
@@ -17,22 +14,14 @@ QString kindName(SlideSnapshot::Kind kind) {
   return QStringLiteral("blank");
 }
 
-QString cssColour(const QColor& colour) {
-  return QStringLiteral("rgba(%1,%2,%3,%4)")
-      .arg(colour.red())
-      .arg(colour.green())
-      .arg(colour.blue())
-      .arg(colour.alphaF(), 0, 'f', 3);
-}
-
 QJsonValue shownText(bool shown, const QString& text) {
   return shown ? QJsonValue(text) : QJsonValue(QJsonValue::Null);
 }
 
 }  // namespace
 
-QJsonObject slideForPages(const SlideSnapshot& slide, const QString& backgroundAddress,
-                          bool black) {
+QJsonObject slideForPages(const SlideSnapshot& slide, const LaidOutSlide& layout,
+                          const QString& backgroundAddress, bool black) {
   return {
       {QStringLiteral("kind"), kindName(slide.kind)},
       {QStringLiteral("announcement"), slide.announcement},
@@ -46,21 +35,10 @@ QJsonObject slideForPages(const SlideSnapshot& slide, const QString& backgroundA
                    {QStringLiteral("punjabi"), slide.punjabiVisible},
                    {QStringLiteral("roman"), slide.romanVisible},
                    {QStringLiteral("nextLine"), slide.nextLineVisible}}},
-      {QStringLiteral("sizes"),
-       QJsonObject{{QStringLiteral("announcement"), slide.announcementSize},
-                   {QStringLiteral("gurbani"), slide.gurbaniSize},
-                   {QStringLiteral("translation"), slide.translationSize},
-                   {QStringLiteral("punjabi"), slide.punjabiSize},
-                   {QStringLiteral("roman"), slide.romanSize}}},
       {QStringLiteral("alignLeft"), slide.alignLeft},
-      // How the app lays the rows out, so that the pages draw the slide as the output window does.
-      {QStringLiteral("layout"), QJsonObject{{QStringLiteral("referenceHeight"), kReferenceHeight},
-                                             {QStringLiteral("spacing"), kWideSpacing.toJson()},
-                                             {QStringLiteral("legibleFloor"), kLegibleFloor}}},
-      {QStringLiteral("colours"),
-       QJsonObject{{QStringLiteral("gurbani"), cssColour(slide.gurbaniColour)},
-                   {QStringLiteral("nextLine"), cssColour(slide.nextLineColour)},
-                   {QStringLiteral("text"), cssColour(slide.textColour)}}},
+      // The rows as the app laid them out, so that the pages break and size them as the output
+      // window does.
+      {QStringLiteral("layout"), layout.toJson()},
       {QStringLiteral("background"), backgroundAddress},
       {QStringLiteral("black"), black},
   };

@@ -245,6 +245,9 @@ SlideWebServer::SlideWebServer(CurrentSlide* slide, Assets* assets, Limits limit
   connect(slide_, &CurrentSlide::snapshotChanged, this, [this] {
     if (!blackedOut_) pushSlide();
   });
+  connect(slide_, &CurrentSlide::layoutChanged, this, [this] {
+    if (!blackedOut_) pushSlide();
+  });
   heartbeat_.setInterval(kHeartbeatMs);
   connect(&heartbeat_, &QTimer::timeout, this, [this] { send(QString()); });
   heartbeat_.start();
@@ -397,7 +400,9 @@ QString SlideWebServer::backgroundAddress() const {
 }
 
 QString SlideWebServer::slideMessage() const {
-  const QJsonObject slide = slideForPages(shownSlide(), backgroundAddress(), blackedOut_);
+  const QJsonObject slide =
+      slideForPages(shownSlide(), blackedOut_ ? LaidOutSlide{} : slide_->layout(),
+                    backgroundAddress(), blackedOut_);
   return QString::fromUtf8(QJsonDocument(slide).toJson(QJsonDocument::Compact));
 }
 
@@ -444,7 +449,11 @@ void SlideWebServer::removePage(QWebSocket* page) {
 }
 
 void SlideWebServer::pushSlide() {
-  send(slideMessage());
+  // A change of the snapshot usually changes its layout too: the pages hear of it once.
+  QString message = slideMessage();
+  if (message == lastPushed_) return;
+  lastPushed_ = message;
+  send(message);
   qCDebug(lcWeb) << "slide pushed to" << pages_.size() << "pages";
 }
 

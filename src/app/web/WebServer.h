@@ -123,6 +123,8 @@ class SlideWebServer : public QObject {
   std::unique_ptr<PageServer> server_;
   quint16 port_ = 0;
   bool blackedOut_ = false;
+  // The last slide message sent to every page.
+  QString lastPushed_;
   QList<QWebSocket*> pages_;
   // The peers whose upgrade to a WebSocket was allowed, by address and port, until it arrives.
   QSet<QPair<QHostAddress, quint16>> upgrades_;

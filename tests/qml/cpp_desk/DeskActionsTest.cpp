@@ -326,8 +326,8 @@ void DeskActionsTest::quickToolBounds_data() {
   QTest::addColumn<double>("slideSize");
   QTest::addColumn<double>("quickSize");
   using D = QuickToolActions;
-  QTest::newRow("gurbani minus") << int(D::GurbaniMinus) << 0.0 << 12.0 << 26.0;
-  QTest::newRow("gurbani plus") << int(D::GurbaniPlus) << 0.0 << 68.0 << 82.0;
+  QTest::newRow("gurbani minus") << int(D::GurbaniMinus) << 0.0 << 12.0 << 22.0;
+  QTest::newRow("gurbani plus") << int(D::GurbaniPlus) << 0.0 << 68.0 << 78.0;
   QTest::newRow("translation minus") << int(D::TranslationMinus) << 0.0 << 10.0 << 15.0;
   QTest::newRow("translation plus") << int(D::TranslationPlus) << 0.0 << 36.0 << 41.0;
   QTest::newRow("punjabi minus") << int(D::PunjabiMinus) << 0.0 << 10.0 << 20.0;

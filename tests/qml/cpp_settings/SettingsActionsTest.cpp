@@ -90,7 +90,7 @@ class SettingsActionsTest : public QObject {
 
   void sliderOverridesQuickToolsButLeavesQuickSize() {
     for (int press = 0; press < 3; ++press) slide_->increaseGurbani();
-    QCOMPARE(slide_->gurbaniFontSize(), 27.0);
+    QCOMPARE(slide_->gurbaniFontSize(), 31.0);
     actions_->moveSlider(SettingsActions::Bani, 9);
     QCOMPARE(slide_->gurbaniFontSize(), 24.0);
     QCOMPARE(slide_->quickGurbaniFontSize(), 41.0);

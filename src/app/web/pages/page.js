@@ -3,19 +3,30 @@
 // the last slide.
 "use strict";
 
-// The gaps, the margin, the reference height and the legible floor come with every slide, in
-// slide.layout, as the app lays the slide out.
+// The overlay fits its rows as the app fits the slide: not below about a third of their size.
+const LEGIBLE_FLOOR = 1 / 3;
 const FACTOR_PRECISION = 0.005;
 // The server speaks at least every 10 s; silence for longer means the connection is lost.
 const SILENCE_LIMIT_MS = 25000;
 const RETRY_FIRST_MS = 250;
 const RETRY_LAST_MS = 5000;
+// A token of dandas, bars and digits ends a line of Gurbani (॥੪੦॥੧॥, ||40||1||): it stays on the
+// line of the word before it.
+const LINE_ENDING = /^[॥।|0-9੦-੯]+$/;
 
 const overlay = document.body.classList.contains("overlay-page");
 let current = null;
 
 function fitted(size, factor) {
   return Math.max(1, Math.round(size * factor));
+}
+
+// text with a no-break space before each line ending, so that the page never breaks there.
+function keepEndings(text) {
+  return (text || "").split(" ").reduce((joined, token) => {
+    if (joined === "") return token;
+    return joined + (LINE_ENDING.test(token) ? "\u00a0" : " ") + token;
+  }, "");
 }
 
 // rows: [{el, gapEl, size, gap, shown, keepsGap}]. Lays the rows out at factor, showing those
@@ -41,17 +52,17 @@ function leaveOutLowestRow(shows) {
   return false;
 }
 
-// Fits the rows into height as the app does: all scaled down by one factor until they fit, not
-// below the legible floor; past it the lowest rows are left out one by one.
-function fitRows(rows, column, height, legibleFloor) {
+// Fits the overlay's rows into height: all scaled down by one factor until they fit, not below
+// the legible floor; past it the lowest rows are left out one by one.
+function fitRows(rows, column, height) {
   const shows = rows.map((row) => row.shown);
   const fitsAt = (factor) => layOut(rows, shows, factor, column) <= height;
   if (height <= 0 || fitsAt(1)) return;
-  while (!fitsAt(legibleFloor)) {
+  while (!fitsAt(LEGIBLE_FLOOR)) {
     if (!leaveOutLowestRow(shows)) return;
   }
   if (fitsAt(1)) return;
-  let low = legibleFloor;
+  let low = LEGIBLE_FLOOR;
   let high = 1;
   while (high - low > FACTOR_PRECISION) {
     const middle = (low + high) / 2;
@@ -63,49 +74,61 @@ function fitRows(rows, column, height, legibleFloor) {
 
 function row(id, gap, size, shown, keepsGap, text, colour, weight) {
   const el = document.getElementById(id);
-  el.textContent = text;
+  el.textContent = keepEndings(text);
   el.style.color = colour || "";
   if (weight) el.style.fontWeight = weight;
   return { el, gapEl: el.previousElementSibling, size, gap, shown, keepsGap };
 }
 
+// One row of the app's layout: its lines as the app broke them, at its place and size times unit.
+// A line the browser's font draws wider than the app's is shrunk to the row's width.
+function laidOutRow(laid, layout, unit) {
+  const el = document.createElement("p");
+  el.id = laid.name;
+  el.className = "row " + (laid.gurmukhi ? "gurmukhi" : "latin");
+  if (laid.gurmukhi) el.lang = "pa";
+  else el.dir = "auto";
+  const width = layout.safe.width * unit;
+  Object.assign(el.style, {
+    left: layout.safe.x * unit + "px", top: laid.top * unit + "px", width: width + "px",
+    fontSize: laid.pixelSize * unit + "px", lineHeight: laid.lineHeight * unit + "px",
+    fontWeight: laid.weight, color: laid.colour,
+    textAlign: layout.alignLeft ? "left" : "center",
+  });
+  if (!laid.gurmukhi) el.style.fontFamily = '"' + laid.family + '", sans-serif';
+  laid.lines.forEach((text, i) => {
+    if (i > 0) el.append(" ");
+    const line = document.createElement("span");
+    line.className = "line";
+    line.textContent = text;
+    el.append(line);
+  });
+  return el;
+}
+
+function shrinkToWidth(el) {
+  const widest = Math.max(...Array.from(el.children, (line) => line.scrollWidth));
+  const width = el.clientWidth;
+  if (widest <= width) return;
+  el.style.fontSize = parseFloat(el.style.fontSize) * width / widest + "px";
+}
+
 function drawSlide(slide) {
   const layout = slide.layout;
-  const spacing = layout.spacing;
-  const scale = window.innerHeight / layout.referenceHeight;
-  const margin = spacing.margin * scale;
+  const unit = Math.min(window.innerWidth / layout.width, window.innerHeight / layout.height);
   const box = document.getElementById("box");
   Object.assign(box.style, {
-    left: margin + "px", right: margin + "px", top: margin + "px", bottom: margin + "px",
+    width: layout.width * unit + "px", height: layout.height * unit + "px",
+    left: (window.innerWidth - layout.width * unit) / 2 + "px",
+    top: (window.innerHeight - layout.height * unit) / 2 + "px",
   });
-  const height = Math.max(0, window.innerHeight - 2 * margin);
   // The output blacked out: black, as the output window draws it then.
   document.getElementById("slide").classList.toggle("black", slide.black === true);
   document.getElementById("background").style.backgroundImage =
       slide.background ? 'url("' + slide.background + '")' : "none";
-
-  const rowsEl = document.getElementById("rows");
-  document.getElementById("announcementBox").hidden = slide.kind !== "announcement";
-  rowsEl.hidden = slide.kind !== "line";
-  if (slide.kind === "announcement") {
-    const only = row("announcement", 0, slide.sizes.announcement * scale, true, true,
-                     slide.announcement, slide.colours.gurbani);
-    fitRows([only], only.el, height, layout.legibleFloor);
-  }
-  if (slide.kind !== "line") return;
-  rowsEl.style.textAlign = slide.alignLeft ? "left" : "center";
-  const s = slide.sizes;
-  const v = slide.visible;
-  const c = slide.colours;
-  fitRows([
-    row("gurbani", spacing.topGap * scale, s.gurbani * scale, true, true, slide.gurbani, c.gurbani, 700),
-    row("translation", spacing.gap * scale, s.translation * scale, v.translation, true, slide.translation,
-        c.text, 600),
-    row("punjabi", spacing.gap * scale, s.punjabi * scale, v.punjabi, true, slide.punjabi, c.text, 600),
-    row("roman", spacing.gap * scale, s.roman * scale, v.roman, true, slide.roman, c.text, 600),
-    row("nextLine", spacing.nextLineGap * scale, s.gurbani * scale, v.nextLine, false, slide.nextLine,
-        c.nextLine, 700),
-  ], rowsEl, height, layout.legibleFloor);
+  const rows = layout.rows.map((laid) => laidOutRow(laid, layout, unit));
+  box.replaceChildren(...rows);
+  rows.forEach(shrinkToWidth);
 }
 
 // The lower third: the line, its translation and transliteration when the slide shows them, or
@@ -122,7 +145,7 @@ function drawOverlay(slide) {
     row("translation", 1.2 * unit, 3.6 * unit, line && slide.visible.translation, false,
         slide.translation),
     row("roman", 0.8 * unit, 3.2 * unit, line && slide.visible.roman, false, slide.roman),
-  ], rowsEl, 28 * unit, slide.layout.legibleFloor);
+  ], rowsEl, 28 * unit);
 }
 
 function draw() {

@@ -1,0 +1,279 @@
+#include "app/slide/SlideLayout.h"
+
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <algorithm>
+
+namespace {
+
+const QString kGurmukhiFamily = QStringLiteral("Noto Sans Gurmukhi");
+
+// A search for the factor stops once the interval is this narrow: a hundredth of a percent of
+// the size makes no visible difference.
+constexpr double kFactorPrecision = 0.005;
+// The space above a row under the first, as a share of the row's own size; the next line keeps
+// a wider one so that it reads as apart from the live line.
+constexpr double kRowGap = 0.45;
+constexpr double kNextLineGap = 0.9;
+// A fixed slide fills this share of the safe area at most, so that it never touches its edge.
+constexpr double kFixedSlideFill = 0.9;
+// The largest factor a fixed slide may grow by; the safe area bounds it long before.
+constexpr double kFixedSlideGrowth = 40;
+
+// A row before it is laid out: its size at factor 1, in layout units.
+struct RowSpec {
+  QString name;
+  QString text;
+  QFont font;
+  double size = 0;
+  QColor colour;
+  double gapShare = kRowGap;
+};
+
+// A trial of the rows at one factor: their lines and places from the top of the block.
+struct Arrangement {
+  QList<LaidOutRow> rows;
+  double height = 0;
+  bool fitsWidth = true;
+};
+
+bool isLineEndingCharacter(QChar c) {
+  const char16_t u = c.unicode();
+  return u == u'॥' || u == u'।' || u == u'|' || c.isDigit();
+}
+
+// A token made only of dandas, bars and digits: ॥, ॥੪੦॥੧॥, ||40||1||, |40|1|.
+bool isLineEnding(const QString& token) {
+  return !token.isEmpty() && std::all_of(token.cbegin(), token.cend(), isLineEndingCharacter);
+}
+
+QFont rowFont(const QString& family, int weight) {
+  QFont font(family);
+  font.setWeight(QFont::Weight(weight));
+  return font;
+}
+
+double layoutSize(double slideSize) {
+  return slideSize * kLayoutHeight / kReferenceHeight;
+}
+
+RowSpec row(const QString& name, const QString& text, const QFont& font, double size,
+            const QColor& colour, double gapShare = kRowGap) {
+  return {name, text, font, size, colour, gapShare};
+}
+
+// The rows a line slide shows: those switched on that have text, top down.
+QList<RowSpec> lineRows(const SlideSnapshot& slide, const QString& latinFamily) {
+  const QFont gurmukhiBold = rowFont(kGurmukhiFamily, 700);
+  const QFont gurmukhi = rowFont(kGurmukhiFamily, 600);
+  const QFont latin = rowFont(latinFamily, 600);
+  const double gurbaniSize = layoutSize(slide.gurbaniSize);
+  QList<RowSpec> rows{
+      row("gurbani", slide.gurbani, gurmukhiBold, gurbaniSize, slide.gurbaniColour)};
+  if (slide.translationVisible) {
+    rows.append(row("translation", slide.translation, latin, layoutSize(slide.translationSize),
+                    slide.textColour));
+  }
+  if (slide.punjabiVisible) {
+    rows.append(
+        row("punjabi", slide.punjabi, gurmukhi, layoutSize(slide.punjabiSize), slide.textColour));
+  }
+  if (slide.romanVisible) {
+    rows.append(row("roman", slide.roman, latin, layoutSize(slide.romanSize), slide.textColour));
+  }
+  if (slide.nextLineVisible) {
+    rows.append(row("nextLine", slide.nextLine, gurmukhiBold, gurbaniSize * kNextLineShare,
+                    slide.nextLineColour, kNextLineGap));
+  }
+  rows.removeIf([](const RowSpec& spec) { return spec.text.trimmed().isEmpty(); });
+  return rows;
+}
+
+double widestLine(const QStringList& lines, const QFontMetricsF& metrics) {
+  double widest = 0;
+  for (const QString& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+Arrangement arrange(const QList<RowSpec>& specs, const QList<bool>& shows, double factor,
+                    double width) {
+  Arrangement arrangement;
+  for (qsizetype i = 0; i < specs.size(); ++i) {
+    if (!shows[i]) continue;
+    const RowSpec& spec = specs[i];
+    LaidOutRow laid{spec.name, spec.text, {}, spec.font, 0, 0, spec.colour};
+    const int pixelSize = qMax(1, qRound(spec.size * factor));
+    laid.font.setPixelSize(pixelSize);
+    const QFontMetricsF metrics(laid.font);
+    laid.lines = breakIntoLines(spec.text, laid.font, width);
+    laid.lineHeight = metrics.lineSpacing();
+    if (!arrangement.rows.isEmpty()) arrangement.height += spec.gapShare * pixelSize;
+    laid.top = arrangement.height;
+    arrangement.height += laid.height();
+    arrangement.fitsWidth = arrangement.fitsWidth && widestLine(laid.lines, metrics) <= width;
+    arrangement.rows.append(laid);
+  }
+  return arrangement;
+}
+
+bool fits(const Arrangement& arrangement, QSizeF box) {
+  return arrangement.fitsWidth && arrangement.height <= box.height();
+}
+
+// The largest factor between low and high at which the shown rows fit box; they fit at low.
+double largestFittingFactor(const QList<RowSpec>& specs, const QList<bool>& shows, QSizeF box,
+                            double low, double high) {
+  while (high - low > kFactorPrecision * low) {
+    const double middle = (low + high) / 2;
+    (fits(arrange(specs, shows, middle, box.width()), box) ? low : high) = middle;
+  }
+  return low;
+}
+
+// Hides the lowest shown row after the first; false when only the first is left.
+bool leaveOutLowestRow(QList<bool>& shows) {
+  for (qsizetype i = shows.size() - 1; i > 0; --i) {
+    if (shows[i]) {
+      shows[i] = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The factor and the rows that show for a line slide: at their sizes when they fit, else scaled
+// down, and past the legible floor the lowest rows left out one by one.
+double fitLineRows(const QList<RowSpec>& specs, QList<bool>& shows, QSizeF box) {
+  if (fits(arrange(specs, shows, 1, box.width()), box)) return 1;
+  while (!fits(arrange(specs, shows, kLegibleFloor, box.width()), box)) {
+    if (!leaveOutLowestRow(shows)) return kLegibleFloor;
+  }
+  return largestFittingFactor(specs, shows, box, kLegibleFloor, 1);
+}
+
+// A fixed slide grows (or shrinks) to the largest size that fits the fill box.
+double fitFixedSlide(const QList<RowSpec>& specs, const QList<bool>& shows, QSizeF box) {
+  const QSizeF fill = box * kFixedSlideFill;
+  if (!fits(arrange(specs, shows, kLegibleFloor, fill.width()), fill)) return kLegibleFloor;
+  return largestFittingFactor(specs, shows, fill, kLegibleFloor, kFixedSlideGrowth);
+}
+
+double blockTop(const QRectF& safe, double blockHeight, BlockPlacement placement) {
+  switch (placement) {
+    case BlockPlacement::Top:
+      return safe.top();
+    case BlockPlacement::LowerThird:
+      return safe.bottom() - blockHeight;
+    case BlockPlacement::Centre:
+      break;
+  }
+  return safe.top() + (safe.height() - blockHeight) / 2;
+}
+
+QVariantMap rowMap(const LaidOutRow& row) {
+  return {{QStringLiteral("name"), row.name},
+          {QStringLiteral("text"), row.text},
+          {QStringLiteral("lines"), row.lines},
+          {QStringLiteral("family"), row.font.family()},
+          {QStringLiteral("weight"), int(row.font.weight())},
+          {QStringLiteral("pixelSize"), row.font.pixelSize()},
+          {QStringLiteral("lineHeight"), row.lineHeight},
+          {QStringLiteral("top"), row.top},
+          {QStringLiteral("colour"), row.colour}};
+}
+
+QString cssColour(const QColor& colour) {
+  return QStringLiteral("rgba(%1,%2,%3,%4)")
+      .arg(colour.red())
+      .arg(colour.green())
+      .arg(colour.blue())
+      .arg(colour.alphaF(), 0, 'f', 3);
+}
+
+QVariantMap rectMap(const QRectF& rect) {
+  return {{QStringLiteral("x"), rect.x()},
+          {QStringLiteral("y"), rect.y()},
+          {QStringLiteral("width"), rect.width()},
+          {QStringLiteral("height"), rect.height()}};
+}
+
+}  // namespace
+
+QStringList unbreakableUnits(const QString& text) {
+  QStringList units;
+  for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!units.isEmpty() && isLineEnding(token)) {
+      units.last() += QLatin1Char(' ') + token;
+    } else {
+      units.append(token);
+    }
+  }
+  return units;
+}
+
+QStringList breakIntoLines(const QString& text, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  QStringList lines;
+  for (const QString& unit : unbreakableUnits(text)) {
+    const QString longer = lines.isEmpty() ? unit : lines.last() + QLatin1Char(' ') + unit;
+    if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= width) {
+      lines.last() = longer;
+    } else {
+      lines.append(unit);
+    }
+  }
+  return lines;
+}
+
+LaidOutSlide layOutSlide(const SlideSnapshot& slide, const SlideFrame& frame) {
+  LaidOutSlide laid;
+  laid.width = kLayoutHeight * frame.aspect;
+  laid.alignLeft = slide.alignLeft && slide.showingLine();
+  const double margin = qBound(0.0, frame.safeArea, 0.25);
+  laid.safe = QRectF(laid.width * margin, kLayoutHeight * margin, laid.width * (1 - 2 * margin),
+                     kLayoutHeight * (1 - 2 * margin));
+  QList<RowSpec> specs;
+  if (slide.announcing()) {
+    specs.append(row("announcement", slide.announcement, rowFont(kGurmukhiFamily, 700),
+                     layoutSize(slide.announcementSize), slide.gurbaniColour));
+  } else if (slide.showingLine()) {
+    specs = lineRows(slide, frame.latinFamily);
+  }
+  if (specs.isEmpty()) return laid;
+  QList<bool> shows(specs.size(), true);
+  laid.factor = slide.announcing() ? fitFixedSlide(specs, shows, laid.safe.size())
+                                   : fitLineRows(specs, shows, laid.safe.size());
+  laid.rowsLeftOut = shows.contains(false);
+  const double width = slide.announcing() ? laid.safe.width() * kFixedSlideFill : laid.safe.width();
+  Arrangement arrangement = arrange(specs, shows, laid.factor, width);
+  const double top = blockTop(laid.safe, arrangement.height,
+                              slide.announcing() ? BlockPlacement::Centre : frame.placement);
+  for (LaidOutRow& row : arrangement.rows) row.top += top;
+  laid.rows = std::move(arrangement.rows);
+  return laid;
+}
+
+QVariantMap LaidOutSlide::toMap() const {
+  QVariantList rowMaps;
+  for (const LaidOutRow& row : rows) rowMaps.append(rowMap(row));
+  return {{QStringLiteral("width"), width},
+          {QStringLiteral("height"), height},
+          {QStringLiteral("safe"), rectMap(safe)},
+          {QStringLiteral("factor"), factor},
+          {QStringLiteral("rowsLeftOut"), rowsLeftOut},
+          {QStringLiteral("alignLeft"), alignLeft},
+          {QStringLiteral("rows"), rowMaps}};
+}
+
+QJsonObject LaidOutSlide::toJson() const {
+  QJsonObject json = QJsonObject::fromVariantMap(toMap());
+  QJsonArray rowsJson;
+  for (const LaidOutRow& row : rows) {
+    QJsonObject rowJson = QJsonObject::fromVariantMap(rowMap(row));
+    rowJson.insert(QStringLiteral("colour"), cssColour(row.colour));
+    rowJson.insert(QStringLiteral("gurmukhi"), row.font.family() == kGurmukhiFamily);
+    rowsJson.append(rowJson);
+  }
+  json.insert(QStringLiteral("rows"), rowsJson);
+  return json;
+}
