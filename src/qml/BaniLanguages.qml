@@ -1,7 +1,9 @@
 import QtQuick
 import Tarvik
 
-// The bani and languages section: bani length, translation and transliteration languages.
+// The bani and languages section: bani length, translation and transliteration languages, and
+// the translators of the English translation and the Punjabi teeka where the data has several
+// (Sri Guru Granth Sahib; other sources keep their one).
 Column {
     id: baniLanguages
 
@@ -38,5 +40,25 @@ Column {
         current: Preferences.chosenTransliteration
         hint: "English"
         onChosen: option => Preferences.chooseTransliteration(option)
+    }
+
+    SettingHeading { text: "TRANSLATORS" }
+
+    SettingDropdown {
+        objectName: "englishTranslator"
+        width: baniLanguages.width
+        label: "English Translation"
+        options: Preferences.englishTranslatorList
+        current: Preferences.englishTranslator
+        onChosen: option => Preferences.chooseEnglishTranslator(option)
+    }
+
+    SettingDropdown {
+        objectName: "teekaTranslator"
+        width: baniLanguages.width
+        label: "Punjabi Teeka"
+        options: Preferences.teekaTranslatorList
+        current: Preferences.teekaTranslator
+        onChosen: option => Preferences.chooseTeekaTranslator(option)
     }
 }

@@ -117,6 +117,27 @@ class CurrentSlideTest : public QObject {
                        {"alignLeft", true},
                        {"background", "assets/images/5.jpg"}}
         << 3;
+    QTest::newRow("Devanagari transliteration")
+        << on8 << Step([](Desk& d) { d.preferences.chooseTransliteration("Devnagari"); })
+        << QVariantMap{{"roman", "पंगती 8"}} << 1;
+    QTest::newRow("Shahmukhi transliteration")
+        << on8 << Step([](Desk& d) { d.preferences.chooseTransliteration("Shahmukhi"); })
+        << QVariantMap{{"roman", "پنگتی 8"}} << 1;
+    QTest::newRow("translators chosen") << on8 << Step([](Desk& d) {
+      d.preferences.chooseEnglishTranslator("Bhai Manmohan Singh");
+      d.preferences.chooseTeekaTranslator("Fareedkot Teeka");
+    })
+                                        << QVariantMap{{"translation", "Manmohan 8"},
+                                                       {"english", "Manmohan 8"},
+                                                       {"punjabi", "ਫਰੀਦਕੋਟ 8"}}
+                                        << 2;
+    QTest::newRow("a line without the chosen translators' texts keeps the default ones")
+        << Step([](Desk& d) {
+             d.preferences.chooseEnglishTranslator("Bhai Manmohan Singh");
+             d.preferences.chooseTeekaTranslator("Bhai Manmohan Singh");
+           })
+        << Step([](Desk& d) { d.open(9); })
+        << QVariantMap{{"translation", "English 9"}, {"punjabi", "ਟੀਕਾ 9"}} << 1;
     QTest::newRow("colours") << on8 << nothing
                              << QVariantMap{{"gurbaniColour", QColor(0x22, 0x53, 0x98)},
                                             {"nextLineColour", QColor(0x22, 0x53, 0x98, 153)},

@@ -47,7 +47,7 @@ class SlideSettingsTest : public QObject {
                  {"languageTitles", QStringList{"English", "Spanish", "French", "Gujarati",
                                                 "Arabic", "Odia", "Telugu"}},
                  {"translationField", "english"},
-                 {"transliterationList", QStringList{"English", "Devnagari"}},
+                 {"transliterationList", QStringList{"English", "Devnagari", "Shahmukhi"}},
                  {"vishraamSourceList", QStringList{"STTM 2", "iGurbani", "bani DB Living"}},
                  {"chosenTransliteration", kNull},
                  {"chosenBaniLength", kNull},

@@ -118,6 +118,8 @@ void changeEverything(Run& run, const QString& image) {
   m.preferences->chooseBaniLength("Long");
   m.preferences->chooseLanguage("French");
   m.preferences->chooseTransliteration("Devnagari");
+  m.preferences->chooseEnglishTranslator("Bhai Manmohan Singh");
+  m.preferences->chooseTeekaTranslator("Fareedkot Teeka");
   actions.setShowVishraams(true);
   m.preferences->chooseVishraamOption("Gradient BackGround");
   m.preferences->chooseVishraamSource("iGurbani");

@@ -1,7 +1,8 @@
 #pragma once
 
 // The models the current slide watches, and the slide itself, for tests of what reads it, with a
-// small scripture to open: lines 8 to 10, line 10 the last; only line 8 has a Spanish translation.
+// small scripture to open: lines 8 to 10, line 10 the last; only line 8 has a Spanish translation
+// and the further translators' texts.
 #include <QVariantList>
 #include <algorithm>
 #include <memory>
@@ -20,9 +21,15 @@ inline LineRef fixtureLine(int id) {
   line.id = n;
   line.name = "ਪੰਗਤੀ " + n;
   line.english = "English " + n;
-  if (id == 8) line.spanish = "Español " + n;
+  if (id == 8) {
+    line.spanish = "Español " + n;
+    line.english_manmohan = "Manmohan " + n;
+    line.punjabi_fareedkot = "ਫਰੀਦਕੋਟ " + n;
+  }
   line.punjabi = "ਟੀਕਾ " + n;
   line.roman = "pangati " + n;
+  line.devanagari = "पंगती " + n;
+  line.shahmukhi = "پنگتی " + n;
   return LineRef(std::make_shared<const LineRecord>(std::move(line)));
 }
 

@@ -83,7 +83,83 @@ void Preferences::chooseLanguage(const QString& value) {
 }
 
 QStringList Preferences::transliterationList() const {
-  return {"English", "Devnagari"};
+  return {"English", "Devnagari", "Shahmukhi"};
+}
+
+QString Preferences::transliterationField() const {
+  const QString chosen = chosenTransliteration_.toString();
+  if (chosen == QLatin1String("Devnagari")) return QStringLiteral("devanagari");
+  if (chosen == QLatin1String("Shahmukhi")) return QStringLiteral("shahmukhi");
+  return QStringLiteral("roman");
+}
+
+namespace {
+
+// A translator's name and the field of a line record that holds its texts.
+struct Translator {
+  QString name;
+  QString field;
+};
+
+const QList<Translator>& englishTranslators() {
+  static const QList<Translator> translators{
+      {QStringLiteral("Dr. Sant Singh Khalsa"), QStringLiteral("english")},
+      {QStringLiteral("Bhai Manmohan Singh"), QStringLiteral("english_manmohan")}};
+  return translators;
+}
+
+const QList<Translator>& teekaTranslators() {
+  static const QList<Translator> translators{
+      {QStringLiteral("Prof. Sahib Singh"), QStringLiteral("punjabi")},
+      {QStringLiteral("Fareedkot Teeka"), QStringLiteral("punjabi_fareedkot")},
+      {QStringLiteral("Bhai Manmohan Singh"), QStringLiteral("punjabi_manmohan")}};
+  return translators;
+}
+
+QStringList namesOf(const QList<Translator>& translators) {
+  QStringList names;
+  for (const Translator& translator : translators) names.append(translator.name);
+  return names;
+}
+
+// The chosen translator's field, then the default's.
+QStringList fieldsOf(const QList<Translator>& translators, const QString& chosen) {
+  QStringList fields;
+  for (const Translator& translator : translators) {
+    if (translator.name == chosen) fields.append(translator.field);
+  }
+  if (!fields.contains(translators.first().field)) fields.append(translators.first().field);
+  return fields;
+}
+
+}  // namespace
+
+QStringList Preferences::englishTranslatorList() const {
+  return namesOf(englishTranslators());
+}
+
+QStringList Preferences::teekaTranslatorList() const {
+  return namesOf(teekaTranslators());
+}
+
+QStringList Preferences::englishFields() const {
+  return fieldsOf(englishTranslators(), englishTranslator_);
+}
+
+QStringList Preferences::teekaFields() const {
+  return fieldsOf(teekaTranslators(), teekaTranslator_);
+}
+
+void Preferences::chooseEnglishTranslator(const QString& name) {
+  if (!englishTranslatorList().contains(name)) return;
+  englishTranslator_ = name;
+  emit changed();
+}
+
+void Preferences::chooseTeekaTranslator(const QString& name) {
+  if (!teekaTranslatorList().contains(name)) return;
+  teekaTranslator_ = name;
+  emit changed();
 }
 
 QStringList Preferences::vishraamSourceList() const {

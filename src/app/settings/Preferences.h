@@ -39,6 +39,14 @@ class Preferences : public QObject {
   // The field of a line record that the slide shows as its translation: the chosen language's,
   // "english" while none or a text outside languageList is chosen.
   Q_PROPERTY(QString translationField READ translationField NOTIFY changed)
+  // The field the slide shows as the transliteration: "roman", "devanagari" or "shahmukhi".
+  Q_PROPERTY(QString transliterationField READ transliterationField NOTIFY changed)
+  // The translators of the English translation and of the Punjabi teeka, where the data has more
+  // than one; the first of each list is the default.
+  Q_PROPERTY(QStringList englishTranslatorList READ englishTranslatorList CONSTANT)
+  Q_PROPERTY(QStringList teekaTranslatorList READ teekaTranslatorList CONSTANT)
+  Q_PROPERTY(QString englishTranslator READ englishTranslator NOTIFY changed)
+  Q_PROPERTY(QString teekaTranslator READ teekaTranslator NOTIFY changed)
 
  public:
   // The five drop-down choices, each a text of its list or none.
@@ -72,6 +80,15 @@ class Preferences : public QObject {
   QVariant chosenVishraamSource() const { return chosenVishraamSource_; }
   QVariant chosenLanguage() const { return chosenLanguage_; }
   QString translationField() const;
+  QString transliterationField() const;
+  QStringList englishTranslatorList() const;
+  QStringList teekaTranslatorList() const;
+  QString englishTranslator() const { return englishTranslator_; }
+  QString teekaTranslator() const { return teekaTranslator_; }
+  // The fields that hold the chosen translator's texts, in the order to try them: the chosen
+  // translator's, then the default one's (the only one most sources have).
+  QStringList englishFields() const;
+  QStringList teekaFields() const;
 
   // The record fields that the loaded data holds text for. Until it is set every language counts
   // as available.
@@ -91,6 +108,9 @@ class Preferences : public QObject {
     store(chosenTransliteration_, value);
   }
   Q_INVOKABLE void chooseBaniLength(const QString& value) { store(chosenBaniLength_, value); }
+  // A name outside its list is refused.
+  Q_INVOKABLE void chooseEnglishTranslator(const QString& name);
+  Q_INVOKABLE void chooseTeekaTranslator(const QString& name);
   Q_INVOKABLE void chooseVishraamOption(const QString& value) {
     store(chosenVishraamOption_, value);
   }
@@ -132,4 +152,6 @@ class Preferences : public QObject {
   QVariant chosenVishraamSource_ = QVariant::fromValue(nullptr);
   QVariant chosenLanguage_ = QVariant::fromValue(nullptr);
   std::optional<QStringList> fieldsWithText_;
+  QString englishTranslator_ = englishTranslatorList().first();
+  QString teekaTranslator_ = teekaTranslatorList().first();
 };

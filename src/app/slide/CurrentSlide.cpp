@@ -22,7 +22,14 @@ const QColor kNextLineColour(0x22, 0x53, 0x98, 153);
 const QString kSampleGurbani = QStringLiteral("ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥");
 const QString kSamplePunjabi =
     QStringLiteral("ਪ੍ਰਭੂ ਦੇ ਦਾਸ ਆਪਣੇ ਪ੍ਰਭੂ ਪਾਸੋਂ ਜੋ ਕੁਝ ਮੰਗਦੇ ਹਨ ਉਹ ਉਹੀ ਕੁਝ ਉਹਨਾਂ ਨੂੰ ਦੇਂਦਾ ਹੈ।");
-const QString kSampleRoman = QStringLiteral("jo maageh thaakur apunay tay so-ee so-ee dayvai.");
+// The sample's transliteration by the field that holds each script.
+QString sampleTransliteration(const QString& field) {
+  static const QHash<QString, QString> samples{
+      {"roman", "jo maageh thaakur apunay tay so-ee so-ee dayvai."},
+      {"devanagari", "जो मागहि ठाकुर अपुने ते सोई सोई देवै ॥"},
+      {"shahmukhi", "جو ماگهِ ٹھاکُر اپُنے تے سوای سوای دےوَے ۔۔"}};
+  return samples.value(field, samples.value(QStringLiteral("roman")));
+}
 const QString kSampleNextLine = QStringLiteral("ਨਾਨਕ ਦਾਸੁ ਮੁਖ ਤੇ ਜੋ ਬੋਲੈ ਈਹਾ ਊਹਾ ਸਚੁ ਹੋਵੈ ॥੨॥੧੪॥੪੫॥");
 
 QString sampleTranslation(const QString& field) {
@@ -48,6 +55,15 @@ QString textOf(const LineRef& line, const QString& field) {
   if (index < 0) return QString();
   const QVariant value = meta.property(index).readOnGadget(&line);
   return value.isNull() ? QString() : value.toString();
+}
+
+// The first of the fields that holds text in line, "" when none does.
+QString firstTextOf(const LineRef& line, const QStringList& fields) {
+  for (const QString& field : fields) {
+    QString text = textOf(line, field);
+    if (!text.isEmpty()) return text;
+  }
+  return QString();
 }
 
 // The id of the first line of lines, 0 when there is none or it is no number.
@@ -157,11 +173,13 @@ SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
   const auto line = lines.first().value<LineRef>();
   SlideSnapshot slide = withLook(SlideSnapshot::Kind::Line);
   slide.gurbani = textOf(line, QStringLiteral("name"));
-  slide.translation = textOf(line, m_.preferences->translationField());
-  slide.punjabi = textOf(line, QStringLiteral("punjabi"));
-  slide.roman = textOf(line, QStringLiteral("roman"));
+  const QString translationField = m_.preferences->translationField();
+  slide.english = firstTextOf(line, m_.preferences->englishFields());
+  slide.translation =
+      translationField == QLatin1String("english") ? slide.english : textOf(line, translationField);
+  slide.punjabi = firstTextOf(line, m_.preferences->teekaFields());
+  slide.roman = textOf(line, m_.preferences->transliterationField());
   slide.nextLine = textOf(lines.value(1, lines.first()).value<LineRef>(), QStringLiteral("name"));
-  slide.english = textOf(line, QStringLiteral("english"));
   slide.translationVisible = m_.slide->translationVisible() && !slide.translation.isEmpty();
   slide.englishVisible = m_.slide->translationVisible() && !slide.english.isEmpty();
   slide.punjabiVisible = m_.slide->punjabiVisible();
@@ -175,7 +193,7 @@ SlideSnapshot CurrentSlide::buildSample() const {
   slide.gurbani = kSampleGurbani;
   slide.translation = sampleTranslation(m_.preferences->translationField());
   slide.punjabi = kSamplePunjabi;
-  slide.roman = kSampleRoman;
+  slide.roman = sampleTransliteration(m_.preferences->transliterationField());
   slide.nextLine = kSampleNextLine;
   slide.translationVisible = slide.punjabiVisible = slide.romanVisible = true;
   slide.nextLineVisible = m_.slide->nextLineVisible();

@@ -46,6 +46,10 @@ struct Whole {
 struct OneOf {
   QStringList choices;
 };
+// One text of choices, always chosen.
+struct NameOf {
+  QStringList choices;
+};
 
 template <class T>
 struct Checked {
@@ -78,6 +82,11 @@ inline Checked<QVariant> check(const OneOf& kind, const QJsonValue& json) {
   return {json.toString(), Verdict::Accepted};
 }
 
+inline Checked<QString> check(const NameOf& kind, const QJsonValue& json) {
+  if (!json.isString() || !kind.choices.contains(json.toString())) return {};
+  return {json.toString(), Verdict::Accepted};
+}
+
 inline QJsonValue toJson(bool value) {
   return value;
 }
@@ -86,6 +95,9 @@ inline QJsonValue toJson(double value) {
 }
 inline QJsonValue toJson(int value) {
   return value;
+}
+inline QJsonValue toJson(const QString& text) {
+  return text;
 }
 inline QJsonValue toJson(const QVariant& text) {
   return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text.toString());

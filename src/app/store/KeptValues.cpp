@@ -307,6 +307,10 @@ QList<Value> keptValues(const AppModels& m) {
              &D::chosenLanguage, &D::chooseLanguage, Choice::Language),
       choice("settings.transliterationLanguage", preferences, preferences->transliterationList(),
              &D::chosenTransliteration, &D::chooseTransliteration, Choice::Literation),
+      value("settings.englishTranslator", NameOf{preferences->englishTranslatorList()}, preferences,
+            &D::englishTranslator, &D::chooseEnglishTranslator),
+      value("settings.teekaTranslator", NameOf{preferences->teekaTranslatorList()}, preferences,
+            &D::teekaTranslator, &D::chooseTeekaTranslator),
       value("vishraam.show", Flag{}, preferences, &D::vishraamsShown,
             [](D* model, bool on) {
               model->setVishraamPanel(on, on ? SettingsActions::kVishraamOpenHeight

@@ -21,12 +21,21 @@ function fitted(size, factor) {
   return Math.max(1, Math.round(size * factor));
 }
 
-// text with a no-break space before each line ending, so that the page never breaks there.
-function keepEndings(text) {
-  return (text || "").split(" ").reduce((joined, token) => {
-    if (joined === "") return token;
-    return joined + (LINE_ENDING.test(token) ? "\u00a0" : " ") + token;
-  }, "");
+// Fills el with text's words, each with the line endings after it in a span that never breaks.
+function fillUnbroken(el, text) {
+  const units = [];
+  for (const token of (text || "").split(" ").filter((t) => t !== "")) {
+    if (units.length > 0 && LINE_ENDING.test(token)) units[units.length - 1] += " " + token;
+    else units.push(token);
+  }
+  el.replaceChildren();
+  units.forEach((unit, i) => {
+    if (i > 0) el.append(" ");
+    const span = document.createElement("span");
+    span.className = "unit";
+    span.textContent = unit;
+    el.append(span);
+  });
 }
 
 // rows: [{el, gapEl, size, gap, shown, keepsGap}]. Lays the rows out at factor, showing those
@@ -74,7 +83,7 @@ function fitRows(rows, column, height) {
 
 function row(id, gap, size, shown, keepsGap, text, colour, weight) {
   const el = document.getElementById(id);
-  el.textContent = keepEndings(text);
+  fillUnbroken(el, text);
   el.style.color = colour || "";
   if (weight) el.style.fontWeight = weight;
   return { el, gapEl: el.previousElementSibling, size, gap, shown, keepsGap };
