@@ -48,6 +48,32 @@ FROM (SELECT l.id, l.gurmukhi, l.shabad_id, row_number() OVER (ORDER BY l.order_
 WHERE k % ?2 = 0 ORDER BY k
 )sql";
 
+// The lines of a database bani in its order (line group, then order), with the columns a
+// composition file's line is checked against.
+constexpr const char* kBaniLines = R"sql(
+SELECT l.id, l.shabad_id, l.source_page,
+  (SELECT transliteration FROM transliterations WHERE line_id = l.id AND language_id = 4)
+FROM bani_lines bl JOIN lines l ON l.id = bl.line_id
+WHERE bl.bani_id = ?1 ORDER BY bl.line_group, l.order_id
+)sql";
+
+struct BaniLine {
+  std::string id;
+  std::string shabadId;
+  std::string page;
+  std::optional<std::string> devanagari;
+};
+
+// A composition file built from one database bani, with that bani's line count and its first
+// and last line ids.
+struct BaniFile {
+  std::string file;
+  int bani = 0;
+  std::size_t lines = 0;
+  std::string firstId;
+  std::string lastId;
+};
+
 struct DatabaseLine {
   std::size_t index = 0;
   std::string gurmukhi;
@@ -78,6 +104,19 @@ std::vector<DatabaseLine> sampleOf(sqlite3* database, int source) {
                       {}};
     for (int at = 3; at < 8; ++at) line.texts.push_back(column(statement, at));
     lines.push_back(std::move(line));
+  }
+  sqlite3_finalize(statement);
+  return lines;
+}
+
+std::vector<BaniLine> baniLinesOf(sqlite3* database, int bani) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, kBaniLines, -1, &statement, nullptr);
+  sqlite3_bind_int(statement, 1, bani);
+  std::vector<BaniLine> lines;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    lines.push_back({column(statement, 0).value_or(""), column(statement, 1).value_or(""),
+                     column(statement, 2).value_or(""), column(statement, 3)});
   }
   sqlite3_finalize(statement);
   return lines;
@@ -191,6 +230,31 @@ TEST_F(DataAgainstDatabase, SampledLinesCarryThePausesTransliterationsAndTransla
         EXPECT_EQ((line.*kCompared[text]).value_or("<none>"), want.value_or("<none>"))
             << where << ", text " << text;
       }
+    }
+  }
+}
+
+// Anand Sahib twice: all forty pauris (catalogue entry 10), and the six pauris and salok that
+// close a service (entry 107), each file holding its bani's lines in the bani's order.
+TEST_F(DataAgainstDatabase, AnandFilesHoldTheirBanisLinesInOrder) {
+  const std::vector<BaniFile> files{{"banis/anand.json", 5, 210, "LTKA", "C1W0"},
+                                    {"banis/anandbhog.json", 6, 41, "LTKA", "9WAL"}};
+  for (const BaniFile& expected : files) {
+    const std::vector<BaniLine> bani = baniLinesOf(database_, expected.bani);
+    ASSERT_EQ(bani.size(), expected.lines) << expected.file;
+    EXPECT_EQ(bani.front().id, expected.firstId) << expected.file;
+    EXPECT_EQ(bani.back().id, expected.lastId) << expected.file;
+    const auto file = LineFile::fromFile(kJsons / expected.file);
+    ASSERT_TRUE(file && file->data) << expected.file;
+    const LineList& lines = *file->data;
+    ASSERT_EQ(lines.size(), bani.size()) << expected.file;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const std::string where = expected.file + " line " + std::to_string(k + 1);
+      EXPECT_EQ(lines[k]->shabadId, bani[k].shabadId) << where << " (" << bani[k].id << ")";
+      EXPECT_EQ(lines[k]->ang, bani[k].page) << where << " (" << bani[k].id << ")";
+      EXPECT_EQ(lines[k]->devanagari.value_or("<none>"),
+                withoutMarks(bani[k].devanagari).value_or("<none>"))
+          << where << " (" << bani[k].id << ")";
     }
   }
 }

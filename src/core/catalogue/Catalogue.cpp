@@ -16,7 +16,7 @@ struct Row {
   std::string_view nameUni;
 };
 
-// The catalogue in its order. Numbers 20, 37 and 54 are not used; "anand" stands twice.
+// The catalogue in its order. Numbers 20, 37 and 54 are not used.
 constexpr std::array<Row, 104> kCatalogue{{
     {1, "gurmantar", "ਗੁਰ ਮੰਤ੍ਰ"},
     {2, "japji", "ਜਪੁਜੀ ਸਾਹਿਬ"},
@@ -121,7 +121,7 @@ constexpr std::array<Row, 104> kCatalogue{{
     {104, "sarangkivaarm4", "ਸਾਰੰਗ ਕੀ ਵਾਰ ਮਹਲਾ ੪"},
     {105, "malaarkivaarm1", "ਵਾਰ ਮਲਾਰ ਕੀ ਮਹਲਾ ੧"},
     {106, "kaanrekivaarm4", "ਕਾਨੜੇ ਕੀ ਵਾਰ ਮਹਲਾ ੪"},
-    {107, "anand", "ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)"},
+    {107, "anandbhog", "ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)"},
 }};
 
 // Romanised names as shown in the Nitnem and popular groups; other names are derived.

@@ -24,7 +24,8 @@ TEST(Catalogue, HundredAndFourEntriesNumberedUpTo107) {
   EXPECT_EQ(all.back().nameUni, "ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)");
 }
 
-TEST(Catalogue, TokensArePlainFileNamesAndAnandStandsTwice) {
+// Each entry names a file of its own: Anand Sahib's forty pauris and its six pauris are apart.
+TEST(Catalogue, TokensArePlainFileNamesEachEntryItsOwn) {
   std::multiset<std::string> tokens;
   for (const auto& entry : Catalogue::allBanis()) {
     EXPECT_FALSE(entry.token.empty());
@@ -33,10 +34,10 @@ TEST(Catalogue, TokensArePlainFileNamesAndAnandStandsTwice) {
     }
     tokens.insert(entry.token);
   }
-  EXPECT_EQ(tokens.count("anand"), 2u);
-  EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), 103u);
+  EXPECT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), 104u);
   EXPECT_EQ(Catalogue::allBanis()[9].id, 10);
   EXPECT_EQ(Catalogue::allBanis()[9].token, "anand");
+  EXPECT_EQ(byId(107).token, "anandbhog");
 }
 
 TEST(Catalogue, OnlyThreeFullEntriesCarryTransliterations) {

@@ -87,7 +87,7 @@ TEST_F(DataFiles, EveryCompositionHasItsLines) {
     const std::string file = entry.path().filename().string();
     expectNumberedAndConverted(readLines(entry.path()), file);
   }
-  EXPECT_EQ(files, 103);
+  EXPECT_EQ(files, 104);
 }
 
 TEST_F(DataFiles, JapjiOpensWithTheMoolMantar) {

@@ -148,8 +148,8 @@ TEST_F(GlobalFunction, LoadsScriptureAndEveryBaniThatExists) {
   EXPECT_TRUE(handler.baniLoaded("japji"));
   EXPECT_FALSE(handler.baniLoaded("jaap"));
   EXPECT_EQ(idsOf(handler.lineWithNext("1", "anand").value()), (Ids{"1", "2"}));
-  // 104 entries, 102 distinct tokens besides japji and anand, one of them malformed.
-  EXPECT_EQ(errors.size(), 101u);
+  // 104 entries, each its own file: all but japji and anand fail, jaap as malformed.
+  EXPECT_EQ(errors.size(), 102u);
 }
 
 TEST_F(GlobalFunction, ScriptureFailureStopsBeforeAnyBani) {
