@@ -162,17 +162,60 @@ class HistoryTest : public QObject {
     QVERIFY(history.add(lineWithId(1)));
   }
 
+  // A composition entry is kept with the catalogue's token for its id. One kept by an earlier
+  // version under another token (b-107, the six pauris, once named the forty-pauri "anand") takes
+  // the catalogue's and drops its line, which counted the other file's lines.
+  void compositionEntriesTakeTheCataloguesToken_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("keptToken");
+    QTest::addColumn<QString>("keptLine");
+    QTest::newRow("six pauris kept as anand") << "b-107"
+                                              << "anand"
+                                              << "anandbhog"
+                                              << "";
+    QTest::newRow("six pauris") << "b-107"
+                                << "anandbhog"
+                                << "anandbhog"
+                                << "12";
+    QTest::newRow("forty pauris") << "b-10"
+                                  << "anand"
+                                  << "anand"
+                                  << "12";
+    QTest::newRow("an id the catalogue lacks") << "b-999"
+                                               << "anand"
+                                               << "anand"
+                                               << "12";
+  }
+  void compositionEntriesTakeTheCataloguesToken() {
+    QFETCH(QString, id);
+    QFETCH(QString, token);
+    QFETCH(QString, keptToken);
+    QFETCH(QString, keptLine);
+    LineRecord entry;
+    entry.id = id.toStdString();
+    entry.english = token.toStdString();
+    entry.line = "12";
+    History history;
+    QVERIFY(history.add(LineRef(std::make_shared<const LineRecord>(std::move(entry)))));
+    const LineRef kept = history.entryWithId(id);
+    QCOMPARE(kept.english().toString(), keptToken);
+    QCOMPARE(kept.line().toString(), keptLine);
+    QVERIFY(history.setCompositionLine(keptToken, "3"));
+    QCOMPARE(history.entryWithId(id).line().toString(), QString("3"));
+  }
+
   // The oldest entry of the token takes the line, as a new record; the record it replaced, which
   // views may still hold, stays as it was.
   void compositionLineGoesToTheOldestEntryOfItsToken() {
     History history;
     history.add(compositionEntry("b-10", "anand"));
     history.add(lineWithId(5));
-    history.add(compositionEntry("b-107", "anand"));
+    history.add(compositionEntry("b-999", "anand"));
     const LineRef before = history.entryWithId("b-10");
     QVERIFY(history.setCompositionLine("anand", "12"));
     QCOMPARE(history.entryWithId("b-10").line(), "12");
-    QCOMPARE(history.entryWithId("b-107").line(), "");
+    QCOMPARE(history.entryWithId("b-999").line(), "");
     QCOMPARE(entryAt(history, 2).line(), "12");
     QCOMPARE(entryAt(*history.oldestFirst(), 0).line(), "12");
     QCOMPARE(before.line(), "");

@@ -1,13 +1,40 @@
 #include "app/reading/History.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "app/platform/Logging.h"
+#include "core/catalogue/Catalogue.h"
 
 namespace {
 
 bool isCompositionEntry(const LineRecord& entry) {
   return entry.id && entry.id->find('b') != std::string_view::npos;
+}
+
+// The catalogue's token for a composition entry's id ("b-107"), when the catalogue has that id.
+std::optional<std::string> catalogueToken(const LineRecord& entry) {
+  if (!entry.id || !entry.id->starts_with("b-")) return std::nullopt;
+  const std::string_view number = entry.id->substr(2);
+  for (const CatalogueEntry& bani : Catalogue::allBanis()) {
+    if (std::to_string(bani.id) == number) return bani.token;
+  }
+  return std::nullopt;
+}
+
+// A composition entry names its file by the catalogue's token for its id. An entry kept by an
+// earlier version may name another file (b-107 named "anand", the forty pauris, before the six
+// pauris had a file of their own): it takes the catalogue's token and drops its line, which
+// counted the lines of that other file.
+LineRef withCatalogueToken(const LineRef& entry) {
+  const LineRecord& record = *entry.record();
+  const std::optional<std::string> token = catalogueToken(record);
+  if (!token || record.english == *token) return entry;
+  LineRecord renamed = record;
+  renamed.english = *token;
+  renamed.line = std::string();
+  return LineRef(std::make_shared<const LineRecord>(std::move(renamed)));
 }
 
 }  // namespace
@@ -53,7 +80,7 @@ bool History::add(const LineRef& entry) {
     return false;
   if (count() == kLimit) dropOldest();
   beginInsertRows({}, 0, 0);
-  entries_.push_back({entry, added_++});
+  entries_.push_back({withCatalogueToken(entry), added_++});
   endInsertRows();
   emit changed();
   return true;

@@ -39,7 +39,8 @@ class History : public QAbstractListModel {
 
   // Adds entry as the newest, unless an entry has the same "id" (texts compared exactly; two
   // records without an "id" count as the same): that one keeps its row. False when nothing was
-  // added.
+  // added. A composition entry ("b-<catalogue id>") is kept with the catalogue's token for its id
+  // as its "english"; one that held another token loses its "line".
   bool add(const LineRef& entry);
   void clear();
   // Records lineId as the last line shown in the oldest composition entry whose "english" is
