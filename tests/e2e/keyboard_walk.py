@@ -7,8 +7,8 @@ follows the shabad across the end of its ang with quick presses of Down (every p
 goes to the home line and back with Space, jumps by a letter with Alt, goes on to the next shabad
 with PageDown, presses reading keys on a slider of the settings overlay (the slide stays), types
 letters in the shabad pane (a new search starts, the slide stays), searches with Shift letters,
-and puts the blank slide and Anand Sahib up with Ctrl+3 and Ctrl+4. The expected lines come from
-the data files themselves.
+and puts the blank slide and Anand Sahib's six pauris up with Ctrl+3 and Ctrl+4. The expected
+lines come from the data files themselves.
 """
 
 import json
@@ -27,7 +27,7 @@ class Lines:
     def __init__(self, jsons):
         with open(os.path.join(jsons, "varsel.json"), encoding="utf-8") as f:
             self.data = json.load(f)["data"]
-        with open(os.path.join(jsons, "banis", "anand.json"), encoding="utf-8") as f:
+        with open(os.path.join(jsons, "banis", "anandbhog.json"), encoding="utf-8") as f:
             self.anand = json.load(f)["data"]
 
     def line(self, number):

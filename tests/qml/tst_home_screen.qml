@@ -353,7 +353,7 @@ Item {
             return [fixed("1", () => SlideContent.announcementText === "ਵਾਹਿਗੁਰੂ"),
                     fixed("2", () => SlideContent.announcementText.startsWith("ੴ")),
                     fixed("3", () => SlideContent.announcementText === "" && SlideContent.lineNo === 0),
-                    fixed("4", () => ReadingPosition.banisName === "anand" && SlideContent.lineNo === 1),
+                    fixed("4", () => ReadingPosition.banisName === "anandbhog" && SlideContent.lineNo === 1),
                     fixed("O", () => SlideOutput.blackedOut)]
         }
 
@@ -493,7 +493,7 @@ Item {
                 tryCompare(SlideContent, "lineNo", 1)
                 tryVerify(selectedRowShown, 3000, "the first line in view")
             }
-            compare(ReadingPosition.banisName, "anand")
+            compare(ReadingPosition.banisName, "anandbhog")
             tryVerify(() => lines.itemAtIndex(3) !== null)
             verify(!lines.itemAtIndex(1).ticked && !lines.itemAtIndex(3).ticked, "Japji's marks left behind")
         }

@@ -3,6 +3,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <algorithm>
 #include <optional>
 
 #include "app/data/DataFacade.h"
@@ -12,6 +13,7 @@
 #include "app/reading/ReadingPosition.h"
 #include "app/search/SearchState.h"
 #include "app/slide/SlideContent.h"
+#include "core/catalogue/Catalogue.h"
 #include "core/gurmukhi/GurmukhiAscii.h"
 
 namespace {
@@ -22,9 +24,14 @@ const QString kWaheguru = QStringLiteral("ਵਾਹਿਗੁਰੂ");
 const QString kBlank = QStringLiteral("Blank");
 const QString kMoolMantrText =
     QStringLiteral("ੴ ਸਤਿ ਨਾਮੁ ਕਰਤਾ ਪੁਰਖੁ ਨਿਰਭਉ ਨਿਰਵੈਰੁ ਅਕਾਲ ਮੂਰਤਿ ਅਜੂਨੀ ਸੈਭੰ ਗੁਰ ਪ੍ਰਸਾਦਿ ॥");
-const QString kAnandToken = QStringLiteral("anand");
-constexpr int kAnandCatalogueId = 10;
-const QString kAnandName = QStringLiteral("ਅਨੰਦੁ ਸਾਹਿਬ");
+// The composition that closes a service: the six pauris and salok of Anand Sahib.
+constexpr int kBhogCatalogueId = 107;
+
+const CatalogueEntry& bhogEntry() {
+  const std::vector<CatalogueEntry>& banis = Catalogue::allBanis();
+  return *std::find_if(banis.begin(), banis.end(),
+                       [](const CatalogueEntry& bani) { return bani.id == kBhogCatalogueId; });
+}
 
 QString text(const QVariant& field) {
   return field.isNull() ? QString() : field.toString();
@@ -98,9 +105,22 @@ QString DeskActions::historyLabel(const LineRef& entry) const {
 }
 
 void DeskActions::openBani(const QVariantMap& entry) {
-  const int id = entry.value(QStringLiteral("id")).toInt();
-  const QString token = entry.value(QStringLiteral("token")).toString();
-  const QString name = entry.value(QStringLiteral("nameUni")).toString();
+  openComposition(entry.value(QStringLiteral("id")).toInt(),
+                  entry.value(QStringLiteral("nameUni")).toString(),
+                  entry.value(QStringLiteral("token")).toString(),
+                  [this] { m_.overlays->closeCompositions(); });
+}
+
+void DeskActions::openAnand(std::function<void()> then) {
+  const CatalogueEntry& bhog = bhogEntry();
+  openComposition(kBhogCatalogueId, QString::fromStdString(bhog.nameUni),
+                  QString::fromStdString(bhog.token), std::move(then));
+}
+
+// Opens a composition at its first line and adds it to the history; then runs before the shabad
+// pane is told.
+void DeskActions::openComposition(int id, const QString& name, const QString& token,
+                                  std::function<void()> then) {
   fetch({QStringLiteral("1"), token, 0},
         [=, this](const QVariant& slideLines, const QVariant& shabadLines) {
           m_.reading->setSelectedIndex(0);
@@ -110,25 +130,9 @@ void DeskActions::openBani(const QVariantMap& entry) {
           markShown(slideLines);
           m_.slide->setSlideLines(slideLines);
           m_.search->addToHistory(m_.search->makeBaniEntry(id, name, token));
-          m_.overlays->closeCompositions();
+          if (then) then();
           showShabad(shabadLines);
         });
-}
-
-void DeskActions::openAnand(std::function<void()> then) {
-  fetch({QStringLiteral("1"), kAnandToken, 0}, [this, then](const QVariant& slideLines,
-                                                            const QVariant& shabadLines) {
-    m_.reading->setSelectedIndex(0);
-    m_.reading->setAng(0, 1);
-    m_.slide->setLineNo(1);
-    m_.reading->setBanisName(kAnandToken);
-    markShown(slideLines);
-    m_.slide->setSlideLines(slideLines);
-    m_.reading->setShabadLines(shabadLines);
-    m_.search->addToHistory(m_.search->makeBaniEntry(kAnandCatalogueId, kAnandName, kAnandToken));
-    tellShabadPane();
-    if (then) then();
-  });
 }
 
 void DeskActions::reopenBani(const LineRef& entry, Reopen how) {

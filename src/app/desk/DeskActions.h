@@ -60,7 +60,8 @@ class DeskActions : public QObject {
   // Opens a catalogue entry (a map with "id", "token" and "nameUni") at its first line, adds it
   // to the history and closes the compositions overlay.
   Q_INVOKABLE void chooseBani(const QVariantMap& entry);
-  // Opens the closing composition (Anand Sahib) at its first line.
+  // Opens the closing composition (the six pauris of Anand Sahib, catalogue entry 107) at its
+  // first line.
   Q_INVOKABLE void andBhog();
   // Reopens a history entry: a composition at its stored line, a scripture line with its ang.
   Q_INVOKABLE void reopen(const LineRef& entry);
@@ -102,6 +103,8 @@ class DeskActions : public QObject {
 
   void openBani(const QVariantMap& entry);
   void openAnand(std::function<void()> then);
+  void openComposition(int id, const QString& name, const QString& token,
+                       std::function<void()> then);
   LineRef currentEntry(const LineRef& entry) const;
   void reopenBani(const LineRef& entry, Reopen how);
   void reopenLine(const LineRef& entry, Reopen how);

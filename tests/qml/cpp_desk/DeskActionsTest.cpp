@@ -114,6 +114,7 @@ class DeskActionsTest : public QObject {
   void announcementInput();
   void choosingABaniOpensItOnceInTheHistory();
   void anandEntriesStayApart();
+  void sixPaurisKeptAsAnandOpenTheirOwnFile();
   void oneLineCompositionOpensOnItsLine();
   void reopenCompositionAtItsStoredLine();
   void reopenCompositionFromARowShownBeforeItsLineWasStored();
@@ -172,6 +173,8 @@ void DeskActionsTest::init() {
   writeData(dir.filePath("banis/japji.json"),
             {line(1, 1, "ਜਪੁ ੧"), line(2, 1, "ਜਪੁ ੨"), line(3, 1, "ਜਪੁ ੩")});
   writeData(dir.filePath("banis/anand.json"), {line(1, 917, "ਅਨੰਦੁ ੧"), line(2, 917, "ਅਨੰਦੁ ੨")});
+  writeData(dir.filePath("banis/anandbhog.json"),
+            {line(1, 917, "ਅਨੰਦੁ ਭੋਗ ੧"), line(2, 917, "ਅਨੰਦੁ ਭੋਗ ੨"), line(3, 922, "ਅਨੰਦੁ ਭੋਗ ੩")});
   writeData(dir.filePath("banis/gurmantar.json"), {line(1, 1, "ਵਾਹਿਗੁਰੂ")});
   data->setJsonsDir(dir.path());
   desk = std::make_unique<DeskActions>(models());
@@ -499,16 +502,46 @@ void DeskActionsTest::oneLineCompositionOpensOnItsLine() {
   QCOMPARE(historyIds(*search), QStringList{"b-1"});
 }
 
+// The closing composition is the six pauris (entry 107, a file of its own), opened at its first
+// line by the fixed slide as by andBhog; the forty pauris (entry 10) stay a history entry apart.
 void DeskActionsTest::anandEntriesStayApart() {
   loadData();
+  slide->setAnnouncementText("ਵਾਹਿਗੁਰੂ");
+  desk->showFixedSlide("Anand Sahib (Bhog)");
+  QTRY_COMPARE(historyIds(*search), QStringList{"b-107"});
+  const LineRef entry = search->historyList().at(0).value<LineRef>();
+  QCOMPARE(entry.name().toString(), QString("ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)"));
+  QCOMPARE(entry.english().toString(), QString("anandbhog"));
+  QCOMPARE(reading->banisName(), QString("anandbhog"));
+  QCOMPARE(reading->selectedId(), 1);
+  QCOMPARE(slide->lineNo(), 1);
+  QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਅਨੰਦੁ ਭੋਗ ੧"));
+  QCOMPARE(reading->shabadLines().toList().size(), 3);
+  QCOMPARE(slide->announcementText(), QString());
+  desk->chooseBani(catalogueEntry(10, "anand", "ਅਨੰਦੁ ਸਾਹਿਬ"));
+  QTRY_COMPARE(historyIds(*search), (QStringList{"b-107", "b-10"}));
+  QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਅਨੰਦੁ ੧"));
   desk->andBhog();
-  QTRY_COMPARE(historyIds(*search), QStringList{"b-10"});
-  QCOMPARE(search->historyList().at(0).value<LineRef>().name().toString(), QString("ਅਨੰਦੁ ਸਾਹਿਬ"));
-  desk->chooseBani(catalogueEntry(107, "anand", "ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)"));
-  QTRY_COMPARE(historyIds(*search), (QStringList{"b-10", "b-107"}));
-  desk->andBhog();
-  QTRY_COMPARE(reading->banisName(), QString("anand"));
-  QCOMPARE(historyIds(*search), (QStringList{"b-10", "b-107"}));
+  QTRY_COMPARE(reading->banisName(), QString("anandbhog"));
+  QCOMPARE(historyIds(*search), (QStringList{"b-107", "b-10"}));
+}
+
+// A history entry of the six pauris kept by an earlier version names the forty-pauri file and a
+// line counted in it: it opens the six pauris' own file, at their first line.
+void DeskActionsTest::sixPaurisKeptAsAnandOpenTheirOwnFile() {
+  loadData();
+  LineRecord kept;
+  kept.id = "b-107";
+  kept.ang = "b-107";
+  kept.name = "ਅਨੰਦੁ ਸਾਹਿਬ (੬ ਪਉੜੀ)";
+  kept.english = "anand";
+  kept.line = "2";
+  search->addToHistory(LineRef(std::make_shared<const LineRecord>(std::move(kept))));
+  desk->reopen(search->historyList().at(0).value<LineRef>());
+  QTRY_COMPARE(reading->banisName(), QString("anandbhog"));
+  QCOMPARE(reading->selectedId(), 1);
+  QCOMPARE(slide->lineNo(), 1);
+  QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਅਨੰਦੁ ਭੋਗ ੧"));
 }
 
 void DeskActionsTest::reopenCompositionAtItsStoredLine() {
