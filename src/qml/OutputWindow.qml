@@ -1,9 +1,10 @@
 import QtQuick
 import Tarvik
 
-// The congregation's output window: the hall's slide full screen (the slide is laid out in this
-// display's shape). SlideOutput places, shows and hides it; it takes no focus and shows no
-// cursor. Blacked out, it stays where it is and draws black.
+// The congregation's output window: the hall's slide full screen (the slide is laid out in the
+// shape of this display, or of the first one when each of several displays has a window).
+// SlideOutput places, shows and hides it; it takes no focus and shows no cursor. Blacked out, it
+// stays where it is and draws black.
 Window {
     title: "Tarvik Output"
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus

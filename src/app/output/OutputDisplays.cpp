@@ -34,6 +34,20 @@ qsizetype outputDisplayIndex(const QList<DisplayInfo>& displays, qsizetype opera
   return chosen;
 }
 
+QList<qsizetype> outputDisplayIndices(const QList<DisplayInfo>& displays, qsizetype operatorDisplay,
+                                      const QString& choice) {
+  QList<qsizetype> indices;
+  if (choice != kOutputAllOthers) {
+    const qsizetype index = outputDisplayIndex(displays, operatorDisplay, choice);
+    if (index >= 0) indices.append(index);
+    return indices;
+  }
+  for (qsizetype i = 0; i < displays.size(); ++i) {
+    if (i != operatorDisplay) indices.append(i);
+  }
+  return indices;
+}
+
 QString displayLabel(const DisplayInfo& display) {
   return QStringLiteral("%1 (%2 × %3)")
       .arg(display.name)
@@ -43,11 +57,14 @@ QString displayLabel(const DisplayInfo& display) {
 
 QVariantList outputChoices(const QList<DisplayInfo>& displays, const QString& choice) {
   QVariantList choices{choiceEntry(kOutputAutomatic, QStringLiteral("Automatic")),
+                       choiceEntry(kOutputAllOthers, QStringLiteral("All other displays")),
                        choiceEntry(kOutputOff, QStringLiteral("Off"))};
   for (const DisplayInfo& display : displays) {
     choices.append(choiceEntry(display.name, displayLabel(display)));
   }
-  if (choice != kOutputAutomatic && choice != kOutputOff && !isConnected(displays, choice)) {
+  const bool namesADisplay =
+      choice != kOutputAutomatic && choice != kOutputAllOthers && choice != kOutputOff;
+  if (namesADisplay && !isConnected(displays, choice)) {
     choices.append(choiceEntry(choice, QStringLiteral("%1 (not connected)").arg(choice)));
   }
   return choices;

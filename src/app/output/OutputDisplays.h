@@ -11,6 +11,8 @@
 // The output display choices that name no display.
 inline const QString kOutputAutomatic = QStringLiteral("automatic");
 inline const QString kOutputOff = QStringLiteral("off");
+// Every display but the operator's, each with an output of its own.
+inline const QString kOutputAllOthers = QStringLiteral("all-others");
 
 struct DisplayInfo {
   QString name;
@@ -25,9 +27,14 @@ struct DisplayInfo {
 qsizetype outputDisplayIndex(const QList<DisplayInfo>& displays, qsizetype operatorDisplay,
                              const QString& choice);
 
+// The indices of the displays that get an output, in the order of displays: for
+// kOutputAllOthers every display but the operator's, else outputDisplayIndex's one or none.
+QList<qsizetype> outputDisplayIndices(const QList<DisplayInfo>& displays, qsizetype operatorDisplay,
+                                      const QString& choice);
+
 // "HDMI-1 (1920 × 1080)".
 QString displayLabel(const DisplayInfo& display);
 
-// The choices of the output display setting: {"key", "label"} maps for Automatic, Off and each
-// connected display, plus the chosen display while it is not connected.
+// The choices of the output display setting: {"key", "label"} maps for Automatic, All other
+// displays, Off and each connected display, plus the chosen display while it is not connected.
 QVariantList outputChoices(const QList<DisplayInfo>& displays, const QString& choice);

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
 
 #include "app/platform/EngineObjects.h"
 #include "app/platform/Logging.h"
@@ -54,7 +56,7 @@ SlideOutput::SlideOutput(WindowFactory makeWindow, QObject* parent)
 }
 
 SlideOutput::~SlideOutput() {
-  delete output_;
+  qDeleteAll(outputs_);
 }
 
 SlideOutput* SlideOutput::makeFor(QQmlEngine* engine, QObject* parent) {
@@ -101,10 +103,28 @@ void SlideOutput::toggleBlackout() {
   setBlackedOut(!blackedOut_);
 }
 
+QList<QWindow*> SlideOutput::windows() const {
+  QList<QWindow*> shown;
+  std::copy_if(outputs_.begin(), outputs_.end(), std::back_inserter(shown),
+               [](QWindow* window) { return window->isVisible(); });
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  std::sort(shown.begin(), shown.end(), [&screens](QWindow* a, QWindow* b) {
+    return screens.indexOf(a->screen()) < screens.indexOf(b->screen());
+  });
+  return shown;
+}
+
 QString SlideOutput::shortState() const {
   if (blackedOut_) return QStringLiteral("black");
-  if (live_) return displayName_;
+  if (liveOn_.size() > 1) return QStringLiteral("%1 displays").arg(liveOn_.size());
+  if (live()) return liveOn_.first();
   return choice_ == kOutputOff ? QStringLiteral("off") : QString();
+}
+
+QString SlideOutput::displayName() const {
+  if (liveOn_.size() < 2) return liveOn_.value(0);
+  return QStringLiteral("%1 and %2")
+      .arg(liveOn_.first(liveOn_.size() - 1).join(", "), liveOn_.last());
 }
 
 void SlideOutput::watchScreen(QScreen* screen) {
@@ -115,9 +135,13 @@ void SlideOutput::watchScreen(QScreen* screen) {
 }
 
 void SlideOutput::screenRemoved(QScreen* screen) {
-  // Hidden at once: left alone, the window would be moved onto a remaining display, over the
-  // operator's window.
-  if (output_ && output_->screen() == screen) hideOutput();
+  // Hidden at once: left alone, a window would be moved onto a remaining display, over the
+  // operator's window. With other outputs still shown, their state follows the placement.
+  QList<QWindow*> onIt;
+  std::copy_if(outputs_.begin(), outputs_.end(), std::back_inserter(onIt),
+               [screen](QWindow* window) { return window->screen() == screen; });
+  hideWindows(onIt);
+  if (windows().isEmpty()) hideOutput();
   emit choicesChanged();
   schedulePlacement();
 }
@@ -130,43 +154,98 @@ void SlideOutput::place() {
   placement_.stop();
   if (!operator_ || !operator_->isVisible()) return hideOutput();
   const QList<QScreen*> screens = QGuiApplication::screens();
-  const qsizetype target =
-      outputDisplayIndex(connectedDisplays(), screens.indexOf(operator_->screen()), choice_);
-  if (target < 0) return hideOutput();
-  showOn(screens[target]);
+  QList<QScreen*> targets;
+  for (qsizetype index :
+       outputDisplayIndices(connectedDisplays(), screens.indexOf(operator_->screen()), choice_)) {
+    targets.append(screens[index]);
+  }
+  if (targets.isEmpty()) return hideOutput();
+  showOn(targets);
 }
 
-void SlideOutput::showOn(QScreen* screen) {
-  if (!output_) {
-    output_ = makeWindow_();
-    if (!output_) return setState(QString(), withBlack(QStringLiteral("Output not available")));
-    output_->setCursor(Qt::BlankCursor);
+void SlideOutput::showOn(const QList<QScreen*>& screens) {
+  const QList<QWindow*> windows = windowsFor(screens);
+  if (windows.isEmpty()) {
+    hideWindows(outputs_);
+    return setState({}, withBlack(QStringLiteral("Output not available")));
   }
-  const bool placed = output_->isVisible() && output_->screen() == screen &&
-                      output_->geometry() == screen->geometry();
-  if (!placed) {
-    if (output_->isVisible() && output_->screen() != screen) output_->hide();
-    // A frameless window goes full screen on the display it is on: on that display's area.
-    output_->setScreen(screen);
-    output_->setGeometry(screen->geometry());
-    // showFullScreen() without its activation request: the output never takes the focus.
-    output_->setWindowStates(Qt::WindowFullScreen);
-    output_->setVisible(true);
+  QStringList names;
+  QStringList labels;
+  for (qsizetype i = 0; i < screens.size(); ++i) {
+    const QString label = displayLabel({screens[i]->name(), screens[i]->geometry()});
+    if (placeOn(windows[i], screens[i])) qCInfo(lcOutput).noquote() << "output on" << label;
+    names.append(screens[i]->name());
+    labels.append(label);
   }
-  const QString label = displayLabel({screen->name(), screen->geometry()});
-  if (!placed) qCInfo(lcOutput).noquote() << "output on" << label;
-  const QSize size = screen->geometry().size();
+  const QSize size = screens.first()->geometry().size();
   if (!size.isEmpty()) emit hallAspectChanged(double(size.width()) / size.height());
+  setState(names, liveState(labels));
+}
+
+QString SlideOutput::liveState(const QStringList& labels) const {
   const QString showing = blackedOut_ ? QStringLiteral("black") : QStringLiteral("live");
-  setState(screen->name(), QStringLiteral("Output %1 on %2").arg(showing, label));
+  const QString where =
+      labels.size() == 1
+          ? labels.first()
+          : QStringLiteral("%1 displays: %2").arg(labels.size()).arg(labels.join(", "));
+  return QStringLiteral("Output %1 on %2").arg(showing, where);
+}
+
+QList<QWindow*> SlideOutput::windowsFor(const QList<QScreen*>& screens) {
+  // A window stays on its display when that display still gets an output; the others are hidden
+  // or serve the displays left, and new ones are made for the rest.
+  QList<QWindow*> paired(screens.size(), nullptr);
+  QList<QWindow*> spare;
+  for (QWindow* window : outputs_) {
+    const qsizetype at = window->isVisible() ? screens.indexOf(window->screen()) : -1;
+    if (at >= 0 && !paired[at]) {
+      paired[at] = window;
+    } else {
+      spare.append(window);
+    }
+  }
+  for (QWindow*& window : paired) {
+    if (!window) window = spare.isEmpty() ? makeWindow() : spare.takeFirst();
+    if (!window) return {};
+  }
+  hideWindows(spare);
+  return paired;
+}
+
+QWindow* SlideOutput::makeWindow() {
+  QWindow* window = makeWindow_();
+  if (!window) return nullptr;
+  window->setCursor(Qt::BlankCursor);
+  outputs_.append(window);
+  return window;
+}
+
+bool SlideOutput::placeOn(QWindow* window, QScreen* screen) {
+  if (window->isVisible() && window->screen() == screen &&
+      window->geometry() == screen->geometry()) {
+    return false;
+  }
+  if (window->isVisible() && window->screen() != screen) window->hide();
+  // A frameless window goes full screen on the display it is on: on that display's area.
+  window->setScreen(screen);
+  window->setGeometry(screen->geometry());
+  // showFullScreen() without its activation request: the output never takes the focus.
+  window->setWindowStates(Qt::WindowFullScreen);
+  window->setVisible(true);
+  return true;
+}
+
+void SlideOutput::hideWindows(const QList<QWindow*>& windows) {
+  for (QWindow* window : windows) {
+    if (!window->isVisible()) continue;
+    window->hide();
+    qCInfo(lcOutput) << "output hidden";
+  }
 }
 
 void SlideOutput::hideOutput() {
-  if (output_ && output_->isVisible()) {
-    output_->hide();
-    qCInfo(lcOutput) << "output hidden";
-  }
-  setState(QString(), withBlack(reasonNotShown()));
+  hideWindows(outputs_);
+  setState({}, withBlack(reasonNotShown()));
 }
 
 void SlideOutput::operatorVisibilityChanged(bool visible) {
@@ -175,10 +254,9 @@ void SlideOutput::operatorVisibilityChanged(bool visible) {
   emit operatorWindowClosed();
 }
 
-void SlideOutput::setState(const QString& displayName, const QString& state) {
-  if (displayName == displayName_ && state == state_) return;
-  live_ = !displayName.isEmpty();
-  displayName_ = displayName;
+void SlideOutput::setState(const QStringList& liveOn, const QString& state) {
+  if (liveOn == liveOn_ && state == state_) return;
+  liveOn_ = liveOn;
   state_ = state;
   emit stateChanged();
 }
@@ -189,7 +267,9 @@ QString SlideOutput::withBlack(const QString& reason) const {
 
 QString SlideOutput::reasonNotShown() const {
   if (choice_ == kOutputOff) return QStringLiteral("Output off");
-  if (choice_ == kOutputAutomatic) return QStringLiteral("Output: no second display");
+  if (choice_ == kOutputAutomatic || choice_ == kOutputAllOthers) {
+    return QStringLiteral("Output: no second display");
+  }
   if (operator_ && operator_->screen() && operator_->screen()->name() == choice_) {
     return QStringLiteral("Output: %1 holds this window").arg(choice_);
   }

@@ -1,16 +1,18 @@
 #pragma once
 
 // The congregation's output: a full-screen window with the current slide on a display other
-// than the operator's. This folder owns that window, the choice of its display and following the
-// displays as they are connected, removed or changed while the app runs.
+// than the operator's, or one on each of the other displays. This folder owns those windows, the
+// choice of their displays and following the displays as they are connected, removed or changed
+// while the app runs.
 //
-// Blacked out, the window stays full screen on its display and draws black (the browser pages
-// show an empty slide), so the hall never sees the desktop behind it; the Off choice alone
-// closes the window.
+// Blacked out, the windows stay full screen on their displays and draw black (the browser pages
+// show an empty slide), so the hall never sees the desktop behind them; the Off choice alone
+// closes them.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantList>
 #include <functional>
@@ -26,24 +28,25 @@ class SlideOutput : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  // kOutputAutomatic, kOutputOff or the name of a display.
+  // kOutputAutomatic, kOutputAllOthers, kOutputOff or the name of a display.
   Q_PROPERTY(QString choice READ choice WRITE setChoice NOTIFY choiceChanged)
   Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
-  // The window is on a display, showing the slide or black.
+  // A window is on a display, showing the slide or black.
   Q_PROPERTY(bool live READ live NOTIFY stateChanged)
   // The hall sees black in place of the slide.
   Q_PROPERTY(bool blackedOut READ blackedOut WRITE setBlackedOut NOTIFY blackedOutChanged)
   // What the operator reads about the output: where it is live and whether black, or why it is
   // not live.
   Q_PROPERTY(QString state READ state NOTIFY stateChanged)
-  // The state in a word for the side bar: the display's name while the slide is live on it,
-  // "black" while blacked out, "off" while the choice is Off, else "".
+  // The state in a word for the side bar: the display's name while the slide is live on it ("2
+  // displays" on several), "black" while blacked out, "off" while the choice is Off, else "".
   Q_PROPERTY(QString shortState READ shortState NOTIFY stateChanged)
-  // The name of the display the output is live on, "" while it is not.
+  // The name of the display the output is live on ("PROJ and TV" on several), "" while it is
+  // not.
   Q_PROPERTY(QString displayName READ displayName NOTIFY stateChanged)
 
  public:
-  // Makes the output window, hidden; null when it cannot be made.
+  // Makes an output window, hidden; null when it cannot be made.
   using WindowFactory = std::function<QWindow*()>;
 
   explicit SlideOutput(WindowFactory makeWindow, QObject* parent = nullptr);
@@ -61,14 +64,14 @@ class SlideOutput : public QObject {
   QString choice() const { return choice_; }
   void setChoice(const QString& choice);
   QVariantList choices() const;
-  bool live() const { return live_; }
+  bool live() const { return !liveOn_.isEmpty(); }
   bool blackedOut() const { return blackedOut_; }
   void setBlackedOut(bool black);
   QString state() const { return state_; }
   QString shortState() const;
-  QString displayName() const { return displayName_; }
-  // The output window once made, else null.
-  QWindow* window() const { return output_; }
+  QString displayName() const;
+  // The shown output windows, in the order of their displays.
+  QList<QWindow*> windows() const;
 
   // Blacks the output out, or brings the slide back.
   Q_INVOKABLE void toggleBlackout();
@@ -79,7 +82,7 @@ class SlideOutput : public QObject {
   void stateChanged();
   void blackedOutChanged();
   void operatorWindowClosed();
-  // The output went onto a display of this width over height.
+  // The output went onto a display of this width over height (the first display on several).
   void hallAspectChanged(double aspect);
 
  private:
@@ -87,21 +90,28 @@ class SlideOutput : public QObject {
   void screenRemoved(QScreen* screen);
   void schedulePlacement();
   void place();
-  void showOn(QScreen* screen);
+  void showOn(const QList<QScreen*>& screens);
+  QList<QWindow*> windowsFor(const QList<QScreen*>& screens);
+  QWindow* makeWindow();
+  static bool placeOn(QWindow* window, QScreen* screen);
+  void hideWindows(const QList<QWindow*>& windows);
   void hideOutput();
   void operatorVisibilityChanged(bool visible);
-  void setState(const QString& displayName, const QString& state);
+  void setState(const QStringList& liveOn, const QString& state);
+  // "Output live on PROJ (1280 × 720)", or black, or on "2 displays: " and their labels.
+  QString liveState(const QStringList& labels) const;
   // reason, and ", black" after it while blacked out.
   QString withBlack(const QString& reason) const;
   QString reasonNotShown() const;
 
   WindowFactory makeWindow_;
   QPointer<QWindow> operator_;
-  QWindow* output_ = nullptr;
+  // Every output window made: shown, or hidden until a display needs it.
+  QList<QWindow*> outputs_;
   QTimer placement_;
   QString choice_ = kOutputAutomatic;
-  bool live_ = false;
   bool blackedOut_ = false;
-  QString displayName_;
+  // The names of the displays the output is live on, in their order.
+  QStringList liveOn_;
   QString state_;
 };

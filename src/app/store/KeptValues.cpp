@@ -235,8 +235,8 @@ QList<Value> lastReading(LastReading* last) {
           value("reading.quit", Flag{}, last, &LastReading::quitMark, &LastReading::setQuitMark)};
 }
 
-// ---- the output display: Automatic, Off or a display by its name, which need not be connected
-// now (the output goes there when it is).
+// ---- the output display: Automatic, All other displays, Off or a display by its name, which
+// need not be connected now (the output goes there when it is).
 
 // Longer than any display name a system gives.
 constexpr qsizetype kDisplayNameLimit = 256;
