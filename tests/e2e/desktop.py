@@ -190,11 +190,18 @@ class Desktop:
         return window
 
     def window_state(self, title):
-        """(x, y, width, height, mapped) of the app's window of that title; None when it has none."""
+        """(x, y, width, height, mapped) of the app's last window of that title; None when it has
+        none."""
+        states = self.window_states(title)
+        return states[-1] if states else None
+
+    def window_states(self, title):
+        """(x, y, width, height, mapped) of each of the app's windows of that title."""
         ids = self.xdotool("search", "--all", "--pid", self.app.pid, "--name", "^%s$" % title).split()
-        if not ids:
-            return None
-        info = subprocess.run(["xwininfo", "-id", ids[-1]], env=self.env, capture_output=True,
+        return [self.window_state_of(window) for window in ids]
+
+    def window_state_of(self, window):
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True,
                               text=True, timeout=10).stdout
         number = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
         return (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),

@@ -8,8 +8,9 @@ screen on the projector's monitor and shows what the slide pane shows while the 
 lines, puts up an announcement, a composition and the blank slide, changes the theme, switches the
 workspace and opens the settings. The projector unplugged takes the output away without covering
 the operator's window; plugged back, the output returns. Ctrl+O blacks it out where it is, and
-brings the slide back. Closing the operator's window as a user would asks first while the output
-is live: Escape keeps the app, Enter ends it, output included.
+brings the slide back. A TV plugged in beside the projector, with "All other displays" chosen,
+shows the same slide as the projector. Closing the operator's window as a user would asks first
+while the output is live: Escape keeps the app, Enter ends it, output included.
 """
 
 import subprocess
@@ -21,7 +22,11 @@ from walkthrough import Walk
 
 OPERATOR = ("OPERATOR", "1280x800+0+0")
 PROJECTOR = ("PROJ", "1280x720+1280+0")
+# Plugged in late: the X screen is made wide enough for it from the start.
+TV = ("TV", "1280x720+2560+0")
 OUTPUT = "Tarvik Output"
+ON_PROJECTOR = (1280, 0, 1280, 720, True)
+ON_TV = (2560, 0, 1280, 720, True)
 
 
 class OutputWalk(Walk):
@@ -46,7 +51,7 @@ class OutputWalk(Walk):
         self.desk.screenshot("%02d-%s" % (self.steps, step))
 
     def output_on_projector(self):
-        wait_until(lambda: self.desk.window_state(OUTPUT) == (1280, 0, 1280, 720, True), 10,
+        wait_until(lambda: ON_PROJECTOR in self.desk.window_states(OUTPUT), 10,
                    "the output full screen on the projector")
 
     def operator_frame(self):
@@ -65,11 +70,48 @@ class OutputWalk(Walk):
                    "the operator's window and its frame inside the monitor, not %s"
                    % (self.operator_frame(),))
 
+    def monitor(self, geometry, measure):
+        """ImageMagick's measure (a -format text) of the screen's pixels in geometry."""
+        return subprocess.run(["import", "-window", "root", "-crop", geometry, "-format", measure,
+                               "info:-"], env=self.desk.env, capture_output=True, text=True,
+                              timeout=30).stdout.strip()
+
     def projector_black(self):
-        out = subprocess.run(["import", "-window", "root", "-crop", "1280x720+1280+0", "-format",
-                              "%[fx:maxima.r+maxima.g+maxima.b]", "info:-"], env=self.desk.env,
-                             capture_output=True, text=True, timeout=30).stdout
-        return out.strip() == "0"
+        return self.monitor(PROJECTOR[1], "%[fx:maxima.r+maxima.g+maxima.b]") == "0"
+
+    def choose_output(self, title):
+        """Chooses the Output display entry of that title in the settings, from its open list."""
+        self.click(role=self.roles.ROLE_PUSH_BUTTON, name="Settings")
+        dialog = self.screen.find(self.app, role=self.roles.ROLE_DIALOG, name="Settings")
+        sections = self.screen.find(dialog, role=self.roles.ROLE_LIST,
+                                    name="Settings sections list")
+        self.desk.xdotool("mousemove", *(int(n) for n in self.screen.centre(sections)))
+
+        def scrolled_to_it():
+            found = self.screen.find_all(dialog, role=self.roles.ROLE_COMBO_BOX,
+                                         prefix="Output display: ")
+            if not found:
+                self.desk.xdotool("click", "--repeat", "5", "5")  # the wheel, down
+            return found[0] if found else None
+        box = wait_until(scrolled_to_it, 20, "the Output display drop-down")
+        box.queryAction().doAction(0)  # its one action, SetFocus; Space opens it
+        self.key("space")
+        self.click(role=self.roles.ROLE_LIST_ITEM, name=title)
+        self.screen.find(dialog, role=self.roles.ROLE_COMBO_BOX, name="Output display: " + title)
+        self.click(dialog, role=self.roles.ROLE_PUSH_BUTTON, name="Close settings")
+
+    def all_other_displays(self):
+        """A TV plugged in and "All other displays" chosen: the projector and the TV each show the
+        slide full screen, pixel for pixel the same, and nothing covers the operator's monitor."""
+        self.desk.add_monitor(*TV)
+        self.choose_output("All other displays")
+        shown = lambda: [state for state in self.desk.window_states(OUTPUT) if state[4]]
+        wait_until(lambda: sorted(shown()) == [ON_PROJECTOR, ON_TV], 10,
+                   "one output on the projector and one on the TV, and no other")
+        slide = lambda geometry: self.monitor(geometry, "%# %k").split()
+        wait_until(lambda: slide(PROJECTOR[1]) == slide(TV[1]) and
+                   int(slide(TV[1])[1]) >= 16, 10, "the TV to show the projector's slide")
+        self.output_matches("all-other-displays")
 
     def blackout_and_back(self):
         self.key("ctrl+o")
@@ -133,6 +175,7 @@ def output_walk(desk):
     steps.output_matches("projector-back")
 
     steps.blackout_and_back()
+    steps.all_other_displays()
     steps.key("ctrl+3")
     steps.output_matches("blank")
 
@@ -149,5 +192,5 @@ def output_walk(desk):
 
 
 if __name__ == "__main__":
-    sys.exit(session.run(output_walk, window_manager=True, ends_app=True, screen="2560x800",
+    sys.exit(session.run(output_walk, window_manager=True, ends_app=True, screen="3840x800",
                          monitors=(OPERATOR, PROJECTOR)))
