@@ -143,6 +143,9 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: sections
+            // The few sections all stay made, however far they are scrolled off: the tabs, the
+            // keyboard's walk and screen readers reach each control.
+            cacheBuffer: 10000
             onContentHeightChanged: leftColumn.showOpenedSection()
             onMovementStarted: leftColumn.openedSection = -1
             // The keyboard's walk scrolls the sections to each control it reaches.

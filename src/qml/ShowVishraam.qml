@@ -38,8 +38,9 @@ Item {
                 width: parent.width
                 label: "Vishraam Source"
                 options: Preferences.vishraamSourceList
+                titles: Preferences.vishraamSourceTitles
                 current: Preferences.chosenVishraamSource
-                hint: "STTM 2"
+                hint: "Shabad OS"
                 onChosen: option => Preferences.chooseVishraamSource(option)
             }
         }

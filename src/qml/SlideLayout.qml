@@ -1,8 +1,8 @@
 import QtQuick
 import Tarvik
 
-// The slide layout section: font size sliders, next line, left alignment, where the rows sit
-// and the safe area kept clear around them, the vishraam block and the auto play block.
+// The slide layout section: font size sliders, next line, left alignment, larivaar, where the
+// rows sit and the safe area kept clear around them, the vishraam block and the auto play block.
 Column {
     id: slideLayout
 
@@ -47,6 +47,23 @@ Column {
         label: "Left-Align"
         checked: SlideLook.textAlignLeft
         onToggled: on => SlideLook.setTextAlignLeft(on)
+    }
+
+    SettingSwitch {
+        width: slideLayout.width
+        label: "Larivaar"
+        note: "(words joined)"
+        checked: SlideLook.larivaar
+        onToggled: on => SlideLook.setLarivaar(on)
+    }
+
+    SettingSwitch {
+        width: slideLayout.width
+        visible: SlideLook.larivaar
+        label: "Larivaar Assist"
+        note: "(every other word coloured)"
+        checked: SlideLook.larivaarAssist
+        onToggled: on => SlideLook.setLarivaarAssist(on)
     }
 
     SettingDropdown {

@@ -52,6 +52,31 @@ Item {
             picture: view.background
         }
 
+        // Soft bands behind the words before a pause, under the rows.
+        Repeater {
+            model: view.layout.bands
+
+            Rectangle {
+                id: band
+
+                required property var modelData
+
+                x: modelData.x * view.unit
+                y: modelData.y * view.unit
+                width: modelData.width * view.unit
+                height: modelData.height * view.unit
+                radius: height / 3
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 0.3; color: band.modelData.colour }
+                    GradientStop { position: 0.7; color: band.modelData.colour }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+                Accessible.ignored: true
+            }
+        }
+
         Repeater {
             model: view.layout.rows
 
@@ -64,7 +89,9 @@ Item {
                 x: view.layout.safe.x * view.unit
                 y: modelData.top * view.unit
                 width: view.layout.safe.width * view.unit
-                text: modelData.lines.join("\n")
+                // Coloured words (the pauses, the larivaar assist) come as styled text.
+                text: modelData.styled !== "" ? modelData.styled : modelData.lines.join("\n")
+                textFormat: modelData.styled !== "" ? Text.StyledText : Text.PlainText
                 color: modelData.colour
                 font.family: modelData.family
                 font.weight: modelData.weight

@@ -138,6 +138,20 @@ class CurrentSlideTest : public QObject {
            })
         << Step([](Desk& d) { d.open(9); })
         << QVariantMap{{"translation", "English 9"}, {"punjabi", "ਟੀਕਾ 9"}} << 1;
+    QTest::newRow("pauses shown as coloured words")
+        << on8 << Step([](Desk& d) { d.preferences.setVishraamsShown(true); })
+        << QVariantMap{{"gurbaniPauses", "0;"}, {"pauseStyle", int(SlideSnapshot::ColouredWord)}}
+        << 1;
+    QTest::newRow("pauses shown as bands") << on8 << Step([](Desk& d) {
+      d.preferences.setVishraamsShown(true);
+      d.preferences.chooseVishraamOption("Gradient BackGround");
+    }) << QVariantMap{{"pauseStyle", int(SlideSnapshot::GradientBand)}}
+                                           << 2;
+    QTest::newRow("larivaar with its assist") << on8 << Step([](Desk& d) {
+      d.look.setLarivaar(true);
+      d.look.setLarivaarAssist(true);
+    }) << QVariantMap{{"larivaar", true}, {"larivaarAssist", true}, {"pauseStyle", 0}}
+                                              << 2;
     QTest::newRow("colours") << on8 << nothing
                              << QVariantMap{{"gurbaniColour", QColor(0x22, 0x53, 0x98)},
                                             {"nextLineColour", QColor(0x22, 0x53, 0x98, 153)},

@@ -256,6 +256,79 @@ class SlideLayoutTest : public QObject {
     QVERIFY(qAbs(blockTop(laid) - laid.safe.top() - (laid.safe.bottom() - blockBottom(laid))) < 1);
   }
 
+  // The pauses mark the word before them, by their kind, as the option says; the Gurmukhi text
+  // itself stays as it is.
+  void pausesMarkTheirWord_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("not shown") << int(SlideSnapshot::NoPauses) << false << 0;
+    QTest::newRow("coloured word") << int(SlideSnapshot::ColouredWord) << true << 0;
+    QTest::newRow("gradient band") << int(SlideSnapshot::GradientBand) << false << 3;
+  }
+  void pausesMarkTheirWord() {
+    QFETCH(int, style);
+    QFETCH(bool, coloured);
+    QFETCH(int, bands);
+    const QString gurbani = QStringLiteral("ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥");
+    SlideSnapshot slide = lineSlide(gurbani, "", "", "", "");
+    slide.gurbaniPauses = QStringLiteral("1. 4; 6, 99; bad");
+    slide.pauseStyle = style;
+    const LaidOutSlide laid = layOutSlide(slide, frameOf(16.0 / 9));
+    const LaidOutRow& row = laid.rows.first();
+    QCOMPARE(row.text, gurbani);
+    QCOMPARE(row.lines.join(' '), gurbani);
+    QCOMPARE(row.styled.isEmpty(), !coloured);
+    if (coloured) {
+      for (const auto& [word, kind] :
+           {std::pair{"ਮਾਗਹਿ", VishraamKind::Light}, std::pair{"ਤੇ", VishraamKind::Main},
+            std::pair{"ਸੋਈ", VishraamKind::Medium}}) {
+        const QString marked =
+            QStringLiteral("<font color=\"%1\">%2</font>").arg(pauseColour(kind).name(), word);
+        QVERIFY2(row.styled.contains(marked), qPrintable(row.styled));
+      }
+      QCOMPARE(row.styled.count(QStringLiteral("<font")), 3);
+    }
+    QCOMPARE(row.bands.size(), bands);
+    for (const WordBand& band : row.bands) {
+      QVERIFY(laid.safe.contains(band.box.center()));
+      QVERIFY(band.box.top() >= row.top - 0.5 && band.box.bottom() <= row.top + row.height() + 0.5);
+    }
+  }
+
+  // Larivaar joins the words of the Gurmukhi lines (a line ending stays set off) and still breaks
+  // only between words; the assist colours every other word.
+  void larivaarJoinsWordsAndBreaksBetweenThem_data() {
+    QTest::addColumn<double>("aspect");
+    QTest::addColumn<double>("size");
+    QTest::newRow("16:9") << 16.0 / 9 << 28.0;
+    QTest::newRow("4:3, large: several lines") << 4.0 / 3 << 60.0;
+  }
+  void larivaarJoinsWordsAndBreaksBetweenThem() {
+    QFETCH(double, aspect);
+    QFETCH(double, size);
+    SlideSnapshot slide = lineSlide(kLongGurbani, "", "", "", "");
+    slide.gurbaniSize = size;
+    slide.larivaar = true;
+    slide.larivaarAssist = true;
+    const LaidOutSlide laid = layOutSlide(slide, frameOf(aspect));
+    const LaidOutRow& row = laid.rows.first();
+    const RowWords words(kLongGurbani, true);
+    QCOMPARE(row.lines.join(QString()), words.text(0, words.words.size()));
+    QVERIFY(row.lines.join(QString()).endsWith(QStringLiteral("ਕਰਾਇਆ ॥੪੦॥੧॥")));
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < row.lines.size(); ++i) {
+      QCOMPARE(row.spans[i].first, next);
+      QCOMPARE(row.lines[i], words.text(row.spans[i].first, row.spans[i].count));
+      next += row.spans[i].count;
+    }
+    QCOMPARE(next, words.words.size());
+    QVERIFY(row.styled.contains(
+        QStringLiteral("<font color=\"%1\">ਹਰਿ</font>").arg(slide.textColour.name())));
+    QVERIFY(!row.styled.contains(QStringLiteral(">ਇਸੁ</font>")));
+    verifyInsideSafeArea(laid);
+  }
+
   // Rows too big even at the legible floor are left out from the bottom; the Gurbani line stays.
   void rowsLeftOutFromTheBottom() {
     SlideSnapshot slide = longestSlide();

@@ -32,28 +32,29 @@ class SlideSettingsTest : public QObject {
                               {"textAlignLeft", false},
                               {"backgroundImage", "assets/images/white.jpg"}});
     const Preferences preferences;
-    checkFields(preferences,
-                {{"autoPlayDelay", 10.0},
-                 {"vishraamPanelHeight", 50.0},
-                 {"autoPlayPanelHeight", 50.0},
-                 {"vishraamPanelOpen", false},
-                 {"autoPlayPanelOpen", false},
-                 {"baniLengthList", QStringList{"Short", "Medium", "Long", "Extra Long"}},
-                 {"vishraamOptionList",
-                  QStringList{"Gradient Background", "Colored Word", "Gradient BackGround"}},
-                 {"languageList", QStringList{"English", "Spanish", "French", "Gujarati", "Arabic",
-                                              "Odia", "Telugu"}},
-                 // Nothing is marked before the data tells which translations it holds.
-                 {"languageTitles", QStringList{"English", "Spanish", "French", "Gujarati",
-                                                "Arabic", "Odia", "Telugu"}},
-                 {"translationField", "english"},
-                 {"transliterationList", QStringList{"English", "Devnagari", "Shahmukhi"}},
-                 {"vishraamSourceList", QStringList{"STTM 2", "iGurbani", "bani DB Living"}},
-                 {"chosenTransliteration", kNull},
-                 {"chosenBaniLength", kNull},
-                 {"chosenVishraamOption", kNull},
-                 {"chosenVishraamSource", kNull},
-                 {"chosenLanguage", kNull}});
+    checkFields(
+        preferences,
+        {{"autoPlayDelay", 10.0},
+         {"vishraamPanelHeight", 50.0},
+         {"autoPlayPanelHeight", 50.0},
+         {"vishraamPanelOpen", false},
+         {"autoPlayPanelOpen", false},
+         {"baniLengthList", QStringList{"Short", "Medium", "Long", "Extra Long"}},
+         {"vishraamOptionList",
+          QStringList{"Gradient Background", "Colored Word", "Gradient BackGround"}},
+         {"languageList",
+          QStringList{"English", "Spanish", "French", "Gujarati", "Arabic", "Odia", "Telugu"}},
+         // Nothing is marked before the data tells which translations it holds.
+         {"languageTitles",
+          QStringList{"English", "Spanish", "French", "Gujarati", "Arabic", "Odia", "Telugu"}},
+         {"translationField", "english"},
+         {"transliterationList", QStringList{"English", "Devnagari", "Shahmukhi"}},
+         {"vishraamSourceList", QStringList{"Shabad OS", "STTM 2", "iGurbani", "bani DB Living"}},
+         {"chosenTransliteration", kNull},
+         {"chosenBaniLength", kNull},
+         {"chosenVishraamOption", kNull},
+         {"chosenVishraamSource", kNull},
+         {"chosenLanguage", kNull}});
     for (const char* flag :
          {"autoPlayOn", "vishraamsShown", "collectStatistics", "quickToolsSwitch",
           "shortcutTraySwitch", "liveFeedFiles", "limitChangelog"}) {
@@ -215,15 +216,23 @@ class SlideSettingsTest : public QObject {
       m.chooseTransliteration("Devnagari");
       m.chooseBaniLength("Long");
       m.chooseVishraamOption("Colored Word");
-      m.chooseVishraamSource("iGurbani");
+      m.chooseVishraamSource("Shabad OS");
       m.chooseLanguage("French");
     })
                              << QVariantMap{{"chosenTransliteration", "Devnagari"},
                                             {"chosenBaniLength", "Long"},
                                             {"chosenVishraamOption", "Colored Word"},
-                                            {"chosenVishraamSource", "iGurbani"},
+                                            {"chosenVishraamSource", "Shabad OS"},
                                             {"chosenLanguage", "French"}}
                              << 5;
+    // The data holds one source's pauses: another stays unchosen, and the drop-down is told.
+    QTest::newRow("a vishraam source not in the data")
+        << Op([](auto& m) { m.chooseVishraamSource("iGurbani"); })
+        << QVariantMap{{"chosenVishraamSource", QVariant::fromValue(nullptr)},
+                       {"vishraamSourceTitles", QStringList{"Shabad OS", "STTM 2 (not in the data)",
+                                                            "iGurbani (not in the data)",
+                                                            "bani DB Living (not in the data)"}}}
+        << 1;
     QTest::newRow("selectSettingsSection outside the list")
         << Op([](auto& m) { m.selectSettingsSection(3); }) << QVariantMap{} << 0;
   }

@@ -114,6 +114,8 @@ void changeEverything(Run& run, const QString& image) {
   m.look->setTextAlignLeft(true);
   m.look->setSafeAreaPercent(8);
   m.look->setBlockPlacement(SlideLook::kPlaceLowerThird);
+  m.look->setLarivaar(true);
+  m.look->setLarivaarAssist(true);
   actions.chooseBackground(image);
   m.preferences->chooseBaniLength("Long");
   m.preferences->chooseLanguage("French");
@@ -122,7 +124,7 @@ void changeEverything(Run& run, const QString& image) {
   m.preferences->chooseTeekaTranslator("Fareedkot Teeka");
   actions.setShowVishraams(true);
   m.preferences->chooseVishraamOption("Gradient BackGround");
-  m.preferences->chooseVishraamSource("iGurbani");
+  m.preferences->chooseVishraamSource("Shabad OS");
   actions.setAutoPlay(true, 800);
   m.preferences->setAutoPlayDelay(12.7);
   actions.setQuickTools(true);
@@ -304,7 +306,8 @@ class SettingsStoreTest : public QObject {
     QTest::newRow("not a choice") << QJsonObject{{"settings.translationLanguage", "Klingon"},
                                                  {"vishraam.source", "iGurbani"}}
                                   << QStringList{"settings.translationLanguage"}
-                                  << QJsonObject{{"vishraam.source", "iGurbani"}};
+                                  // A source the data does not hold: none chosen.
+                                  << QJsonObject{};
     QTest::newRow("not whole") << QJsonObject{{"workspace.panelTab", 2.5}, {"search.language", 0}}
                                << QStringList{"workspace.panelTab"}
                                << QJsonObject{{"search.language", 0}};

@@ -24,6 +24,7 @@ inline LineRef fixtureLine(int id) {
   if (id == 8) {
     line.spanish = "Español " + n;
     line.english_manmohan = "Manmohan " + n;
+    line.vishraams = "0;";
     line.punjabi_fareedkot = "ਫਰੀਦਕੋਟ " + n;
   }
   line.punjabi = "ਟੀਕਾ " + n;

@@ -163,7 +163,25 @@ void Preferences::chooseTeekaTranslator(const QString& name) {
 }
 
 QStringList Preferences::vishraamSourceList() const {
-  return {"STTM 2", "iGurbani", "bani DB Living"};
+  return {kDataVishraamSource, "STTM 2", "iGurbani", "bani DB Living"};
+}
+
+QStringList Preferences::vishraamSourceTitles() const {
+  QStringList titles;
+  for (const QString& source : vishraamSourceList()) {
+    titles.append(source == kDataVishraamSource ? source
+                                                : source + QStringLiteral(" (not in the data)"));
+  }
+  return titles;
+}
+
+void Preferences::chooseVishraamSource(const QString& value) {
+  // The data holds one source's pauses: another cannot be shown.
+  if (value != kDataVishraamSource) {
+    emit changed();
+    return;
+  }
+  store(chosenVishraamSource_, value);
 }
 
 void Preferences::setVishraamPanel(bool open, double height) {

@@ -23,6 +23,9 @@ class Preferences : public QObject {
   Q_PROPERTY(QStringList languageTitles READ languageTitles NOTIFY changed)
   Q_PROPERTY(QStringList transliterationList READ transliterationList CONSTANT)
   Q_PROPERTY(QStringList vishraamSourceList READ vishraamSourceList CONSTANT)
+  // The entries of the vishraam source drop-down: the data's source, and the others marked
+  // "<source> (not in the data)".
+  Q_PROPERTY(QStringList vishraamSourceTitles READ vishraamSourceTitles CONSTANT)
   Q_PROPERTY(QVariantList settingsSectionList READ settingsSectionList NOTIFY changed)
   Q_PROPERTY(bool autoPlayOn READ autoPlayOn NOTIFY changed)
   Q_PROPERTY(bool vishraamsShown READ vishraamsShown NOTIFY changed)
@@ -65,6 +68,9 @@ class Preferences : public QObject {
   QStringList languageTitles() const;
   QStringList transliterationList() const;
   QStringList vishraamSourceList() const;
+  QStringList vishraamSourceTitles() const;
+  // The source of the pauses the data holds.
+  static inline const QString kDataVishraamSource = QStringLiteral("Shabad OS");
   QVariantList settingsSectionList() const { return settingsSectionList_; }
   bool autoPlayOn() const { return autoPlayOn_; }
   bool vishraamsShown() const { return vishraamsShown_; }
@@ -114,9 +120,8 @@ class Preferences : public QObject {
   Q_INVOKABLE void chooseVishraamOption(const QString& value) {
     store(chosenVishraamOption_, value);
   }
-  Q_INVOKABLE void chooseVishraamSource(const QString& value) {
-    store(chosenVishraamSource_, value);
-  }
+  // Only the data's source can be chosen: another is refused, as a language without text is.
+  Q_INVOKABLE void chooseVishraamSource(const QString& value);
   // A language of languageList that the data has no text for is refused: the choice stays and
   // the listeners are told, so that the drop-down shows it again.
   Q_INVOKABLE void chooseLanguage(const QString& value);

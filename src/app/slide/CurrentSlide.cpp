@@ -20,6 +20,8 @@ const QColor kNextLineColour(0x22, 0x53, 0x98, 153);
 // The settings preview's sample: a line, its teeka, transliteration and next line, and its
 // translation in each language, by the field of a line record that holds that language.
 const QString kSampleGurbani = QStringLiteral("ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥");
+// Its main pause, after ਤੇ.
+const QString kSampleGurbaniPauses = QStringLiteral("4;");
 const QString kSamplePunjabi =
     QStringLiteral("ਪ੍ਰਭੂ ਦੇ ਦਾਸ ਆਪਣੇ ਪ੍ਰਭੂ ਪਾਸੋਂ ਜੋ ਕੁਝ ਮੰਗਦੇ ਹਨ ਉਹ ਉਹੀ ਕੁਝ ਉਹਨਾਂ ਨੂੰ ਦੇਂਦਾ ਹੈ।");
 // The sample's transliteration by the field that holds each script.
@@ -55,6 +57,16 @@ QString textOf(const LineRef& line, const QString& field) {
   if (index < 0) return QString();
   const QVariant value = meta.property(index).readOnGadget(&line);
   return value.isNull() ? QString() : value.toString();
+}
+
+// How the slide marks the pauses: not at all while they are not shown; "Gradient Background"
+// (either spelling) as a band, any other choice (none: "Colored Word") as a coloured word.
+int pauseStyleOf(const Preferences& preferences) {
+  if (!preferences.vishraamsShown()) return SlideSnapshot::NoPauses;
+  const QString option = preferences.chosenVishraamOption().toString();
+  return option.startsWith(QLatin1String("Gradient"), Qt::CaseInsensitive)
+             ? SlideSnapshot::GradientBand
+             : SlideSnapshot::ColouredWord;
 }
 
 // The first of the fields that holds text in line, "" when none does.
@@ -179,7 +191,10 @@ SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
       translationField == QLatin1String("english") ? slide.english : textOf(line, translationField);
   slide.punjabi = firstTextOf(line, m_.preferences->teekaFields());
   slide.roman = textOf(line, m_.preferences->transliterationField());
-  slide.nextLine = textOf(lines.value(1, lines.first()).value<LineRef>(), QStringLiteral("name"));
+  const auto next = lines.value(1, lines.first()).value<LineRef>();
+  slide.nextLine = textOf(next, QStringLiteral("name"));
+  slide.gurbaniPauses = textOf(line, QStringLiteral("vishraams"));
+  slide.nextLinePauses = textOf(next, QStringLiteral("vishraams"));
   slide.translationVisible = m_.slide->translationVisible() && !slide.translation.isEmpty();
   slide.englishVisible = m_.slide->translationVisible() && !slide.english.isEmpty();
   slide.punjabiVisible = m_.slide->punjabiVisible();
@@ -191,6 +206,7 @@ SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
 SlideSnapshot CurrentSlide::buildSample() const {
   SlideSnapshot slide = withLook(SlideSnapshot::Kind::Line);
   slide.gurbani = kSampleGurbani;
+  slide.gurbaniPauses = kSampleGurbaniPauses;
   slide.translation = sampleTranslation(m_.preferences->translationField());
   slide.punjabi = kSamplePunjabi;
   slide.roman = sampleTransliteration(m_.preferences->transliterationField());
@@ -217,5 +233,8 @@ SlideSnapshot CurrentSlide::withLook(SlideSnapshot::Kind kind) const {
   slide.nextLineColour = kNextLineColour;
   slide.textColour = Qt::black;
   slide.background = m_.look->backgroundImage();
+  slide.pauseStyle = pauseStyleOf(*m_.preferences);
+  slide.larivaar = m_.look->larivaar();
+  slide.larivaarAssist = m_.look->larivaarAssist();
   return slide;
 }

@@ -28,6 +28,9 @@ struct RowSpec {
   double size = 0;
   QColor colour;
   double gapShare = kRowGap;
+  // The Gurmukhi lines' words joined (larivaar) and marked.
+  bool joined = false;
+  WordMarks marks;
 };
 
 // A trial of the rows at one factor: their lines and places from the top of the block.
@@ -36,16 +39,6 @@ struct Arrangement {
   double height = 0;
   bool fitsWidth = true;
 };
-
-bool isLineEndingCharacter(QChar c) {
-  const char16_t u = c.unicode();
-  return u == u'॥' || u == u'।' || u == u'|' || c.isDigit();
-}
-
-// A token made only of dandas, bars and digits: ॥, ॥੪੦॥੧॥, ||40||1||, |40|1|.
-bool isLineEnding(const QString& token) {
-  return !token.isEmpty() && std::all_of(token.cbegin(), token.cend(), isLineEndingCharacter);
-}
 
 QFont rowFont(const QString& family, int weight) {
   QFont font(family);
@@ -59,7 +52,18 @@ double layoutSize(double slideSize) {
 
 RowSpec row(const QString& name, const QString& text, const QFont& font, double size,
             const QColor& colour, double gapShare = kRowGap) {
-  return {name, text, font, size, colour, gapShare};
+  return {name, text, font, size, colour, gapShare, false, {}};
+}
+
+// A Gurmukhi line of the slide with its pauses marked as chosen, joined when larivaar.
+RowSpec gurmukhiLine(RowSpec spec, const QString& pauses, const SlideSnapshot& slide) {
+  spec.joined = slide.larivaar;
+  spec.marks.pauses = parseVishraams(pauses.toStdString());
+  spec.marks.colourPauses = slide.pauseStyle == SlideSnapshot::ColouredWord;
+  spec.marks.bandPauses = slide.pauseStyle == SlideSnapshot::GradientBand;
+  spec.marks.alternate = slide.larivaar && slide.larivaarAssist;
+  spec.marks.assistColour = slide.textColour;
+  return spec;
 }
 
 // The rows a line slide shows: those switched on that have text, top down.
@@ -69,7 +73,8 @@ QList<RowSpec> lineRows(const SlideSnapshot& slide, const QString& latinFamily) 
   const QFont latin = rowFont(latinFamily, 600);
   const double gurbaniSize = layoutSize(slide.gurbaniSize);
   QList<RowSpec> rows{
-      row("gurbani", slide.gurbani, gurmukhiBold, gurbaniSize, slide.gurbaniColour)};
+      gurmukhiLine(row("gurbani", slide.gurbani, gurmukhiBold, gurbaniSize, slide.gurbaniColour),
+                   slide.gurbaniPauses, slide)};
   if (slide.translationVisible) {
     rows.append(row("translation", slide.translation, latin, layoutSize(slide.translationSize),
                     slide.textColour));
@@ -82,8 +87,9 @@ QList<RowSpec> lineRows(const SlideSnapshot& slide, const QString& latinFamily) 
     rows.append(row("roman", slide.roman, latin, layoutSize(slide.romanSize), slide.textColour));
   }
   if (slide.nextLineVisible) {
-    rows.append(row("nextLine", slide.nextLine, gurmukhiBold, gurbaniSize * kNextLineShare,
-                    slide.nextLineColour, kNextLineGap));
+    rows.append(gurmukhiLine(row("nextLine", slide.nextLine, gurmukhiBold,
+                                 gurbaniSize * kNextLineShare, slide.nextLineColour, kNextLineGap),
+                             slide.nextLinePauses, slide));
   }
   rows.removeIf([](const RowSpec& spec) { return spec.text.trimmed().isEmpty(); });
   return rows;
@@ -101,11 +107,13 @@ Arrangement arrange(const QList<RowSpec>& specs, const QList<bool>& shows, doubl
   for (qsizetype i = 0; i < specs.size(); ++i) {
     if (!shows[i]) continue;
     const RowSpec& spec = specs[i];
-    LaidOutRow laid{spec.name, spec.text, {}, spec.font, 0, 0, spec.colour};
+    LaidOutRow laid{spec.name, spec.text, {}, spec.font, 0, 0, spec.colour, {}, {}, {}};
     const int pixelSize = qMax(1, qRound(spec.size * factor));
     laid.font.setPixelSize(pixelSize);
     const QFontMetricsF metrics(laid.font);
-    laid.lines = breakIntoLines(spec.text, laid.font, width);
+    const RowWords words(spec.text, spec.joined);
+    laid.spans = breakWords(words, metrics, width);
+    for (const LineSpan& span : laid.spans) laid.lines.append(words.text(span.first, span.count));
     laid.lineHeight = metrics.lineSpacing();
     if (!arrangement.rows.isEmpty()) arrangement.height += spec.gapShare * pixelSize;
     laid.top = arrangement.height;
@@ -158,6 +166,30 @@ double fitFixedSlide(const QList<RowSpec>& specs, const QList<bool>& shows, QSiz
   return largestFittingFactor(specs, shows, fill, kLegibleFloor, kFixedSlideGrowth);
 }
 
+// Colours and bands the marked words of the rows as laid out in safe.
+void markWords(QList<LaidOutRow>& rows, const QList<RowSpec>& specs, const QRectF& safe,
+               bool alignLeft) {
+  for (LaidOutRow& row : rows) {
+    const auto spec = std::find_if(specs.cbegin(), specs.cend(),
+                                   [&row](const RowSpec& s) { return s.name == row.name; });
+    const RowWords words(spec->text, spec->joined);
+    const QFontMetricsF metrics(row.font);
+    QStringList styled;
+    for (qsizetype i = 0; i < row.spans.size(); ++i) {
+      const QString line = styledLine(words, row.spans[i], spec->marks);
+      styled.append(line.isEmpty() ? row.lines[i].toHtmlEscaped() : line);
+      if (!line.isEmpty()) row.styled = QStringLiteral("marked");
+      const double lineWidth = metrics.horizontalAdvance(row.lines[i]);
+      const double left = alignLeft ? safe.left() : safe.left() + (safe.width() - lineWidth) / 2;
+      for (WordBand band : lineBands(words, row.spans[i], spec->marks, metrics, row.lineHeight)) {
+        band.box.translate(left, row.top + double(i) * row.lineHeight);
+        row.bands.append(band);
+      }
+    }
+    if (!row.styled.isEmpty()) row.styled = styled.join(QStringLiteral("<br>"));
+  }
+}
+
 double blockTop(const QRectF& safe, double blockHeight, BlockPlacement placement) {
   switch (placement) {
     case BlockPlacement::Top:
@@ -174,6 +206,7 @@ QVariantMap rowMap(const LaidOutRow& row) {
   return {{QStringLiteral("name"), row.name},
           {QStringLiteral("text"), row.text},
           {QStringLiteral("lines"), row.lines},
+          {QStringLiteral("styled"), row.styled},
           {QStringLiteral("family"), row.font.family()},
           {QStringLiteral("weight"), int(row.font.weight())},
           {QStringLiteral("pixelSize"), row.font.pixelSize()},
@@ -197,30 +230,32 @@ QVariantMap rectMap(const QRectF& rect) {
           {QStringLiteral("height"), rect.height()}};
 }
 
+QVariantMap bandMap(const WordBand& band) {
+  QVariantMap map = rectMap(band.box);
+  map.insert(QStringLiteral("colour"), band.colour);
+  return map;
+}
+
 }  // namespace
 
 QStringList unbreakableUnits(const QString& text) {
+  const RowWords words(text);
   QStringList units;
-  for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    if (!units.isEmpty() && isLineEnding(token)) {
-      units.last() += QLatin1Char(' ') + token;
+  for (qsizetype i = 0; i < words.words.size(); ++i) {
+    if (words.endings[i]) {
+      units.last() += QLatin1Char(' ') + words.words[i];
     } else {
-      units.append(token);
+      units.append(words.words[i]);
     }
   }
   return units;
 }
 
 QStringList breakIntoLines(const QString& text, const QFont& font, double width) {
-  const QFontMetricsF metrics(font);
+  const RowWords words(text);
   QStringList lines;
-  for (const QString& unit : unbreakableUnits(text)) {
-    const QString longer = lines.isEmpty() ? unit : lines.last() + QLatin1Char(' ') + unit;
-    if (!lines.isEmpty() && metrics.horizontalAdvance(longer) <= width) {
-      lines.last() = longer;
-    } else {
-      lines.append(unit);
-    }
+  for (const LineSpan& span : breakWords(words, QFontMetricsF(font), width)) {
+    lines.append(words.text(span.first, span.count));
   }
   return lines;
 }
@@ -249,20 +284,26 @@ LaidOutSlide layOutSlide(const SlideSnapshot& slide, const SlideFrame& frame) {
   const double top = blockTop(laid.safe, arrangement.height,
                               slide.announcing() ? BlockPlacement::Centre : frame.placement);
   for (LaidOutRow& row : arrangement.rows) row.top += top;
+  markWords(arrangement.rows, specs, laid.safe, laid.alignLeft);
   laid.rows = std::move(arrangement.rows);
   return laid;
 }
 
 QVariantMap LaidOutSlide::toMap() const {
   QVariantList rowMaps;
-  for (const LaidOutRow& row : rows) rowMaps.append(rowMap(row));
+  QVariantList bandMaps;
+  for (const LaidOutRow& row : rows) {
+    rowMaps.append(rowMap(row));
+    for (const WordBand& band : row.bands) bandMaps.append(bandMap(band));
+  }
   return {{QStringLiteral("width"), width},
           {QStringLiteral("height"), height},
           {QStringLiteral("safe"), rectMap(safe)},
           {QStringLiteral("factor"), factor},
           {QStringLiteral("rowsLeftOut"), rowsLeftOut},
           {QStringLiteral("alignLeft"), alignLeft},
-          {QStringLiteral("rows"), rowMaps}};
+          {QStringLiteral("rows"), rowMaps},
+          {QStringLiteral("bands"), bandMaps}};
 }
 
 QJsonObject LaidOutSlide::toJson() const {
@@ -275,5 +316,14 @@ QJsonObject LaidOutSlide::toJson() const {
     rowsJson.append(rowJson);
   }
   json.insert(QStringLiteral("rows"), rowsJson);
+  QJsonArray bandsJson;
+  for (const LaidOutRow& row : rows) {
+    for (const WordBand& band : row.bands) {
+      QJsonObject bandJson = QJsonObject::fromVariantMap(bandMap(band));
+      bandJson.insert(QStringLiteral("colour"), cssColour(band.colour));
+      bandsJson.append(bandJson);
+    }
+  }
+  json.insert(QStringLiteral("bands"), bandsJson);
   return json;
 }

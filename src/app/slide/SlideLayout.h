@@ -21,6 +21,7 @@
 #include <QVariantMap>
 
 #include "app/slide/SlideSnapshot.h"
+#include "app/slide/SlideWords.h"
 
 // Where the block of rows sits in the safe area.
 enum class BlockPlacement { Centre, Top, LowerThird };
@@ -56,6 +57,12 @@ struct LaidOutRow {
   double lineHeight = 0;
   double top = 0;
   QColor colour;
+  // The words each line holds.
+  QList<LineSpan> spans;
+  // The lines as styled text, joined by <br>, when some word is coloured; else "".
+  QString styled;
+  // Soft bands behind words, in slide units.
+  QList<WordBand> bands;
 
   double height() const { return lineHeight * double(lines.size()); }
   bool operator==(const LaidOutRow&) const = default;
@@ -73,8 +80,9 @@ struct LaidOutSlide {
   bool alignLeft = false;
 
   bool operator==(const LaidOutSlide&) const = default;
-  // For QML: width, height, safe {x, y, width, height}, factor, rowsLeftOut, alignLeft and rows,
-  // each {name, text, lines, family, weight, pixelSize, lineHeight, top, colour}.
+  // For QML: width, height, safe {x, y, width, height}, factor, rowsLeftOut, alignLeft, rows,
+  // each {name, text, lines, styled, family, weight, pixelSize, lineHeight, top, colour}, and
+  // bands, each {x, y, width, height, colour}.
   QVariantMap toMap() const;
   QJsonObject toJson() const;
 };

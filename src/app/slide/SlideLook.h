@@ -5,8 +5,8 @@
 #include <QtGlobal>
 
 // How the slide looks besides its sizes: the text alignment, the background image, whether the
-// slide's tools overlay is hidden, the safe area kept clear around the rows and where the block
-// of rows sits in it.
+// slide's tools overlay is hidden, the safe area kept clear around the rows, where the block of
+// rows sits in it, and larivaar.
 class SlideLook : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool toolsHidden READ toolsHidden NOTIFY changed)
@@ -16,6 +16,9 @@ class SlideLook : public QObject {
   Q_PROPERTY(int safeAreaPercent READ safeAreaPercent NOTIFY changed)
   // Where the block of rows sits: kPlaceCentre, kPlaceTop or kPlaceLowerThird.
   Q_PROPERTY(int blockPlacement READ blockPlacement NOTIFY changed)
+  // The Gurmukhi lines drawn larivaar (words joined), with the assist colouring every other word.
+  Q_PROPERTY(bool larivaar READ larivaar NOTIFY changed)
+  Q_PROPERTY(bool larivaarAssist READ larivaarAssist NOTIFY changed)
 
  public:
   static constexpr int kPlaceCentre = 0;
@@ -30,6 +33,8 @@ class SlideLook : public QObject {
   QString backgroundImage() const { return backgroundImage_; }
   int safeAreaPercent() const { return safeAreaPercent_; }
   int blockPlacement() const { return blockPlacement_; }
+  bool larivaar() const { return larivaar_; }
+  bool larivaarAssist() const { return larivaarAssist_; }
 
   Q_INVOKABLE void setToolsHidden(bool hidden) { store(toolsHidden_, hidden); }
   Q_INVOKABLE void setTextAlignLeft(bool left) { store(textAlignLeft_, left); }
@@ -37,6 +42,8 @@ class SlideLook : public QObject {
   Q_INVOKABLE void setSafeAreaPercent(int percent) {
     store(safeAreaPercent_, qBound(0, percent, kMaxSafeAreaPercent));
   }
+  Q_INVOKABLE void setLarivaar(bool on) { store(larivaar_, on); }
+  Q_INVOKABLE void setLarivaarAssist(bool on) { store(larivaarAssist_, on); }
   Q_INVOKABLE void setBlockPlacement(int placement) {
     store(blockPlacement_, qBound(kPlaceCentre, placement, kPlaceLowerThird));
   }
@@ -56,4 +63,6 @@ class SlideLook : public QObject {
   QString backgroundImage_ = QStringLiteral("assets/images/white.jpg");
   int safeAreaPercent_ = 5;
   int blockPlacement_ = kPlaceCentre;
+  bool larivaar_ = false;
+  bool larivaarAssist_ = false;
 };

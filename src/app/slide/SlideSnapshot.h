@@ -39,9 +39,16 @@ struct SlideSnapshot {
   Q_PROPERTY(QColor nextLineColour MEMBER nextLineColour)
   Q_PROPERTY(QColor textColour MEMBER textColour)
   Q_PROPERTY(QString background MEMBER background)
+  Q_PROPERTY(QString gurbaniPauses MEMBER gurbaniPauses)
+  Q_PROPERTY(QString nextLinePauses MEMBER nextLinePauses)
+  Q_PROPERTY(int pauseStyle MEMBER pauseStyle)
+  Q_PROPERTY(bool larivaar MEMBER larivaar)
+  Q_PROPERTY(bool larivaarAssist MEMBER larivaarAssist)
 
  public:
   enum class Kind { Blank, Announcement, Line };
+  // How the pauses of recitation are marked on the Gurmukhi lines.
+  enum PauseStyle { NoPauses, ColouredWord, GradientBand };
 
   bool blank() const { return kind == Kind::Blank; }
   bool announcing() const { return kind == Kind::Announcement; }
@@ -77,4 +84,11 @@ struct SlideSnapshot {
   QColor nextLineColour;
   QColor textColour;
   QString background;
+  // The pauses of the line and of the next line, as the data writes them ("5; 9, 14.").
+  QString gurbaniPauses;
+  QString nextLinePauses;
+  int pauseStyle = NoPauses;
+  // The Gurmukhi lines with their words joined, and every other word in the text colour.
+  bool larivaar = false;
+  bool larivaarAssist = false;
 };

@@ -300,6 +300,9 @@ QList<Value> keptValues(const AppModels& m) {
             &SlideLook::safeAreaPercent, &SlideLook::setSafeAreaPercent),
       value("slide.blockPlacement", Whole{SlideLook::kPlaceCentre, SlideLook::kPlaceLowerThird},
             look, &SlideLook::blockPlacement, &SlideLook::setBlockPlacement),
+      value("slide.larivaar", Flag{}, look, &SlideLook::larivaar, &SlideLook::setLarivaar),
+      value("slide.larivaarAssist", Flag{}, look, &SlideLook::larivaarAssist,
+            &SlideLook::setLarivaarAssist),
       background(look, m.images),
       choice("settings.baniLength", preferences, preferences->baniLengthList(),
              &D::chosenBaniLength, &D::chooseBaniLength, Choice::BaniLength),
@@ -319,6 +322,7 @@ QList<Value> keptValues(const AppModels& m) {
             }),
       choice("vishraam.option", preferences, preferences->vishraamOptionList(),
              &D::chosenVishraamOption, &D::chooseVishraamOption, Choice::VishraamOption),
+      // An older file's choice of a source the data does not hold reads as none, unreported.
       choice("vishraam.source", preferences, preferences->vishraamSourceList(),
              &D::chosenVishraamSource, &D::chooseVishraamSource, Choice::VishraamSource),
       value("autoPlay.on", Flag{}, preferences, &D::autoPlayOn,

@@ -105,12 +105,29 @@ function laidOutRow(laid, layout, unit) {
     textAlign: layout.alignLeft ? "left" : "center",
   });
   if (!laid.gurmukhi) el.style.fontFamily = '"' + laid.family + '", sans-serif';
+  // Coloured words come as the app's styled text: its words HTML-escaped, each marked word in a
+  // <font color>, lines joined by <br>.
+  const styled = laid.styled ? laid.styled.split("<br>") : null;
   laid.lines.forEach((text, i) => {
     if (i > 0) el.append(" ");
     const line = document.createElement("span");
     line.className = "line";
-    line.textContent = text;
+    if (styled) line.innerHTML = styled[i];
+    else line.textContent = text;
     el.append(line);
+  });
+  return el;
+}
+
+// A soft band behind a word before a pause.
+function band(laid, unit) {
+  const el = document.createElement("div");
+  el.className = "band";
+  Object.assign(el.style, {
+    left: laid.x * unit + "px", top: laid.y * unit + "px",
+    width: laid.width * unit + "px", height: laid.height * unit + "px",
+    background: "linear-gradient(to right, transparent, " + laid.colour + " 30%, " +
+        laid.colour + " 70%, transparent)",
   });
   return el;
 }
@@ -136,7 +153,7 @@ function drawSlide(slide) {
   document.getElementById("background").style.backgroundImage =
       slide.background ? 'url("' + slide.background + '")' : "none";
   const rows = layout.rows.map((laid) => laidOutRow(laid, layout, unit));
-  box.replaceChildren(...rows);
+  box.replaceChildren(...layout.bands.map((laid) => band(laid, unit)), ...rows);
   rows.forEach(shrinkToWidth);
 }
 
