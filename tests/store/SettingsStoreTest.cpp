@@ -143,6 +143,8 @@ void changeEverything(Run& run, const QString& image) {
   line.ang = "1";
   line.name = "ਸੋਚੈ ਸੋਚਿ ਨ ਹੋਵਈ";
   line.english = "By thinking, He cannot be reduced to thought";
+  line.punjabi_fareedkot = "ਸੋਚਣ ਨਾਲ";
+  line.devanagari = "सोचै सोचि न होवई";
   m.search->addToHistory(LineRef(std::make_shared<const LineRecord>(line)));
   m.search->addToHistory(m.search->makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand"));
   m.search->setBaniHistoryLine("anand", "12");
@@ -261,6 +263,12 @@ class SettingsStoreTest : public QObject {
     QCOMPARE(history[1].value<LineRef>().line().toString(), QString("12"));
     QCOMPARE(history[0].value<LineRef>().english().toString(),
              QString("By thinking, He cannot be reduced to thought"));
+    // The entry keeps what reopens and names it, not the line's longest texts.
+    QVERIFY(history[0].value<LineRef>().devanagari().isNull());
+    const QJsonObject kept = changed.value("history").toArray().first().toObject();
+    QCOMPARE(kept.value("id").toString(), QString("2"));
+    QVERIFY2(!kept.contains("punjabi_fareedkot") && !kept.contains("devanagari"),
+             QJsonDocument(kept).toJson().constData());
   }
 
   // Saved from the notifications alone, the history's remembered line included, without flush.

@@ -124,6 +124,16 @@ struct HistoryField {
   OptionalText LineRecord::*field;
 };
 
+// Texts a history entry does not keep: an entry reopens its line by its id and ang, and shows its
+// Gurmukhi; these are the longest texts of a line, and would make the file several times larger.
+bool leftOutOfHistory(const QString& key) {
+  static const QStringList keys{
+      QStringLiteral("vishraams"),        QStringLiteral("devanagari"),
+      QStringLiteral("shahmukhi"),        QStringLiteral("english_manmohan"),
+      QStringLiteral("punjabi_manmohan"), QStringLiteral("punjabi_fareedkot")};
+  return keys.contains(key);
+}
+
 const QList<HistoryField>& historyFields() {
   static const QList<HistoryField> fields = [] {
     QList<HistoryField> list{{QStringLiteral("firstLetters"), &LineRecord::firstLetters}};
@@ -138,12 +148,14 @@ QJsonObject entryToJson(const LineRecord& record) {
   QJsonObject entry;
   for (const HistoryField& field : historyFields()) {
     const OptionalText& text = record.*field.field;
-    if (text) entry.insert(field.key, QString::fromUtf8(text->data(), qsizetype(text->size())));
+    if (text && !leftOutOfHistory(field.key))
+      entry.insert(field.key, QString::fromUtf8(text->data(), qsizetype(text->size())));
   }
   return entry;
 }
 
-// The record of an entry: an object of known keys with texts or nulls, with an "id" text.
+// The record of an entry: an object of known keys with texts or nulls, with an "id" text. The
+// texts an entry does not keep are read past.
 LinePtr entryFromJson(const QJsonValue& json) {
   if (!json.isObject()) return nullptr;
   const QJsonObject object = json.toObject();
@@ -154,10 +166,9 @@ LinePtr entryFromJson(const QJsonValue& json) {
     const QJsonValue text = object.value(field.key);
     if (text.isUndefined()) continue;
     ++known;
-    if (text.isString())
+    if (!text.isString() && !text.isNull()) return nullptr;
+    if (text.isString() && !leftOutOfHistory(field.key))
       record.*field.field = text.toString().toStdString();
-    else if (!text.isNull())
-      return nullptr;
   }
   if (known != object.size()) return nullptr;
   return std::make_shared<const LineRecord>(std::move(record));
