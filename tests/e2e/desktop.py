@@ -119,7 +119,8 @@ class Desktop:
         window = self.window()
         subprocess.run(["wmctrl", "-i", "-c", hex(int(window))], env=self.env, check=True,
                        timeout=10)
-        self.app.wait(timeout=15)
+        # A quit waits for a data load under way: the sanitizer build loads about ten times slower.
+        self.app.wait(timeout=60)
         self.processes.remove(("tarvik", self.app.pid))
         self.start_app()
 
