@@ -21,7 +21,7 @@ constexpr double kFixedSlideFill = 0.9;
 constexpr double kFixedSlideGrowth = 40;
 
 // A row before it is laid out: its size at factor 1, in layout units.
-struct RowSpec {
+struct RowPlan {
   QString name;
   QString text;
   QFont font;
@@ -50,29 +50,29 @@ double layoutSize(double slideSize) {
   return slideSize * kLayoutHeight / kReferenceHeight;
 }
 
-RowSpec row(const QString& name, const QString& text, const QFont& font, double size,
+RowPlan row(const QString& name, const QString& text, const QFont& font, double size,
             const QColor& colour, double gapShare = kRowGap) {
   return {name, text, font, size, colour, gapShare, false, {}};
 }
 
 // A Gurmukhi line of the slide with its pauses marked as chosen, joined when larivaar.
-RowSpec gurmukhiLine(RowSpec spec, const QString& pauses, const SlideSnapshot& slide) {
-  spec.joined = slide.larivaar;
-  spec.marks.pauses = parseVishraams(pauses.toStdString());
-  spec.marks.colourPauses = slide.pauseStyle == SlideSnapshot::ColouredWord;
-  spec.marks.bandPauses = slide.pauseStyle == SlideSnapshot::GradientBand;
-  spec.marks.alternate = slide.larivaar && slide.larivaarAssist;
-  spec.marks.assistColour = slide.textColour;
-  return spec;
+RowPlan gurmukhiLine(RowPlan plan, const QString& pauses, const SlideSnapshot& slide) {
+  plan.joined = slide.larivaar;
+  plan.marks.pauses = parseVishraams(pauses.toStdString());
+  plan.marks.colourPauses = slide.pauseStyle == SlideSnapshot::ColouredWord;
+  plan.marks.bandPauses = slide.pauseStyle == SlideSnapshot::GradientBand;
+  plan.marks.alternate = slide.larivaar && slide.larivaarAssist;
+  plan.marks.assistColour = slide.textColour;
+  return plan;
 }
 
 // The rows a line slide shows: those switched on that have text, top down.
-QList<RowSpec> lineRows(const SlideSnapshot& slide, const QString& latinFamily) {
+QList<RowPlan> lineRows(const SlideSnapshot& slide, const QString& latinFamily) {
   const QFont gurmukhiBold = rowFont(kGurmukhiFamily, 700);
   const QFont gurmukhi = rowFont(kGurmukhiFamily, 600);
   const QFont latin = rowFont(latinFamily, 600);
   const double gurbaniSize = layoutSize(slide.gurbaniSize);
-  QList<RowSpec> rows{
+  QList<RowPlan> rows{
       gurmukhiLine(row("gurbani", slide.gurbani, gurmukhiBold, gurbaniSize, slide.gurbaniColour),
                    slide.gurbaniPauses, slide)};
   if (slide.translationVisible) {
@@ -91,7 +91,7 @@ QList<RowSpec> lineRows(const SlideSnapshot& slide, const QString& latinFamily) 
                                  gurbaniSize * kNextLineShare, slide.nextLineColour, kNextLineGap),
                              slide.nextLinePauses, slide));
   }
-  rows.removeIf([](const RowSpec& spec) { return spec.text.trimmed().isEmpty(); });
+  rows.removeIf([](const RowPlan& plan) { return plan.text.trimmed().isEmpty(); });
   return rows;
 }
 
@@ -101,21 +101,21 @@ double widestLine(const QStringList& lines, const QFontMetricsF& metrics) {
   return widest;
 }
 
-Arrangement arrange(const QList<RowSpec>& specs, const QList<bool>& shows, double factor,
+Arrangement arrange(const QList<RowPlan>& plans, const QList<bool>& shows, double factor,
                     double width) {
   Arrangement arrangement;
-  for (qsizetype i = 0; i < specs.size(); ++i) {
+  for (qsizetype i = 0; i < plans.size(); ++i) {
     if (!shows[i]) continue;
-    const RowSpec& spec = specs[i];
-    LaidOutRow laid{spec.name, spec.text, {}, spec.font, 0, 0, spec.colour, {}, {}, {}};
-    const int pixelSize = qMax(1, qRound(spec.size * factor));
+    const RowPlan& plan = plans[i];
+    LaidOutRow laid{plan.name, plan.text, {}, plan.font, 0, 0, plan.colour, {}, {}, {}};
+    const int pixelSize = qMax(1, qRound(plan.size * factor));
     laid.font.setPixelSize(pixelSize);
     const QFontMetricsF metrics(laid.font);
-    const RowWords words(spec.text, spec.joined);
+    const RowWords words(plan.text, plan.joined);
     laid.spans = breakWords(words, metrics, width);
     for (const LineSpan& span : laid.spans) laid.lines.append(words.text(span.first, span.count));
     laid.lineHeight = metrics.lineSpacing();
-    if (!arrangement.rows.isEmpty()) arrangement.height += spec.gapShare * pixelSize;
+    if (!arrangement.rows.isEmpty()) arrangement.height += plan.gapShare * pixelSize;
     laid.top = arrangement.height;
     arrangement.height += laid.height();
     arrangement.fitsWidth = arrangement.fitsWidth && widestLine(laid.lines, metrics) <= width;
@@ -129,11 +129,11 @@ bool fits(const Arrangement& arrangement, QSizeF box) {
 }
 
 // The largest factor between low and high at which the shown rows fit box; they fit at low.
-double largestFittingFactor(const QList<RowSpec>& specs, const QList<bool>& shows, QSizeF box,
+double largestFittingFactor(const QList<RowPlan>& plans, const QList<bool>& shows, QSizeF box,
                             double low, double high) {
   while (high - low > kFactorPrecision * low) {
     const double middle = (low + high) / 2;
-    (fits(arrange(specs, shows, middle, box.width()), box) ? low : high) = middle;
+    (fits(arrange(plans, shows, middle, box.width()), box) ? low : high) = middle;
   }
   return low;
 }
@@ -151,37 +151,38 @@ bool leaveOutLowestRow(QList<bool>& shows) {
 
 // The factor and the rows that show for a line slide: at their sizes when they fit, else scaled
 // down, and past the legible floor the lowest rows left out one by one.
-double fitLineRows(const QList<RowSpec>& specs, QList<bool>& shows, QSizeF box) {
-  if (fits(arrange(specs, shows, 1, box.width()), box)) return 1;
-  while (!fits(arrange(specs, shows, kLegibleFloor, box.width()), box)) {
+double fitLineRows(const QList<RowPlan>& plans, QList<bool>& shows, QSizeF box) {
+  if (fits(arrange(plans, shows, 1, box.width()), box)) return 1;
+  while (!fits(arrange(plans, shows, kLegibleFloor, box.width()), box)) {
     if (!leaveOutLowestRow(shows)) return kLegibleFloor;
   }
-  return largestFittingFactor(specs, shows, box, kLegibleFloor, 1);
+  return largestFittingFactor(plans, shows, box, kLegibleFloor, 1);
 }
 
 // A fixed slide grows (or shrinks) to the largest size that fits the fill box.
-double fitFixedSlide(const QList<RowSpec>& specs, const QList<bool>& shows, QSizeF box) {
+double fitFixedSlide(const QList<RowPlan>& plans, const QList<bool>& shows, QSizeF box) {
   const QSizeF fill = box * kFixedSlideFill;
-  if (!fits(arrange(specs, shows, kLegibleFloor, fill.width()), fill)) return kLegibleFloor;
-  return largestFittingFactor(specs, shows, fill, kLegibleFloor, kFixedSlideGrowth);
+  if (!fits(arrange(plans, shows, kLegibleFloor, fill.width()), fill)) return kLegibleFloor;
+  return largestFittingFactor(plans, shows, fill, kLegibleFloor, kFixedSlideGrowth);
 }
 
 // Colours and bands the marked words of the rows as laid out in safe.
-void markWords(QList<LaidOutRow>& rows, const QList<RowSpec>& specs, const QRectF& safe,
+void markWords(QList<LaidOutRow>& rows, const QList<RowPlan>& plans, const QRectF& safe,
                bool alignLeft) {
   for (LaidOutRow& row : rows) {
-    const auto spec = std::find_if(specs.cbegin(), specs.cend(),
-                                   [&row](const RowSpec& s) { return s.name == row.name; });
-    const RowWords words(spec->text, spec->joined);
+    const auto plan = std::find_if(plans.cbegin(), plans.cend(), [&row](const RowPlan& candidate) {
+      return candidate.name == row.name;
+    });
+    const RowWords words(plan->text, plan->joined);
     const QFontMetricsF metrics(row.font);
     QStringList styled;
     for (qsizetype i = 0; i < row.spans.size(); ++i) {
-      const QString line = styledLine(words, row.spans[i], spec->marks);
+      const QString line = styledLine(words, row.spans[i], plan->marks);
       styled.append(line.isEmpty() ? row.lines[i].toHtmlEscaped() : line);
       if (!line.isEmpty()) row.styled = QStringLiteral("marked");
       const double lineWidth = metrics.horizontalAdvance(row.lines[i]);
       const double left = alignLeft ? safe.left() : safe.left() + (safe.width() - lineWidth) / 2;
-      for (WordBand band : lineBands(words, row.spans[i], spec->marks, metrics, row.lineHeight)) {
+      for (WordBand band : lineBands(words, row.spans[i], plan->marks, metrics, row.lineHeight)) {
         band.box.translate(left, row.top + double(i) * row.lineHeight);
         row.bands.append(band);
       }
@@ -267,24 +268,24 @@ LaidOutSlide layOutSlide(const SlideSnapshot& slide, const SlideFrame& frame) {
   const double margin = qBound(0.0, frame.safeArea, 0.25);
   laid.safe = QRectF(laid.width * margin, kLayoutHeight * margin, laid.width * (1 - 2 * margin),
                      kLayoutHeight * (1 - 2 * margin));
-  QList<RowSpec> specs;
+  QList<RowPlan> plans;
   if (slide.announcing()) {
-    specs.append(row("announcement", slide.announcement, rowFont(kGurmukhiFamily, 700),
+    plans.append(row("announcement", slide.announcement, rowFont(kGurmukhiFamily, 700),
                      layoutSize(slide.announcementSize), slide.gurbaniColour));
   } else if (slide.showingLine()) {
-    specs = lineRows(slide, frame.latinFamily);
+    plans = lineRows(slide, frame.latinFamily);
   }
-  if (specs.isEmpty()) return laid;
-  QList<bool> shows(specs.size(), true);
-  laid.factor = slide.announcing() ? fitFixedSlide(specs, shows, laid.safe.size())
-                                   : fitLineRows(specs, shows, laid.safe.size());
+  if (plans.isEmpty()) return laid;
+  QList<bool> shows(plans.size(), true);
+  laid.factor = slide.announcing() ? fitFixedSlide(plans, shows, laid.safe.size())
+                                   : fitLineRows(plans, shows, laid.safe.size());
   laid.rowsLeftOut = shows.contains(false);
   const double width = slide.announcing() ? laid.safe.width() * kFixedSlideFill : laid.safe.width();
-  Arrangement arrangement = arrange(specs, shows, laid.factor, width);
+  Arrangement arrangement = arrange(plans, shows, laid.factor, width);
   const double top = blockTop(laid.safe, arrangement.height,
                               slide.announcing() ? BlockPlacement::Centre : frame.placement);
   for (LaidOutRow& row : arrangement.rows) row.top += top;
-  markWords(arrangement.rows, specs, laid.safe, laid.alignLeft);
+  markWords(arrangement.rows, plans, laid.safe, laid.alignLeft);
   laid.rows = std::move(arrangement.rows);
   return laid;
 }
