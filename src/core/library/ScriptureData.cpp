@@ -407,6 +407,41 @@ Result<LineList> ScriptureData::neighbourShabad(std::string_view id, bool next) 
   return start ? wholeLines(*holding, LineList{lines[*start]}) : LineList();
 }
 
+namespace {
+
+// The index's whole record of line when line is one of the index's own records, whole or reduced
+// (a search's hit); null for any other record.
+const LinePtr* loadedRecordOf(const ScriptureIndex& index, const LineRecord& line) {
+  const LinePtr* indexed = index.lineWithId(*line.id);
+  if (indexed == nullptr) return nullptr;
+  if (indexed->get() == &line) return indexed;
+  const auto position = static_cast<std::size_t>(indexed - index.lines.data());
+  return index.reducedLines && &(*index.reducedLines)[position] == &line ? indexed : nullptr;
+}
+
+}  // namespace
+
+Result<LinePtr> ScriptureData::wholeLine(const LinePtr& line) const {
+  if (!line || !line->id) return line;
+  const auto wholeOf = [this](const ScriptureIndex& index,
+                              const LinePtr& indexed) -> Result<LinePtr> {
+    auto whole = wholeLines(index, LineList{indexed});
+    if (!whole) return whole.error();
+    return whole->front();
+  };
+  if (scripture_) {
+    if (const LinePtr* indexed = loadedRecordOf(*scripture_, *line))
+      return wholeOf(*scripture_, *indexed);
+  }
+  if (library_) {
+    for (const LibrarySource& source : *library_) {
+      if (const LinePtr* indexed = loadedRecordOf(*source.index, *line))
+        return wholeOf(*source.index, *indexed);
+    }
+  }
+  return line;
+}
+
 SearchResult ScriptureData::searchGurmukhi(std::string_view query, int mode) const {
   if (!scripture_) return Error{kNotLoaded};
   if (!scripture_->everyLineHasName) return missingField("name");

@@ -93,6 +93,11 @@ class ScriptureData {
   // a line without a shabadId).
   Result<LineList> neighbourShabad(std::string_view id, bool next) const;
 
+  // The whole record of a line handed out: a search's hit, whose load may have left out the
+  // texts only a shown line needs, read again from its file (or its index's whole record when
+  // the load kept them); any other line (already whole, a composition's) as it is.
+  Result<LinePtr> wholeLine(const LinePtr& line) const;
+
   SearchResult searchGurmukhi(std::string_view query, int mode) const;
   SearchResult searchEnglish(std::string_view query, int mode) const;
   SearchResult searchAng(std::string_view query, int mode) const;

@@ -103,7 +103,8 @@ TEST_F(SmallLibrary, FirstLetterHitsKeepTheirSourceAndPlace) {
 }
 
 // A hit carries what the results list shows, without the texts only a shown line needs; the lines
-// of an opened unit, and the line put on the slide, carry every text of the file.
+// of an opened unit, the line put on the slide and the hit made whole carry every text of the
+// file.
 TEST_F(SmallLibrary, ShownLinesHaveEveryText) {
   const auto hits = handler_.search({SearchKind::Punjabi, 2}, "ਗੁਰਮੁਖਿ", "vaaran");
   ASSERT_TRUE(hits.ok() && hits->has_value());
@@ -112,8 +113,9 @@ TEST_F(SmallLibrary, ShownLinesHaveEveryText) {
   EXPECT_FALSE((*hits)->front()->devanagari.has_value());
   const auto unit = handler_.linesOfAng("11", "vaaran");
   const auto slide = handler_.lineWithNext("8", "");
-  ASSERT_TRUE(unit.ok() && slide.ok());
-  for (const LinePtr& line : {unit->at(1), slide->at(0)}) {
+  const auto wholeHit = handler_.wholeLine((*hits)->front());
+  ASSERT_TRUE(unit.ok() && slide.ok() && wholeHit.ok());
+  for (const LinePtr& line : {unit->at(1), slide->at(0), *wholeHit}) {
     EXPECT_EQ(line->id, "8");
     EXPECT_EQ(line->punjabi, "ਗੁਰਮੁਖ ਦਾ ਜਨਮ");
     EXPECT_EQ(line->roman, "guramukh janam");

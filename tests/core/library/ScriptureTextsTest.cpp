@@ -93,6 +93,33 @@ TEST_F(ScriptureTexts, HitsLeaveTheShownTextsInTheFile) {
   EXPECT_FALSE(hit.punjabi_fareedkot.has_value());
 }
 
+// A hit of either search is made whole for a row that shows one of its left-out texts, from the
+// file or, when the load kept every text, from the index; a line already whole comes back as it
+// is, the file not read again.
+TEST_F(ScriptureTexts, AHitIsMadeWholeForShowing) {
+  const std::string wholeText = "{\"data\":[" + std::string(kLines[0]) + "," +
+                                std::string(kLines[1]) + "," + std::string(kLines[2]) + "]}";
+  for (const std::string& fileText : {lineLayout({kLines[0], kLines[1], kLines[2]}), wholeText}) {
+    ScriptureData handler = loaded(fileText);
+    for (const auto& [query, mode] : {std::pair{"ਕਪ", 1}, std::pair{"ਕਰਤਾ", 2}}) {
+      SCOPED_TRACE(query);
+      const auto hits = handler.searchGurmukhi(query, mode);
+      ASSERT_TRUE(hits.ok() && hits->has_value());
+      ASSERT_EQ(idsOf(**hits), Ids{"2"});
+      const auto whole = handler.wholeLine((*hits)->front());
+      ASSERT_TRUE(whole.ok()) << whole.error().message;
+      EXPECT_EQ((*whole)->id, "2");
+      EXPECT_EQ((*whole)->devanagari, "करता पुरखु");
+      EXPECT_EQ((*whole)->roman, "karataa purakh");
+    }
+    const auto ang = handler.linesOfAng("1");
+    ASSERT_TRUE(ang.ok());
+    const auto same = handler.wholeLine(ang->at(1));
+    ASSERT_TRUE(same.ok());
+    EXPECT_EQ(*same, ang->at(1));
+  }
+}
+
 // A composition's records keep its shown texts in its file too: the lines of the opened
 // composition and those put on the slide read them again, and a changed file gives an error.
 TEST_F(ScriptureTexts, CompositionLinesCarryTheirShownTexts) {
@@ -144,6 +171,7 @@ TEST_F(ScriptureTexts, AChangedFileGivesAnErrorNotAnotherLine) {
     const auto hits = handler.searchGurmukhi("ਸ", 1);
     ASSERT_TRUE(hits.ok() && hits->has_value());
     EXPECT_EQ(idsOf(**hits), (Ids{"1", "3"}));
+    EXPECT_FALSE(handler.wholeLine((*hits)->front()).ok());
   }
 }
 
