@@ -97,8 +97,10 @@ LineRef DeskActions::currentEntry(const LineRef& entry) const {
 QString DeskActions::historyLabel(const LineRef& entry) const {
   const QString id = text(entry.id());
   if (id.contains(QLatin1Char('b'))) return {};
-  const std::string place =
-      entry.valid() ? placeOf(*entry.record(), m_.data->snapshot()->sources()) : std::string();
+  // A line of another source is named by its place; the scripture's by its id alone.
+  const std::string place = entry.valid() && entry.record()->source
+                                ? placeOf(*entry.record(), m_.data->snapshot()->sources())
+                                : std::string();
   const QString prefix =
       place.empty() ? QString() : QString::fromStdString(place) + QStringLiteral(" \u00B7 ");
   return prefix + id + QStringLiteral(". ");

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One entry of the bani catalogue.
@@ -14,6 +15,10 @@ struct CatalogueEntry {
   std::string transliteration;
   // Present on some entries only: "english", "hindi", "en", "hi", "ipa", "ur".
   std::optional<std::map<std::string, std::string>> transliterations;
+  // The name operators use in English: "Japji Sahib".
+  std::string english;
+  // What its stanzas are called ("pauri", "salok", ...); "" where its lines are counted instead.
+  std::string stanza;
 };
 
 // The built-in bani catalogue: fixed tables, built on first use.
@@ -21,4 +26,6 @@ namespace Catalogue {
 const std::vector<CatalogueEntry>& allBanis();
 const std::vector<CatalogueEntry>& nitnemBanis();
 const std::vector<CatalogueEntry>& popularBanis();
+// The entry whose file is <token>.json, or null.
+const CatalogueEntry* byToken(std::string_view token);
 }  // namespace Catalogue

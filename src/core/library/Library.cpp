@@ -110,12 +110,19 @@ Result<Library> loadLibrary(const std::filesystem::path& folder) {
 }
 
 std::string placeOf(const LineRecord& line, const std::vector<SourceInfo>& sources) {
-  if (!line.source) return {};
+  if (!line.ang) return {};
+  const std::string unit(*line.ang);
+  if (!line.source) return "Ang " + unit;
   for (const SourceInfo& info : sources) {
     if (info.key != *line.source) continue;
-    const std::string unit(line.ang ? *line.ang : std::string_view());
-    if (line.line) return info.label + " " + unit + ", " + std::string(*line.line);
+    if (line.line) return info.label + " " + placeNumbersOf(line);
     return info.label + ", " + info.unit + " " + unit;
   }
   return {};
+}
+
+std::string placeNumbersOf(const LineRecord& line) {
+  if (!line.source || !line.ang) return {};
+  const std::string unit(*line.ang);
+  return line.line ? unit + ", " + std::string(*line.line) : unit;
 }

@@ -70,7 +70,11 @@ Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& fo
 // other sources. Fails on the first file that does not load.
 Result<Library> loadLibrary(const std::filesystem::path& folder);
 
-// Where a line of another source stands, as a hit shows it: "Vaaran 11, 3" (a Vaar and its
-// pauri) where the line carries its number within the unit, else "Dasam Granth, Panna 128".
-// Empty for a line of Sri Guru Granth Sahib or of a source that sources does not list.
+// Where a line stands, as a hit and the shabad pane show it: "Ang 9" in Sri Guru Granth Sahib;
+// in another source "Vaaran 11, 3" (a Vaar and its pauri) where the line carries its number
+// within the unit, else "Dasam Granth, Panna 128". Empty for a line without an ang, or of a
+// source that sources does not list.
 std::string placeOf(const LineRecord& line, const std::vector<SourceInfo>& sources);
+// The numbers of where a line of another source stands: "11, 3" or "128"; empty for a line of
+// Sri Guru Granth Sahib.
+std::string placeNumbersOf(const LineRecord& line);

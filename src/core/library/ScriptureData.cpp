@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/catalogue/Catalogue.h"
+#include "core/catalogue/CompositionPlace.h"
 #include "core/library/ScriptureIndex.h"
 #include "core/library/SearchText.h"
 #include "core/scripture/Shabads.h"
@@ -394,6 +395,22 @@ Result<LineList> ScriptureData::lineWithNext(std::string_view id,
   if (id == "1") return wholeBaniLines(bani, baniStart(lines, banisName));
   auto find = [&lines](const std::string& lineId) { return firstWithId(lines, lineId); };
   return wholeBaniLines(bani, lineAndNext(find(std::string(id)), id, find));
+}
+
+std::string ScriptureData::placeOf(std::string_view id, std::string_view composition) const {
+  if (composition.empty()) {
+    const ScriptureIndex* holding = indexHolding(id);
+    const LinePtr* line = holding ? holding->lineWithId(id) : nullptr;
+    return line ? ::placeOf(**line, sources()) : std::string();
+  }
+  const auto found = banis_.find(composition);
+  const CatalogueEntry* entry = Catalogue::byToken(composition);
+  if (found == banis_.end() || !found->second->file.data || entry == nullptr) return {};
+  const LineList& lines = *found->second->file.data;
+  const LinePtr* line = firstWithId(lines, std::string(id));
+  if (line == nullptr && id == "1" && !lines.empty()) line = lines.data();
+  if (line == nullptr) return {};
+  return CompositionPlace::placeOf(*entry, lines, static_cast<std::size_t>(line - lines.data()));
 }
 
 Result<LineList> ScriptureData::neighbourShabad(std::string_view id, bool next) const {

@@ -93,6 +93,11 @@ class ScriptureData {
   // a line without a shabadId).
   Result<LineList> neighbourShabad(std::string_view id, bool next) const;
 
+  // Where the line numbered id stands (placeOf in Library.h): in the scripture or another loaded
+  // source when composition is "", else in that loaded composition of the catalogue
+  // (CompositionPlace::placeOf; "1" is its first line). Empty for a line not found.
+  std::string placeOf(std::string_view id, std::string_view composition) const;
+
   // The whole record of a line handed out: a search's hit, whose load may have left out the
   // texts only a shown line needs, read again from its file (or its index's whole record when
   // the load kept them); any other line (already whole, a composition's) as it is.

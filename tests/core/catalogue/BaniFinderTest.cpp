@@ -17,7 +17,8 @@ std::vector<std::string> foundTokens(const std::vector<CatalogueEntry>& entries,
 }
 
 CatalogueEntry entry(std::string token, std::string nameUni, std::string transliteration) {
-  return {0, std::move(token), "", std::move(nameUni), std::move(transliteration), std::nullopt};
+  return {0, std::move(token), "", std::move(nameUni), std::move(transliteration), std::nullopt, "",
+          ""};
 }
 
 struct FirstFound {

@@ -166,10 +166,6 @@ TEST(LibraryPlace, NamesTheSourceAndUnit) {
   const std::vector<SourceInfo> sources{
       {"vaaran", "", "", "Vaaran", "Vaar", "", 41, 7585},
       {"dasam", "", "", "Dasam Granth", "Panna", "", 1428, 67758}};
-  struct Case {
-    LineRecord line;
-    std::string expected;
-  };
   LineRecord vaar;
   vaar.source = "vaaran";
   vaar.ang = "11";
@@ -178,14 +174,23 @@ TEST(LibraryPlace, NamesTheSourceAndUnit) {
   panna.source = "dasam";
   panna.ang = "128";
   LineRecord scripture;
-  scripture.ang = "128";
+  scripture.ang = "9";
   LineRecord unknown = panna;
   unknown.source = "sarabloh";
-  for (const Case& c : std::vector<Case>{{vaar, "Vaaran 11, 3"},
-                                         {panna, "Dasam Granth, Panna 128"},
-                                         {scripture, ""},
-                                         {unknown, ""}}) {
-    EXPECT_EQ(placeOf(c.line, sources), c.expected);
+  LineRecord noAng = vaar;
+  noAng.ang = std::nullopt;
+  struct Case {
+    LineRecord line;
+    std::string place;
+    std::string numbers;
+  };
+  for (const Case& c : std::vector<Case>{{vaar, "Vaaran 11, 3", "11, 3"},
+                                         {panna, "Dasam Granth, Panna 128", "128"},
+                                         {scripture, "Ang 9", ""},
+                                         {unknown, "", "128"},
+                                         {noAng, "", ""}}) {
+    EXPECT_EQ(placeOf(c.line, sources), c.place) << c.place;
+    EXPECT_EQ(placeNumbersOf(c.line), c.numbers) << c.place;
   }
 }
 
