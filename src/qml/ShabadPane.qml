@@ -134,6 +134,23 @@ Item {
 
         width: parent.width
         height: 40
+
+        // Where the selected line stands: "Ang 9", "Vaaran 11, 3", "Japji Sahib, pauri 5".
+        Text {
+            objectName: "shabadPlace"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: ReadingPosition.placeLabel
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            font.bold: true
+            color: Theme.gurbaniBlue
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 
     FocusScope {
@@ -177,7 +194,9 @@ Item {
                                                  && index <= shabadPane.shabadSpan[1]
                 readonly property bool home: shabadPane.mode === shabadPane.angMode
                                              && (hovered || shabadPane.isHome(line))
-                readonly property string lineText: (line.id ?? "") + ". " + (line.name ?? "")
+                // A line of another source starts with where it stands in it ("11, 3"), not its id.
+                readonly property string lineText: ReadingPosition.rowNumber(line) + ". "
+                                                   + (line.name ?? "")
 
                 width: lineList.width
                 height: Math.max(32, lineLabel.implicitHeight + 10)

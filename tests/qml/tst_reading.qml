@@ -441,6 +441,39 @@ Item {
             Overlays.setCompositionsOpen(false)
         }
 
+        // The header names where the selected line stands and follows it; the slide names the
+        // live line's place the same way, and a fixed slide none.
+        function test_place_of_the_selected_line_in_the_header_and_on_the_slide() {
+            const place = findChild(panes.shabad, "shabadPlace")
+            compare(place.text, "")
+            compare(place.Accessible.role, Accessible.StaticText)
+            search("sk")
+            openHit(0)
+            const steps = [{ "key": 0, "place": "Ang 1", "lineNo": 4 },
+                           { "key": Qt.Key_Down, "place": "Ang 2", "lineNo": 5 },
+                           { "key": Qt.Key_Up, "place": "Ang 1", "lineNo": 4 }]
+            for (const step of steps) {
+                if (step.key !== 0)
+                    keyClick(step.key)
+                tryCompare(SlideContent, "lineNo", step.lineNo, 5000)
+                tryCompare(place, "text", step.place, 5000)
+                compare(place.Accessible.name, step.place)
+                tryVerify(() => CurrentSlide.snapshot.place === step.place, 5000)
+            }
+            DeskActions.chooseBani(catalogueEntry("sohila"))
+            tryCompare(place, "text", "Sohila Sahib, line 1", 5000)
+            tryVerify(() => CurrentSlide.snapshot.place === "Sohila Sahib, line 1", 5000)
+            waitForRendering(panes)
+            keyClick(Qt.Key_Down)
+            tryCompare(place, "text", "Sohila Sahib, line 2", 5000)
+            tryVerify(() => CurrentSlide.snapshot.place === "Sohila Sahib, line 2", 5000)
+            DeskActions.showFixedSlide("ਵਾਹਿਗੁਰੂ")
+            tryVerify(() => CurrentSlide.snapshot.announcing, 5000)
+            compare(CurrentSlide.snapshot.place, "")
+            compare(place.text, "Sohila Sahib, line 2", "the pane keeps its selected line")
+            Overlays.setCompositionsOpen(false)
+        }
+
         function test_empty_pane_binds_no_keys() {
             ReadingPosition.setAng(0, 0)
             ReadingPosition.setBanisName("")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/data/DataFacade.h"
 #include "app/platform/Logging.h"
 #include "core/scripture/Shabads.h"
 
@@ -103,4 +104,25 @@ QVariantList ReadingPosition::selectedShabadSpan() const {
   const auto run = shabadRunAt(lines, static_cast<std::size_t>(line - lines.cbegin()));
   if (!run) return {};
   return {static_cast<int>(run->first), static_cast<int>(run->last)};
+}
+
+void ReadingPosition::setData(DataFacade* data) {
+  data_ = data;
+}
+
+QString ReadingPosition::placeLabel() const {
+  if (selectedId_ == 0 || (selectedAng_ == 0 && banisName_.isEmpty())) return {};
+  return placeOf(QString::number(selectedId_), selectedAng_ == 0 ? banisName_ : QString());
+}
+
+QString ReadingPosition::placeOf(const QString& id, const QString& composition) const {
+  if (!data_ || !data_->snapshot()) return {};
+  return QString::fromStdString(
+      data_->snapshot()->placeOf(id.toStdString(), composition.toStdString()));
+}
+
+QString ReadingPosition::rowNumber(const LineRef& line) const {
+  if (!line.valid()) return {};
+  const std::string numbers = placeNumbersOf(*line.record());
+  return numbers.empty() ? line.id().toString() : QString::fromStdString(numbers);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QVariant>
 #include <QVariantList>
 
 #include "app/data/LineRef.h"
+
+class DataFacade;
 #include "app/desk/FocusNode.h"
 
 // Where the reader is: the open bani or ang, the selected line, the lines of the shabad pane.
@@ -24,6 +27,9 @@ class ReadingPosition : public QObject {
   Q_PROPERTY(QVariant selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY changed)
   Q_PROPERTY(FocusNode* focusNode READ focusNode CONSTANT)
   Q_PROPERTY(QVariant shabadLines READ shabadLines WRITE setShabadLines NOTIFY changed)
+  // Where the selected line stands: "Ang 9", "Vaaran 11, 3", "Japji Sahib, pauri 5"; "" while
+  // no line is selected or the data does not hold it.
+  Q_PROPERTY(QString placeLabel READ placeLabel NOTIFY changed)
 
  public:
   explicit ReadingPosition(QObject* parent = nullptr);
@@ -40,6 +46,16 @@ class ReadingPosition : public QObject {
   FocusNode* focusNode() const { return focusNode_; }
   // A list of LineRef, or null while nothing is listed.
   QVariant shabadLines() const { return shabadLines_; }
+
+  QString placeLabel() const;
+  // Where the line numbered id stands, in the open composition named by its token, or in the
+  // scripture or another source when composition is "".
+  QString placeOf(const QString& id, const QString& composition) const;
+  // The data the places are named from.
+  void setData(DataFacade* data);
+  // The number a row of the shabad pane starts with: the line's id, or for a line of another
+  // source where it stands in it ("11, 3", "128").
+  Q_INVOKABLE QString rowNumber(const LineRef& line) const;
 
   // Direct assignments: they store the value without notifying.
   void setSelectedIndex(const QVariant& index);
@@ -85,4 +101,5 @@ class ReadingPosition : public QObject {
   QVariant selectedIndex_ = QVariant::fromValue(nullptr);
   FocusNode* focusNode_;
   QVariant shabadLines_ = QVariant::fromValue(nullptr);
+  QPointer<DataFacade> data_;
 };

@@ -24,8 +24,9 @@ AppModels createModels(QObject* owner, BackgroundImages::DocumentsDirectory docu
 void keepModels(QQmlEngine* engine, const AppModels& models);
 // Keeps the settings store on engine (its reset for the screens).
 void keepSettingsStore(QQmlEngine* engine, SettingsStore* store);
-// Keeps the data facade on engine, and tells the engine's Preferences which fields the data holds
-// text for whenever a scripture is loaded. Keep the models first.
+// Keeps the data facade on engine, hands it to the engine's ReadingPosition to name places from,
+// and tells the engine's Preferences which fields the data holds text for whenever a scripture is
+// loaded. Keep the models first.
 void keepDataFacade(QQmlEngine* engine, DataFacade* data);
 
 // The app's Gurmukhi font; false (and logged) when it is not installed.

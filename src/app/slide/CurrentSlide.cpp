@@ -7,6 +7,7 @@
 
 #include "app/data/LineRef.h"
 #include "app/platform/EngineObjects.h"
+#include "app/reading/ReadingPosition.h"
 #include "app/settings/Preferences.h"
 #include "app/slide/SlideContent.h"
 #include "app/slide/SlideLook.h"
@@ -99,12 +100,22 @@ CurrentSlide* CurrentSlide::makeFor(QQmlEngine* engine, Models models, QObject* 
 
 CurrentSlide* CurrentSlide::create(QQmlEngine* engine, QJSEngine*) {
   if (auto* made = keptForEngine<CurrentSlide>(engine)) return made;
-  return new CurrentSlide({engineModel<SlideContent>(engine), engineModel<SlideLook>(engine),
-                           engineModel<Preferences>(engine)});
+  auto* made = new CurrentSlide({engineModel<SlideContent>(engine), engineModel<SlideLook>(engine),
+                                 engineModel<Preferences>(engine)});
+  made->setPlaces(keptForEngine<ReadingPosition>(engine));
+  return made;
+}
+
+void CurrentSlide::setPlaces(const ReadingPosition* reading) {
+  reading_ = reading;
+  update();
 }
 
 void CurrentSlide::update() {
-  shownLines_ = linesToShow();
+  const QVariantList lines = linesToShow();
+  // A line is named in the composition that was open when it came onto the slide.
+  if (lines != shownLines_) shownComposition_ = reading_ ? reading_->banisName() : QString();
+  shownLines_ = lines;
   const bool snapshotNew = adopt(snapshot_, build(shownLines_));
   const bool sampleNew = adopt(sample_, buildSample());
   // The layouts first, so that a listener to the snapshot finds its layout ready.
@@ -184,6 +195,7 @@ SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
   if (m_.slide->lineNo() == 0 || lines.isEmpty()) return withLook(SlideSnapshot::Kind::Blank);
   const auto line = lines.first().value<LineRef>();
   SlideSnapshot slide = withLook(SlideSnapshot::Kind::Line);
+  if (reading_) slide.place = reading_->placeOf(line.id().toString(), shownComposition_);
   slide.gurbani = textOf(line, QStringLiteral("name"));
   const QString translationField = m_.preferences->translationField();
   slide.english = firstTextOf(line, m_.preferences->englishFields());

@@ -10,6 +10,7 @@
 
 class Preferences;
 class SlideLook;
+class ReadingPosition;
 class QJSEngine;
 class QQmlEngine;
 class SlideContent;
@@ -53,6 +54,9 @@ class CurrentSlide : public QObject {
 
   SlideSnapshot snapshot() const { return snapshot_; }
   SlideSnapshot sample() const { return sample_; }
+  // Names where the shown line stands as reading does, in the composition open when the line
+  // came onto the slide; without it the slide names no place.
+  void setPlaces(const ReadingPosition* reading);
   const LaidOutSlide& layout() const { return layout_; }
   QVariantMap layoutMap() const { return layoutMap_; }
   QVariantMap sampleLayoutMap() const { return sampleLayoutMap_; }
@@ -90,6 +94,8 @@ class CurrentSlide : public QObject {
   SlideFrame frame_;
   LaidOutSlide layout_;
   QVariantMap layoutMap_;
+  const ReadingPosition* reading_ = nullptr;
+  QString shownComposition_;
   QVariantMap sampleLayoutMap_;
   SlideSnapshot laidOutSample_;
   bool laidOut_ = false;
