@@ -106,13 +106,13 @@ void keepSettingsStore(QQmlEngine* engine, SettingsStore* store) {
 
 void keepDataFacade(QQmlEngine* engine, DataFacade* data) {
   keepForEngine(engine, data);
-  auto* preferences = engineModel<Preferences>(engine);
-  if (!preferences) return;
   // The reading position names where its lines stand from the data, and the slide (when made
   // already) names its line's place by it.
   auto* reading = engineModel<ReadingPosition>(engine);
   if (reading) reading->setData(data);
   if (auto* slide = keptForEngine<CurrentSlide>(engine)) slide->setPlaces(reading);
+  auto* preferences = engineModel<Preferences>(engine);
+  if (!preferences) return;
   QObject::connect(data, &DataFacade::changed, preferences, [data, preferences] {
     if (data->scriptureLoaded()) preferences->setFieldsWithText(data->scriptureFieldsWithText());
   });

@@ -195,8 +195,8 @@ SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
   if (m_.slide->lineNo() == 0 || lines.isEmpty()) return withLook(SlideSnapshot::Kind::Blank);
   const auto line = lines.first().value<LineRef>();
   SlideSnapshot slide = withLook(SlideSnapshot::Kind::Line);
-  if (reading_) slide.place = reading_->placeOf(line.id().toString(), shownComposition_);
   slide.gurbani = textOf(line, QStringLiteral("name"));
+  if (reading_) slide.place = reading_->placeOf(line.id().toString(), shownComposition_);
   const QString translationField = m_.preferences->translationField();
   slide.english = firstTextOf(line, m_.preferences->englishFields());
   slide.translation =

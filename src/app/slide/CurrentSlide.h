@@ -89,13 +89,13 @@ class CurrentSlide : public QObject {
 
   Models m_;
   QVariantList shownLines_;
+  const ReadingPosition* reading_ = nullptr;
+  QString shownComposition_;
   SlideSnapshot snapshot_;
   SlideSnapshot sample_;
   SlideFrame frame_;
   LaidOutSlide layout_;
   QVariantMap layoutMap_;
-  const ReadingPosition* reading_ = nullptr;
-  QString shownComposition_;
   QVariantMap sampleLayoutMap_;
   SlideSnapshot laidOutSample_;
   bool laidOut_ = false;

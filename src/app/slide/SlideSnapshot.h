@@ -15,8 +15,8 @@ struct SlideSnapshot {
   Q_PROPERTY(bool showingLine READ showingLine)
   Q_PROPERTY(QString announcement MEMBER announcement)
   Q_PROPERTY(QString gurbani MEMBER gurbani)
-  Q_PROPERTY(QString translation MEMBER translation)
   Q_PROPERTY(QString place MEMBER place)
+  Q_PROPERTY(QString translation MEMBER translation)
   Q_PROPERTY(QString english MEMBER english)
   Q_PROPERTY(QString punjabi MEMBER punjabi)
   Q_PROPERTY(QString roman MEMBER roman)
@@ -58,11 +58,11 @@ struct SlideSnapshot {
   bool operator==(const SlideSnapshot&) const = default;
 
   Kind kind = Kind::Blank;
+  QString announcement;
+  QString gurbani;
   // Where the line stands, as the shabad pane's header names it: "Ang 9", "Japji Sahib, pauri 5";
   // "" on a slide without a line.
   QString place;
-  QString announcement;
-  QString gurbani;
   QString translation;
   // The English translation whatever the chosen language: the single display shows it.
   QString english;
