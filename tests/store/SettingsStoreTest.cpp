@@ -120,6 +120,7 @@ void changeEverything(Run& run, const QString& image) {
   m.preferences->chooseBaniLength("Long");
   m.preferences->chooseLanguage("French");
   m.preferences->chooseTransliteration("Devnagari");
+  m.preferences->setTransliterationUnderLines(true);
   m.preferences->chooseEnglishTranslator("Bhai Manmohan Singh");
   m.preferences->chooseTeekaTranslator("Fareedkot Teeka");
   actions.setShowVishraams(true);

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <filesystem>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -143,6 +144,25 @@ QStringList DataFacade::scriptureFieldsWithText() const {
     fields.append(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
   }
   return fields;
+}
+
+QString DataFacade::textOf(const LineRef& line, const QString& key) const {
+  const auto named = std::find_if(kLineKeys.begin(), kLineKeys.end(), [&key](const LineKey& each) {
+    return QLatin1String(each.key.data(), static_cast<qsizetype>(each.key.size())) == key;
+  });
+  if (named == kLineKeys.end() || !line.valid()) return {};
+  const auto text = [field = named->field](const LineRecord& record) {
+    const OptionalText& held = record.*field;
+    return held ? QString::fromUtf8((*held).data(), static_cast<qsizetype>((*held).size()))
+                : QString();
+  };
+  if ((*line.record()).*(named->field)) return text(*line.record());
+  const Result<LinePtr> whole = snapshot_->wholeLine(line.record());
+  if (!whole) {
+    qCWarning(lcData) << "the texts of a line could not be read:" << whole.error().message.c_str();
+    return {};
+  }
+  return text(**whole);
 }
 
 QVariantList DataFacade::sources() const {

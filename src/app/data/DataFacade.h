@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/data/LineRef.h"
 #include "core/library/ScriptureData.h"
 
 // The asynchronous face of the data layer, reachable from QML as "ScriptureData".
@@ -65,6 +66,11 @@ class DataFacade : public QObject {
   std::shared_ptr<const ScriptureData> snapshot() const { return snapshot_; }
 
   Q_INVOKABLE void load();
+
+  // The text of a line under the key of its record ("roman", "devanagari", ...): read again from
+  // the data file for a search's hit whose load left it out; "" when the line holds none or the
+  // key names no text. Reads at most one record, for a row that shows it.
+  Q_INVOKABLE QString textOf(const LineRef& line, const QString& key) const;
 
   // QML: onResult gets a list of lineRef (or null for "no list"); onError gets a message.
   Q_INVOKABLE void linesOfAng(const QString& ang, const QJSValue& onResult,

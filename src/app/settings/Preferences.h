@@ -44,6 +44,9 @@ class Preferences : public QObject {
   Q_PROPERTY(QString translationField READ translationField NOTIFY changed)
   // The field the slide shows as the transliteration: "roman", "devanagari" or "shahmukhi".
   Q_PROPERTY(QString transliterationField READ transliterationField NOTIFY changed)
+  // The line lists (the shabad pane's lines, the search results) show the transliteration of
+  // transliterationField under each Gurmukhi line, for operators who read it better.
+  Q_PROPERTY(bool transliterationUnderLines READ transliterationUnderLines NOTIFY changed)
   // The translators of the English translation and of the Punjabi teeka, where the data has more
   // than one; the first of each list is the default.
   Q_PROPERTY(QStringList englishTranslatorList READ englishTranslatorList CONSTANT)
@@ -87,6 +90,7 @@ class Preferences : public QObject {
   QVariant chosenLanguage() const { return chosenLanguage_; }
   QString translationField() const;
   QString transliterationField() const;
+  bool transliterationUnderLines() const { return transliterationUnderLines_; }
   QStringList englishTranslatorList() const;
   QStringList teekaTranslatorList() const;
   QString englishTranslator() const { return englishTranslator_; }
@@ -110,6 +114,7 @@ class Preferences : public QObject {
   Q_INVOKABLE void setShortcutTraySwitch(bool on) { store(shortcutTraySwitch_, on); }
   Q_INVOKABLE void setLiveFeedFiles(bool on) { store(liveFeedFiles_, on); }
   Q_INVOKABLE void setLimitChangelog(bool on) { store(limitChangelog_, on); }
+  Q_INVOKABLE void setTransliterationUnderLines(bool on) { store(transliterationUnderLines_, on); }
   Q_INVOKABLE void chooseTransliteration(const QString& value) {
     store(chosenTransliteration_, value);
   }
@@ -151,6 +156,7 @@ class Preferences : public QObject {
   bool shortcutTraySwitch_ = false;
   bool liveFeedFiles_ = false;
   bool limitChangelog_ = false;
+  bool transliterationUnderLines_ = false;
   QVariant chosenTransliteration_ = QVariant::fromValue(nullptr);
   QVariant chosenBaniLength_ = QVariant::fromValue(nullptr);
   QVariant chosenVishraamOption_ = QVariant::fromValue(nullptr);

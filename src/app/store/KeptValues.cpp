@@ -321,6 +321,8 @@ QList<Value> keptValues(const AppModels& m) {
              &D::chosenLanguage, &D::chooseLanguage, Choice::Language),
       choice("settings.transliterationLanguage", preferences, preferences->transliterationList(),
              &D::chosenTransliteration, &D::chooseTransliteration, Choice::Literation),
+      value("settings.transliterationUnderLines", Flag{}, preferences,
+            &D::transliterationUnderLines, &D::setTransliterationUnderLines),
       value("settings.englishTranslator", NameOf{preferences->englishTranslatorList()}, preferences,
             &D::englishTranslator, &D::chooseEnglishTranslator),
       value("settings.teekaTranslator", NameOf{preferences->teekaTranslatorList()}, preferences,
