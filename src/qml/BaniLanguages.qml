@@ -1,9 +1,10 @@
 import QtQuick
 import Tarvik
 
-// The bani and languages section: bani length, translation and transliteration languages, and
-// the translators of the English translation and the Punjabi teeka where the data has several
-// (Sri Guru Granth Sahib; other sources keep their one).
+// The bani and languages section: bani length, translation and transliteration languages, the
+// switch that shows the transliteration under the lines of the shabad pane and the search
+// results, and the translators of the English translation and the Punjabi teeka where the data
+// has several (Sri Guru Granth Sahib; other sources keep their one).
 Column {
     id: baniLanguages
 
@@ -40,6 +41,14 @@ Column {
         current: Preferences.chosenTransliteration
         hint: "English"
         onChosen: option => Preferences.chooseTransliteration(option)
+    }
+
+    SettingSwitch {
+        objectName: "transliterationUnderLines"
+        width: baniLanguages.width
+        label: "Transliteration under Lines"
+        checked: Preferences.transliterationUnderLines
+        onToggled: on => Preferences.setTransliterationUnderLines(on)
     }
 
     SettingHeading { text: "TRANSLATORS" }

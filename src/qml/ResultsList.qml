@@ -164,9 +164,11 @@ Item {
             readonly property string nameText: hit.name ?? ""
 
             width: hitList.width
-            height: Math.max(30, nameLabel.implicitHeight + englishLabel.height + 10)
+            height: Math.max(30, nameLabel.implicitHeight + transliteration.shownHeight
+                                 + englishLabel.height + 10)
             Accessible.role: Accessible.ListItem
             Accessible.name: angText + idText + " " + nameText
+                             + (transliteration.text !== "" ? " " + transliteration.text : "")
                              + (SearchActions.englishHits ? " " + (hit.english ?? "") : "")
             Accessible.onPressAction: ReadingActions.openHit(hit)
             Accessible.focused: highlighted
@@ -210,8 +212,8 @@ Item {
                 Accessible.ignored: true
             }
 
-            // The line, and under it for an English query its translation, with what matched
-            // the query marked.
+            // The line, under it its transliteration while the operator has it shown, and for an
+            // English query its translation, with what matched the query marked.
             Column {
                 anchors.left: idLabel.right
                 anchors.leftMargin: 6
@@ -231,6 +233,13 @@ Item {
                     font.pixelSize: 15
                     color: Theme.gurbaniBlue
                     Accessible.ignored: true
+                }
+
+                LineTransliteration {
+                    id: transliteration
+
+                    width: parent.width
+                    line: hitRow.hit
                 }
 
                 Text {

@@ -199,9 +199,10 @@ Item {
                                                    + (line.name ?? "")
 
                 width: lineList.width
-                height: Math.max(32, lineLabel.implicitHeight + 10)
+                height: Math.max(32, lineLabel.implicitHeight + transliteration.shownHeight + 10)
                 Accessible.role: Accessible.ListItem
-                Accessible.name: lineText
+                Accessible.name: transliteration.text === "" ? lineText
+                                                             : lineText + " " + transliteration.text
                 Accessible.selected: selected
                 Accessible.description: inShabad ? "In the selected line's shabad" : ""
                 Accessible.onPressAction: ReadingActions.clickLine(index)
@@ -262,12 +263,24 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
+                    // The transliteration under it: the two together centred in the row.
+                    anchors.verticalCenterOffset: -transliteration.shownHeight / 2
                     text: row.lineText
                     wrapMode: Text.Wrap
                     font.family: "Noto Sans Gurmukhi"
                     font.pixelSize: 15
                     color: row.lit ? "white" : "black"
                     Accessible.ignored: true
+                }
+
+                LineTransliteration {
+                    id: transliteration
+
+                    anchors.top: lineLabel.bottom
+                    anchors.left: lineLabel.left
+                    anchors.right: lineLabel.right
+                    line: row.line
+                    lit: row.lit
                 }
 
                 TapHandler {
