@@ -66,6 +66,15 @@ Column {
         onToggled: on => SlideLook.setLarivaarAssist(on)
     }
 
+    SettingSwitch {
+        objectName: "dimBehindText"
+        width: slideLayout.width
+        label: "Dim Picture Behind Text"
+        note: "(on a background picture)"
+        checked: SlideLook.dimBehindText
+        onToggled: on => SlideLook.setDimBehindText(on)
+    }
+
     SettingDropdown {
         objectName: "slidePosition"
         width: slideLayout.width

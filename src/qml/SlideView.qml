@@ -43,13 +43,30 @@ Item {
         clip: true
 
         Rectangle {
+            objectName: "slideGround"
             anchors.fill: parent
-            color: "white"
+            color: view.layout.background
         }
 
         BackgroundPicture {
             anchors.fill: parent
+            visible: view.background !== ""
             picture: view.background
+        }
+
+        // The dimming layer between a picture and the rows, when chosen.
+        Rectangle {
+            readonly property var area: view.layout.backdrop
+
+            objectName: "slideBackdrop"
+            visible: view.layout.dimmed
+            x: area.x * view.unit
+            y: area.y * view.unit
+            width: area.width * view.unit
+            height: area.height * view.unit
+            radius: height / 12
+            color: area.colour
+            Accessible.ignored: true
         }
 
         // Soft bands behind the words before a pause, under the rows.
@@ -93,6 +110,9 @@ Item {
                 text: modelData.styled !== "" ? modelData.styled : modelData.lines.join("\n")
                 textFormat: modelData.styled !== "" ? Text.StyledText : Text.PlainText
                 color: modelData.colour
+                // On a picture each glyph is outlined in the opposite tone.
+                style: view.layout.outlined ? Text.Outline : Text.Normal
+                styleColor: view.layout.outline
                 font.family: modelData.family
                 font.weight: modelData.weight
                 font.pixelSize: Math.max(1, Math.round(modelData.pixelSize * view.unit))

@@ -20,8 +20,8 @@ Column {
 
     Row {
         spacing: 8
-        TextTile { text: "Light" }
-        TextTile { text: "Dark"; dark: true }
+        TextTile { text: "Light"; scheme: 0 }
+        TextTile { text: "Dark"; dark: true; scheme: 1 }
     }
 
     SettingHeading { text: "Backgrounds"; font.capitalization: Font.MixedCase }
@@ -48,8 +48,8 @@ Column {
 
     Row {
         spacing: 8
-        TextTile { text: "High\nContrast" }
-        TextTile { text: "Low Light"; dark: true }
+        TextTile { text: "High\nContrast"; scheme: 2 }
+        TextTile { text: "Low Light"; dark: true; scheme: 3 }
     }
 
     SettingHeading { text: "Custom Backgrounds"; font.capitalization: Font.MixedCase }
@@ -185,16 +185,39 @@ Column {
         Accessible.onPressAction: clicked()
     }
 
+    // A colour scheme on a plain background (SlideLook's kLight 0, kDark 1, kHighContrast 2,
+    // kLowLight 3); a tap makes it the slide's.
     component TextTile: Rectangle {
+        id: schemeTile
+
         property alias text: label.text
         property bool dark: false
+        property int scheme
+        readonly property bool chosen: SlideLook.plainBackground
+                                       && SlideLook.colourScheme === scheme
 
         width: themePanel.tileWidth
         height: themePanel.tileHeight
         color: dark ? "black" : "white"
-        border.color: Theme.border
-        Accessible.role: Accessible.StaticText
+        border.color: chosen ? Theme.accent : Theme.border
+        border.width: chosen ? 3 : 1
+        Accessible.role: Accessible.Button
         Accessible.name: label.text.replace("\n", " ")
+        Accessible.checkable: true
+        Accessible.checked: chosen
+        Accessible.onPressAction: SettingsActions.chooseColourScheme(scheme)
+        // Space and Enter choose it once Tab reached it.
+        readonly property bool takesSpaceAndEnter: true
+        activeFocusOnTab: true
+        Keys.onSpacePressed: SettingsActions.chooseColourScheme(scheme)
+        Keys.onReturnPressed: SettingsActions.chooseColourScheme(scheme)
+        Keys.onEnterPressed: SettingsActions.chooseColourScheme(scheme)
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: SettingsActions.chooseColourScheme(schemeTile.scheme)
+        }
 
         Text {
             id: label

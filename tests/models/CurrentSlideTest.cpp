@@ -50,8 +50,7 @@ class CurrentSlideTest : public QObject {
     const Step on8 = [](Desk& d) { d.open(8); };
 
     QTest::newRow("blank at start")
-        << nothing << nothing
-        << with(kBlank, {{"gurbani", ""}, {"background", "assets/images/white.jpg"}}) << 0;
+        << nothing << nothing << with(kBlank, {{"gurbani", ""}, {"background", ""}}) << 0;
     QTest::newRow("announcement") << on8 << Step([](Desk& d) {
       d.slide.setAnnouncementText("Langar is served");
     }) << QVariantMap{{"announcing", true}, {"announcement", "Langar is served"}, {"gurbani", ""}}
@@ -152,11 +151,6 @@ class CurrentSlideTest : public QObject {
       d.look.setLarivaarAssist(true);
     }) << QVariantMap{{"larivaar", true}, {"larivaarAssist", true}, {"pauseStyle", 0}}
                                               << 2;
-    QTest::newRow("colours") << on8 << nothing
-                             << QVariantMap{{"gurbaniColour", QColor(0x22, 0x53, 0x98)},
-                                            {"nextLineColour", QColor(0x22, 0x53, 0x98, 153)},
-                                            {"textColour", QColor(Qt::black)}}
-                             << 0;
     QTest::newRow("nothing the slide shows changed") << on8 << Step([](Desk& d) {
       d.slide.setQuickTools(true, 800);
       d.slide.setSlideLines(slideLinesOf(8));

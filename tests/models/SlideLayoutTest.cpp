@@ -4,6 +4,7 @@
 
 #include "app/slide/SlideContent.h"
 #include "app/slide/SlideLayout.h"
+#include "app/slide/SlidePalette.h"
 #include "tests.h"
 
 namespace {
@@ -41,9 +42,7 @@ SlideSnapshot lineSlide(const QString& gurbani, const QString& translation, cons
   slide.punjabiSize = defaults.punjabiFontSize();
   slide.romanSize = defaults.romanFontSize();
   slide.announcementSize = defaults.announcementFontSize();
-  slide.gurbaniColour = QColor(0x22, 0x53, 0x98);
-  slide.nextLineColour = QColor(0x22, 0x53, 0x98, 153);
-  slide.textColour = Qt::black;
+  slide.palette = schemePalette(ColourScheme::Light);
   return slide;
 }
 
@@ -217,7 +216,8 @@ class SlideLayoutTest : public QObject {
     QVERIFY(gurbani && next && rowNamed(laid, "translation"));
     QVERIFY(gurbani->font.pixelSize() >= 1.6 * rowNamed(laid, "translation")->font.pixelSize() - 1);
     QVERIFY(qAbs(next->font.pixelSize() - 0.6 * gurbani->font.pixelSize()) <= 1);
-    QVERIFY(next->colour.alphaF() < gurbani->colour.alphaF());
+    QVERIFY(contrastRatio(next->colour, laid.background) <
+            contrastRatio(gurbani->colour, laid.background));
     QCOMPARE(laid.rows.last().name, QStringLiteral("nextLine"));
   }
 
@@ -283,8 +283,8 @@ class SlideLayoutTest : public QObject {
       for (const auto& [word, kind] :
            {std::pair{"ਮਾਗਹਿ", VishraamKind::Light}, std::pair{"ਤੇ", VishraamKind::Main},
             std::pair{"ਸੋਈ", VishraamKind::Medium}}) {
-        const QString marked =
-            QStringLiteral("<font color=\"%1\">%2</font>").arg(pauseColour(kind).name(), word);
+        const QString marked = QStringLiteral("<font color=\"%1\">%2</font>")
+                                   .arg(slide.palette.pauseColour(kind).name(), word);
         QVERIFY2(row.styled.contains(marked), qPrintable(row.styled));
       }
       QCOMPARE(row.styled.count(QStringLiteral("<font")), 3);
@@ -324,7 +324,7 @@ class SlideLayoutTest : public QObject {
     }
     QCOMPARE(next, words.words.size());
     QVERIFY(row.styled.contains(
-        QStringLiteral("<font color=\"%1\">ਹਰਿ</font>").arg(slide.textColour.name())));
+        QStringLiteral("<font color=\"%1\">ਹਰਿ</font>").arg(slide.palette.text.name())));
     QVERIFY(!row.styled.contains(QStringLiteral(">ਇਸੁ</font>")));
     verifyInsideSafeArea(laid);
   }

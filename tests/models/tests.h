@@ -13,9 +13,10 @@ std::unique_ptr<QObject> makeCurrentSlideTest();
 std::unique_ptr<QObject> makeHitMarksTest();
 std::unique_ptr<QObject> makeHistoryTest();
 std::unique_ptr<QObject> makeSlideLayoutTest();
+std::unique_ptr<QObject> makeSlidePaletteTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
   return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest,
           makePanelStateTest,  makeCurrentSlideTest,    makeHitMarksTest,
-          makeHistoryTest,     makeSlideLayoutTest};
+          makeHistoryTest,     makeSlideLayoutTest,     makeSlidePaletteTest};
 }

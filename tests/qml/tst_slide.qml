@@ -205,8 +205,7 @@ Item {
                 "gurbaniSize": SlideContent.gurbaniFontSize,
                 "translationSize": SlideContent.translationFontSize,
                 "punjabiSize": SlideContent.punjabiFontSize,
-                "romanSize": SlideContent.romanFontSize, "gurbaniColour": "#225398",
-                "nextLineColour": "#99225398", "textColour": "black"
+                "romanSize": SlideContent.romanFontSize
             }
         }
 

@@ -28,8 +28,10 @@
 #include "app/reading/ReadingPosition.h"
 #include "app/search/OnScreenKeyboard.h"
 #include "app/search/SearchState.h"
+#include "app/settings/Assets.h"
 #include "app/settings/Preferences.h"
 #include "app/slide/CurrentSlide.h"
+#include "app/slide/PictureTone.h"
 #include "app/slide/SlideContent.h"
 #include "app/slide/SlideLook.h"
 #include "app/store/KeptValues.h"
@@ -201,8 +203,11 @@ QQuickWindow* AppRoot::build(QQmlApplicationEngine& engine) {
   engine.addImportPath(QString::fromLatin1(App::kImportPath));
   AppModels models = App::createModels(this, documentsDirectory());
   models.output = SlideOutput::makeFor(&engine, this);
-  auto* slide =
-      CurrentSlide::makeFor(&engine, {models.slide, models.look, models.preferences}, this);
+  auto* assets = new Assets(models.images, this);
+  auto* pictures =
+      new PictureTone([assets](const QString& picture) { return assets->url(picture); }, this);
+  auto* slide = CurrentSlide::makeFor(
+      &engine, {models.slide, models.look, models.preferences, pictures}, this);
   models.browser = BrowserOutput::makeFor(&engine, slide, models.images, this);
   // Every surface draws the slide in the shape of the hall's display.
   connect(models.output, &SlideOutput::hallAspectChanged, slide, &CurrentSlide::setHallAspect);

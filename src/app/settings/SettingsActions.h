@@ -56,6 +56,8 @@ class SettingsActions : public QObject {
 
   // Closes the overlay, then makes path (an asset name or a user image) the background.
   Q_INVOKABLE void chooseBackground(const QString& path);
+  // A plain background in a colour scheme (SlideLook::kLight ... kLowLight).
+  Q_INVOKABLE void chooseColourScheme(int scheme);
   // The overlay's own close control: toggles settingsOpen, closing the ceremonies first.
   Q_INVOKABLE void toggleSettings();
 

@@ -9,14 +9,11 @@
 #include "app/platform/EngineObjects.h"
 #include "app/reading/ReadingPosition.h"
 #include "app/settings/Preferences.h"
+#include "app/slide/PictureTone.h"
 #include "app/slide/SlideContent.h"
 #include "app/slide/SlideLook.h"
 
 namespace {
-
-const QColor kGurbaniColour(0x22, 0x53, 0x98);
-// The Gurbani colour at 60 % opacity.
-const QColor kNextLineColour(0x22, 0x53, 0x98, 153);
 
 // The settings preview's sample: a line, its teeka, transliteration and next line, and its
 // translation in each language, by the field of a line record that holds that language.
@@ -91,6 +88,7 @@ CurrentSlide::CurrentSlide(Models models, QObject* parent) : QObject(parent), m_
   connect(m_.slide, &SlideContent::slideLinesAssigned, this, &CurrentSlide::update);
   connect(m_.look, &SlideLook::changed, this, &CurrentSlide::update);
   connect(m_.preferences, &Preferences::changed, this, &CurrentSlide::update);
+  if (m_.pictures) connect(m_.pictures, &PictureTone::measured, this, &CurrentSlide::update);
   update();
 }
 
@@ -133,6 +131,7 @@ void CurrentSlide::setHallAspect(double aspect) {
 
 QVariantMap CurrentSlide::layOutSlideOf(const QVariantMap& fields) const {
   SlideSnapshot slide;
+  slide.palette = palette();
   const QString kind = fields.value(QStringLiteral("kind")).toString();
   slide.kind = kind == QLatin1String("line")           ? SlideSnapshot::Kind::Line
                : kind == QLatin1String("announcement") ? SlideSnapshot::Kind::Announcement
@@ -241,12 +240,17 @@ SlideSnapshot CurrentSlide::withLook(SlideSnapshot::Kind kind) const {
   slide.quickPunjabiSize = m_.slide->quickPunjabiFontSize();
   slide.quickRomanSize = m_.slide->quickRomanFontSize();
   slide.alignLeft = m_.look->textAlignLeft();
-  slide.gurbaniColour = kGurbaniColour;
-  slide.nextLineColour = kNextLineColour;
-  slide.textColour = Qt::black;
-  slide.background = m_.look->backgroundImage();
+  slide.palette = palette();
+  slide.background = m_.look->plainBackground() ? QString() : m_.look->backgroundImage();
   slide.pauseStyle = pauseStyleOf(*m_.preferences);
   slide.larivaar = m_.look->larivaar();
   slide.larivaarAssist = m_.look->larivaarAssist();
   return slide;
+}
+
+SlidePalette CurrentSlide::palette() const {
+  if (m_.look->plainBackground()) return schemePalette(ColourScheme(m_.look->colourScheme()));
+  const std::optional<double> luminance =
+      m_.pictures ? m_.pictures->luminanceOf(m_.look->backgroundImage()) : std::nullopt;
+  return picturePalette(luminance.value_or(1), m_.look->dimBehindText());
 }

@@ -8,9 +8,10 @@
 #include "app/slide/SlideLayout.h"
 #include "app/slide/SlideSnapshot.h"
 
+class PictureTone;
 class Preferences;
-class SlideLook;
 class ReadingPosition;
+class SlideLook;
 class QJSEngine;
 class QQmlEngine;
 class SlideContent;
@@ -43,6 +44,8 @@ class CurrentSlide : public QObject {
     SlideContent* slide;
     SlideLook* look;
     Preferences* preferences;
+    // Measures background pictures for the text's colours; none: every picture counts as light.
+    PictureTone* pictures = nullptr;
   };
 
   explicit CurrentSlide(Models models, QObject* parent = nullptr);
@@ -51,12 +54,12 @@ class CurrentSlide : public QObject {
   static CurrentSlide* makeFor(QQmlEngine* engine, Models models, QObject* parent);
   // The singleton: the one made for engine, or else a new one on the engine's models.
   static CurrentSlide* create(QQmlEngine* engine, QJSEngine* scriptEngine);
-
-  SlideSnapshot snapshot() const { return snapshot_; }
-  SlideSnapshot sample() const { return sample_; }
   // Names where the shown line stands as reading does, in the composition open when the line
   // came onto the slide; without it the slide names no place.
   void setPlaces(const ReadingPosition* reading);
+
+  SlideSnapshot snapshot() const { return snapshot_; }
+  SlideSnapshot sample() const { return sample_; }
   const LaidOutSlide& layout() const { return layout_; }
   QVariantMap layoutMap() const { return layoutMap_; }
   QVariantMap sampleLayoutMap() const { return sampleLayoutMap_; }
@@ -83,6 +86,8 @@ class CurrentSlide : public QObject {
   SlideSnapshot buildSample() const;
   // A snapshot of kind with the present sizes, alignment, colours and background.
   SlideSnapshot withLook(SlideSnapshot::Kind kind) const;
+  // The colours for the present scheme or picture.
+  SlidePalette palette() const;
   // Lays the snapshot and the sample out again when they or the frame changed.
   void layOut();
   SlideFrame currentFrame() const;

@@ -19,6 +19,8 @@ constexpr double kNextLineGap = 0.9;
 constexpr double kFixedSlideFill = 0.9;
 // The largest factor a fixed slide may grow by; the safe area bounds it long before.
 constexpr double kFixedSlideGrowth = 40;
+// How far the dimming layer reaches above and below the rows, as a share of the slide's height.
+constexpr double kBackdropReach = 0.02;
 
 // A row before it is laid out: its size at factor 1, in layout units.
 struct RowPlan {
@@ -62,7 +64,8 @@ RowPlan gurmukhiLine(RowPlan plan, const QString& pauses, const SlideSnapshot& s
   plan.marks.colourPauses = slide.pauseStyle == SlideSnapshot::ColouredWord;
   plan.marks.bandPauses = slide.pauseStyle == SlideSnapshot::GradientBand;
   plan.marks.alternate = slide.larivaar && slide.larivaarAssist;
-  plan.marks.assistColour = slide.textColour;
+  plan.marks.assistColour = slide.palette.text;
+  plan.marks.pauseColours = slide.palette.pauses;
   return plan;
 }
 
@@ -73,23 +76,24 @@ QList<RowPlan> lineRows(const SlideSnapshot& slide, const QString& latinFamily) 
   const QFont latin = rowFont(latinFamily, 600);
   const double gurbaniSize = layoutSize(slide.gurbaniSize);
   QList<RowPlan> rows{
-      gurmukhiLine(row("gurbani", slide.gurbani, gurmukhiBold, gurbaniSize, slide.gurbaniColour),
+      gurmukhiLine(row("gurbani", slide.gurbani, gurmukhiBold, gurbaniSize, slide.palette.gurbani),
                    slide.gurbaniPauses, slide)};
   if (slide.translationVisible) {
     rows.append(row("translation", slide.translation, latin, layoutSize(slide.translationSize),
-                    slide.textColour));
+                    slide.palette.text));
   }
   if (slide.punjabiVisible) {
     rows.append(
-        row("punjabi", slide.punjabi, gurmukhi, layoutSize(slide.punjabiSize), slide.textColour));
+        row("punjabi", slide.punjabi, gurmukhi, layoutSize(slide.punjabiSize), slide.palette.text));
   }
   if (slide.romanVisible) {
-    rows.append(row("roman", slide.roman, latin, layoutSize(slide.romanSize), slide.textColour));
+    rows.append(row("roman", slide.roman, latin, layoutSize(slide.romanSize), slide.palette.text));
   }
   if (slide.nextLineVisible) {
-    rows.append(gurmukhiLine(row("nextLine", slide.nextLine, gurmukhiBold,
-                                 gurbaniSize * kNextLineShare, slide.nextLineColour, kNextLineGap),
-                             slide.nextLinePauses, slide));
+    rows.append(
+        gurmukhiLine(row("nextLine", slide.nextLine, gurmukhiBold, gurbaniSize * kNextLineShare,
+                         slide.palette.nextLine, kNextLineGap),
+                     slide.nextLinePauses, slide));
   }
   rows.removeIf([](const RowPlan& plan) { return plan.text.trimmed().isEmpty(); });
   return rows;
@@ -191,6 +195,15 @@ void markWords(QList<LaidOutRow>& rows, const QList<RowPlan>& plans, const QRect
   }
 }
 
+// The dimming layer: behind the block of rows, across the safe area, a little beyond the rows'
+// top and bottom but never outside the safe area.
+QRectF backdropOf(const QList<LaidOutRow>& rows, const QRectF& safe) {
+  const double reach = kLayoutHeight * kBackdropReach;
+  const double top = qMax(safe.top(), rows.first().top - reach);
+  const double bottom = qMin(safe.bottom(), rows.last().top + rows.last().height() + reach);
+  return QRectF(safe.left(), top, safe.width(), bottom - top);
+}
+
 double blockTop(const QRectF& safe, double blockHeight, BlockPlacement placement) {
   switch (placement) {
     case BlockPlacement::Top:
@@ -237,6 +250,12 @@ QVariantMap bandMap(const WordBand& band) {
   return map;
 }
 
+QVariantMap backdropMap(const LaidOutSlide& slide) {
+  QVariantMap map = rectMap(slide.backdrop);
+  map.insert(QStringLiteral("colour"), slide.backdropColour);
+  return map;
+}
+
 }  // namespace
 
 QStringList unbreakableUnits(const QString& text) {
@@ -264,6 +283,8 @@ QStringList breakIntoLines(const QString& text, const QFont& font, double width)
 LaidOutSlide layOutSlide(const SlideSnapshot& slide, const SlideFrame& frame) {
   LaidOutSlide laid;
   laid.width = kLayoutHeight * frame.aspect;
+  laid.background = slide.palette.background;
+  laid.outline = slide.palette.outline;
   laid.alignLeft = slide.alignLeft && slide.showingLine();
   const double margin = qBound(0.0, frame.safeArea, 0.25);
   laid.safe = QRectF(laid.width * margin, kLayoutHeight * margin, laid.width * (1 - 2 * margin),
@@ -271,7 +292,7 @@ LaidOutSlide layOutSlide(const SlideSnapshot& slide, const SlideFrame& frame) {
   QList<RowPlan> plans;
   if (slide.announcing()) {
     plans.append(row("announcement", slide.announcement, rowFont(kGurmukhiFamily, 700),
-                     layoutSize(slide.announcementSize), slide.gurbaniColour));
+                     layoutSize(slide.announcementSize), slide.palette.gurbani));
   } else if (slide.showingLine()) {
     plans = lineRows(slide, frame.latinFamily);
   }
@@ -287,6 +308,10 @@ LaidOutSlide layOutSlide(const SlideSnapshot& slide, const SlideFrame& frame) {
   for (LaidOutRow& row : arrangement.rows) row.top += top;
   markWords(arrangement.rows, plans, laid.safe, laid.alignLeft);
   laid.rows = std::move(arrangement.rows);
+  if (slide.palette.backdrop.isValid()) {
+    laid.backdrop = backdropOf(laid.rows, laid.safe);
+    laid.backdropColour = slide.palette.backdrop;
+  }
   return laid;
 }
 
@@ -304,7 +329,12 @@ QVariantMap LaidOutSlide::toMap() const {
           {QStringLiteral("rowsLeftOut"), rowsLeftOut},
           {QStringLiteral("alignLeft"), alignLeft},
           {QStringLiteral("rows"), rowMaps},
-          {QStringLiteral("bands"), bandMaps}};
+          {QStringLiteral("bands"), bandMaps},
+          {QStringLiteral("background"), background},
+          {QStringLiteral("outlined"), outline.isValid()},
+          {QStringLiteral("outline"), outline.isValid() ? outline : QColor(Qt::transparent)},
+          {QStringLiteral("dimmed"), !backdrop.isEmpty()},
+          {QStringLiteral("backdrop"), backdropMap(*this)}};
 }
 
 QJsonObject LaidOutSlide::toJson() const {
@@ -326,5 +356,16 @@ QJsonObject LaidOutSlide::toJson() const {
     }
   }
   json.insert(QStringLiteral("bands"), bandsJson);
+  json.insert(QStringLiteral("background"), cssColour(background));
+  json.insert(QStringLiteral("outline"),
+              outline.isValid() ? QJsonValue(cssColour(outline)) : QJsonValue());
+  json.remove(QStringLiteral("dimmed"));
+  QJsonValue backdropJson;
+  if (!backdrop.isEmpty()) {
+    QJsonObject box = QJsonObject::fromVariantMap(rectMap(backdrop));
+    box.insert(QStringLiteral("colour"), cssColour(backdropColour));
+    backdropJson = box;
+  }
+  json.insert(QStringLiteral("backdrop"), backdropJson);
   return json;
 }

@@ -78,11 +78,18 @@ struct LaidOutSlide {
   bool rowsLeftOut = false;
   QList<LaidOutRow> rows;
   bool alignLeft = false;
+  // The plain background, an outline around the glyphs (invalid: none), and a dimming layer
+  // behind the block of rows (an empty rect: none).
+  QColor background = Qt::white;
+  QColor outline;
+  QRectF backdrop;
+  QColor backdropColour;
 
   bool operator==(const LaidOutSlide&) const = default;
   // For QML: width, height, safe {x, y, width, height}, factor, rowsLeftOut, alignLeft, rows,
-  // each {name, text, lines, styled, family, weight, pixelSize, lineHeight, top, colour}, and
-  // bands, each {x, y, width, height, colour}.
+  // each {name, text, lines, styled, family, weight, pixelSize, lineHeight, top, colour}, bands,
+  // each {x, y, width, height, colour}, background, outlined, outline, dimmed and backdrop
+  // {x, y, width, height, colour}. The JSON has backdrop null when there is none.
   QVariantMap toMap() const;
   QJsonObject toJson() const;
 };

@@ -6,7 +6,8 @@
 
 // How the slide looks besides its sizes: the text alignment, the background image, whether the
 // slide's tools overlay is hidden, the safe area kept clear around the rows, where the block of
-// rows sits in it, and larivaar.
+// rows sits in it, larivaar, and the colours: the scheme on a plain background, and whether a
+// picture is dimmed behind the rows.
 class SlideLook : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool toolsHidden READ toolsHidden NOTIFY changed)
@@ -19,12 +20,24 @@ class SlideLook : public QObject {
   // The Gurmukhi lines drawn larivaar (words joined), with the assist colouring every other word.
   Q_PROPERTY(bool larivaar READ larivaar NOTIFY changed)
   Q_PROPERTY(bool larivaarAssist READ larivaarAssist NOTIFY changed)
+  // The colour scheme of a plain background: kLight, kDark, kHighContrast or kLowLight.
+  Q_PROPERTY(int colourScheme READ colourScheme NOTIFY changed)
+  // No picture: the background is the scheme's plain colour.
+  Q_PROPERTY(bool plainBackground READ plainBackground NOTIFY changed)
+  // A dimming layer between a picture and the rows.
+  Q_PROPERTY(bool dimBehindText READ dimBehindText NOTIFY changed)
 
  public:
   static constexpr int kPlaceCentre = 0;
   static constexpr int kPlaceTop = 1;
   static constexpr int kPlaceLowerThird = 2;
   static constexpr int kMaxSafeAreaPercent = 10;
+  static constexpr int kLight = 0;
+  static constexpr int kDark = 1;
+  static constexpr int kHighContrast = 2;
+  static constexpr int kLowLight = 3;
+  // The white picture, the first background, stands for a plain one: the chosen scheme's colour.
+  static inline const QString kPlainBackground = QStringLiteral("assets/images/white.jpg");
 
   using QObject::QObject;
 
@@ -35,6 +48,9 @@ class SlideLook : public QObject {
   int blockPlacement() const { return blockPlacement_; }
   bool larivaar() const { return larivaar_; }
   bool larivaarAssist() const { return larivaarAssist_; }
+  int colourScheme() const { return colourScheme_; }
+  bool plainBackground() const { return backgroundImage_ == kPlainBackground; }
+  bool dimBehindText() const { return dimBehindText_; }
 
   Q_INVOKABLE void setToolsHidden(bool hidden) { store(toolsHidden_, hidden); }
   Q_INVOKABLE void setTextAlignLeft(bool left) { store(textAlignLeft_, left); }
@@ -44,6 +60,10 @@ class SlideLook : public QObject {
   }
   Q_INVOKABLE void setLarivaar(bool on) { store(larivaar_, on); }
   Q_INVOKABLE void setLarivaarAssist(bool on) { store(larivaarAssist_, on); }
+  Q_INVOKABLE void setColourScheme(int scheme) {
+    store(colourScheme_, qBound(kLight, scheme, kLowLight));
+  }
+  Q_INVOKABLE void setDimBehindText(bool on) { store(dimBehindText_, on); }
   Q_INVOKABLE void setBlockPlacement(int placement) {
     store(blockPlacement_, qBound(kPlaceCentre, placement, kPlaceLowerThird));
   }
@@ -60,9 +80,11 @@ class SlideLook : public QObject {
 
   bool toolsHidden_ = false;
   bool textAlignLeft_ = false;
-  QString backgroundImage_ = QStringLiteral("assets/images/white.jpg");
+  QString backgroundImage_ = kPlainBackground;
   int safeAreaPercent_ = 5;
   int blockPlacement_ = kPlaceCentre;
   bool larivaar_ = false;
   bool larivaarAssist_ = false;
+  int colourScheme_ = kLight;
+  bool dimBehindText_ = false;
 };

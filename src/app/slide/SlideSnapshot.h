@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
 #include <QString>
+
+#include "app/slide/SlidePalette.h"
 
 // What the slide shows at one moment, as one value: the kind of slide, its texts (the translation
 // already in the chosen language), which rows show, the size of each row on the slide and on the
@@ -36,9 +37,6 @@ struct SlideSnapshot {
   Q_PROPERTY(double quickPunjabiSize MEMBER quickPunjabiSize)
   Q_PROPERTY(double quickRomanSize MEMBER quickRomanSize)
   Q_PROPERTY(bool alignLeft MEMBER alignLeft)
-  Q_PROPERTY(QColor gurbaniColour MEMBER gurbaniColour)
-  Q_PROPERTY(QColor nextLineColour MEMBER nextLineColour)
-  Q_PROPERTY(QColor textColour MEMBER textColour)
   Q_PROPERTY(QString background MEMBER background)
   Q_PROPERTY(QString gurbaniPauses MEMBER gurbaniPauses)
   Q_PROPERTY(QString nextLinePauses MEMBER nextLinePauses)
@@ -84,9 +82,8 @@ struct SlideSnapshot {
   double quickPunjabiSize = 0;
   double quickRomanSize = 0;
   bool alignLeft = false;
-  QColor gurbaniColour;
-  QColor nextLineColour;
-  QColor textColour;
+  SlidePalette palette;
+  // The picture behind the rows, "" for the palette's plain background.
   QString background;
   // The pauses of the line and of the next line, as the data writes them ("5; 9, 14.").
   QString gurbaniPauses;

@@ -25,7 +25,8 @@ const Vishraam* pauseAfter(const std::vector<Vishraam>& pauses, qsizetype word) 
 // The colour of word on the slide when it differs from the row's, else an invalid colour.
 QColor wordColour(const RowWords& words, qsizetype word, const WordMarks& marks) {
   if (marks.colourPauses) {
-    if (const Vishraam* pause = pauseAfter(marks.pauses, word)) return pauseColour(pause->kind);
+    if (const Vishraam* pause = pauseAfter(marks.pauses, word))
+      return marks.pauseColour(pause->kind);
   }
   if (marks.alternate && !words.endings[word]) {
     const auto wordsBefore =
@@ -73,18 +74,6 @@ QList<LineSpan> breakWords(const RowWords& words, const QFontMetricsF& metrics, 
   return lines;
 }
 
-QColor pauseColour(VishraamKind kind) {
-  switch (kind) {
-    case VishraamKind::Main:
-      return QColor(0xB0, 0x3A, 0x2E);
-    case VishraamKind::Medium:
-      return QColor(0x8A, 0x5A, 0x00);
-    case VishraamKind::Light:
-      break;
-  }
-  return QColor(0x2E, 0x7D, 0x32);
-}
-
 QString styledLine(const RowWords& words, LineSpan line, const WordMarks& marks) {
   QString styled;
   bool coloured = false;
@@ -112,7 +101,7 @@ QList<WordBand> lineBands(const RowWords& words, LineSpan line, const WordMarks&
     const double width = metrics.horizontalAdvance(words.words[i]);
     // The band reaches a little past the word on each side, so that it reads as behind it.
     const double reach = lineHeight * 0.15;
-    QColor colour = pauseColour(pause->kind);
+    QColor colour = marks.pauseColour(pause->kind);
     colour.setAlphaF(0.32);
     bands.append({QRectF(right - width - reach, 0, width + 2 * reach, lineHeight), colour});
   }

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 #include "core/scripture/Vishraams.h"
@@ -50,10 +51,11 @@ struct WordMarks {
   // Every other word (not the line endings) in assistColour.
   bool alternate = false;
   QColor assistColour;
-};
+  // The colour of a pause by its kind (main, medium, light).
+  std::array<QColor, 3> pauseColours;
 
-// The colour of a pause on the slide: the main pause strongest.
-QColor pauseColour(VishraamKind kind);
+  QColor pauseColour(VishraamKind kind) const { return pauseColours[std::size_t(kind)]; }
+};
 
 // The line as Qt's styled text (<font color> around marked words), or "" when no word of it is
 // coloured.

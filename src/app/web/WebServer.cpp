@@ -3,6 +3,7 @@
 // handling of each request and the upgrade to a WebSocket on the same port.
 #include "app/web/WebServer.h"
 
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "app/platform/Logging.h"
 #include "app/settings/Assets.h"
 #include "app/slide/CurrentSlide.h"
+#include "app/slide/PictureTone.h"
 #include "app/web/SlideJson.h"
 
 namespace {
@@ -375,8 +377,7 @@ WebReply SlideWebServer::resource(const QString& path) const {
 WebReply SlideWebServer::background() {
   const QUrl url = assets_->url(shownSlide().background);
   if (url.isEmpty()) return textReply(404, "Not found");
-  const QString path =
-      url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
+  const QString path = PictureTone::readablePath(url);
   const QFileInfo info(path);
   const QString source = path + QLatin1Char('@') + info.lastModified().toString(Qt::ISODateWithMs);
   if (source == backgroundSource_) return backgroundReply_;

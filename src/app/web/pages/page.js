@@ -105,6 +105,7 @@ function laidOutRow(laid, layout, unit) {
     textAlign: layout.alignLeft ? "left" : "center",
   });
   if (!laid.gurmukhi) el.style.fontFamily = '"' + laid.family + '", sans-serif';
+  if (layout.outline) el.style.textShadow = outlineShadow(layout.outline, unit);
   // Coloured words come as the app's styled text: its words HTML-escaped, each marked word in a
   // <font color>, lines joined by <br>.
   const styled = laid.styled ? laid.styled.split("<br>") : null;
@@ -119,16 +120,37 @@ function laidOutRow(laid, layout, unit) {
   return el;
 }
 
-// A soft band behind a word before a pause.
-function band(laid, unit) {
+// An outline around each glyph, as the output window draws it on a picture: the colour offset a
+// hair's breadth (at least a pixel) to each side.
+function outlineShadow(colour, unit) {
+  const w = Math.max(1, 2 * unit) + "px";
+  return ["-" + w + " 0", w + " 0", "0 -" + w, "0 " + w]
+      .map((offset) => offset + " 0 " + colour).join(", ");
+}
+
+// A box of the layout ({x, y, width, height} in layout units) as a div placed on the slide.
+function placedBox(className, laid, unit) {
   const el = document.createElement("div");
-  el.className = "band";
+  el.className = className;
   Object.assign(el.style, {
     left: laid.x * unit + "px", top: laid.y * unit + "px",
     width: laid.width * unit + "px", height: laid.height * unit + "px",
-    background: "linear-gradient(to right, transparent, " + laid.colour + " 30%, " +
-        laid.colour + " 70%, transparent)",
   });
+  return el;
+}
+
+// The dimming layer behind the block of rows, when chosen.
+function backdrop(laid, unit) {
+  const el = placedBox("backdrop", laid, unit);
+  Object.assign(el.style, { background: laid.colour, borderRadius: laid.height * unit / 12 + "px" });
+  return el;
+}
+
+// A soft band behind a word before a pause.
+function band(laid, unit) {
+  const el = placedBox("band", laid, unit);
+  el.style.background = "linear-gradient(to right, transparent, " + laid.colour + " 30%, " +
+      laid.colour + " 70%, transparent)";
   return el;
 }
 
@@ -149,11 +171,14 @@ function drawSlide(slide) {
     top: (window.innerHeight - layout.height * unit) / 2 + "px",
   });
   // The output blacked out: black, as the output window draws it then.
-  document.getElementById("slide").classList.toggle("black", slide.black === true);
+  const ground = document.getElementById("slide");
+  ground.classList.toggle("black", slide.black === true);
+  ground.style.backgroundColor = slide.black === true ? "" : layout.background || "";
   document.getElementById("background").style.backgroundImage =
       slide.background ? 'url("' + slide.background + '")' : "none";
   const rows = layout.rows.map((laid) => laidOutRow(laid, layout, unit));
-  box.replaceChildren(...layout.bands.map((laid) => band(laid, unit)), ...rows);
+  const layers = layout.backdrop ? [backdrop(layout.backdrop, unit)] : [];
+  box.replaceChildren(...layers, ...layout.bands.map((laid) => band(laid, unit)), ...rows);
   rows.forEach(shrinkToWidth);
 }
 
