@@ -116,6 +116,8 @@ void changeEverything(Run& run, const QString& image) {
   m.look->setBlockPlacement(SlideLook::kPlaceLowerThird);
   m.look->setLarivaar(true);
   m.look->setLarivaarAssist(true);
+  m.look->setDimBehindText(true);
+  actions.chooseColourScheme(SlideLook::kLowLight);
   actions.chooseBackground(image);
   m.preferences->chooseBaniLength("Long");
   m.preferences->chooseLanguage("French");
@@ -370,7 +372,7 @@ class SettingsStoreTest : public QObject {
     QVERIFY(!QFile::exists(path_ + ".bad"));
     models.slide->setNextLineVisible(false);
     store.flush();
-    QVERIFY(!readFile(path_).contains("slide.colour"));
+    QVERIFY(!QJsonDocument::fromJson(readFile(path_)).object().contains("slide.colour"));
   }
 
   void unusableFiles_data() {
