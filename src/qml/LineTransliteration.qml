@@ -18,6 +18,8 @@ Text {
           ? DataFacade.textOf(line, Preferences.transliterationField) : ""
     visible: text !== ""
     wrapMode: Text.Wrap
+    // Shahmukhi too starts under its line, not at the row's far side.
+    horizontalAlignment: Text.AlignLeft
     font.pixelSize: 12
     color: lit ? "white" : Theme.noteText
     // The row's accessible name carries it.
