@@ -15,7 +15,7 @@ Item {
         names: ({
             "box": "quickBox", "announcement": "quickAnnouncement", "gurbani": "quickGurbani",
             "translation": "quickTranslation", "punjabi": "quickPunjabi", "roman": "quickRoman",
-            "nextLine": "quickNextLine"
+            "nextLine": "quickNextLine", "place": "quickPlace"
         })
     }
 

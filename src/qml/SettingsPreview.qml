@@ -9,7 +9,7 @@ SlideView {
     names: ({
         "box": "previewBox", "announcement": "previewAnnouncement", "gurbani": "previewGurbani",
         "translation": "previewTranslation", "punjabi": "previewPunjabi", "roman": "previewRoman",
-        "nextLine": "previewNextLine"
+        "nextLine": "previewNextLine", "place": "previewPlace"
     })
     Accessible.role: Accessible.Pane
     Accessible.name: "Slide preview"

@@ -67,6 +67,23 @@ Column {
     }
 
     SettingSwitch {
+        objectName: "placeOnOutput"
+        width: slideLayout.width
+        label: "Show Place"
+        note: "(ang, source, pauri on the output)"
+        checked: SlideLook.placeOnOutput
+        onToggled: on => SlideLook.setPlaceOnOutput(on)
+    }
+
+    SettingSwitch {
+        objectName: "placeInPane"
+        width: slideLayout.width
+        label: "Show Place in Slide Pane"
+        checked: SlideLook.placeInPane
+        onToggled: on => SlideLook.setPlaceInPane(on)
+    }
+
+    SettingSwitch {
         objectName: "dimBehindText"
         width: slideLayout.width
         label: "Dim Picture Behind Text"

@@ -16,6 +16,7 @@ Item {
         id: slideView
 
         anchors.fill: parent
+        placeShown: layout.placeInPane
     }
 
     Text {

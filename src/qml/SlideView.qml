@@ -11,13 +11,15 @@ Item {
     // What to draw: a layout of CurrentSlide (see LaidOutSlide::toMap) and the background.
     property var layout: CurrentSlide.layout
     property string background: CurrentSlide.snapshot.background
+    // Whether this surface draws the line's place: the output's choice, or the pane's.
+    property bool placeShown: layout.placeOnOutput
     // Seen around the box where this item is not of the hall's shape.
     property color surround: Theme.slideSurround
     // The object names of the box and of the rows, by the row's name in the layout.
     property var names: ({
         "box": "slideBox", "announcement": "announcement", "gurbani": "gurbaniRow",
         "translation": "translationRow", "punjabi": "punjabiRow", "roman": "romanRow",
-        "nextLine": "nextLineRow"
+        "nextLine": "nextLineRow", "place": "placeRow"
     })
 
     // Layout units to this item's pixels.
@@ -127,6 +129,28 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: wholeText
             }
+        }
+
+        // The line's place at the foot of the safe area, right-aligned.
+        Text {
+            readonly property var row: view.layout.place
+
+            objectName: view.names.place
+            visible: view.placeShown && row.lines.length > 0
+            x: view.layout.safe.x * view.unit
+            y: row.top * view.unit
+            width: view.layout.safe.width * view.unit
+            text: row.text
+            color: row.colour
+            style: view.layout.outlined ? Text.Outline : Text.Normal
+            styleColor: view.layout.outline
+            font.family: row.family
+            font.weight: row.weight
+            font.pixelSize: Math.max(1, Math.round(row.pixelSize * view.unit))
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideLeft
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -329,6 +329,45 @@ class SlideLayoutTest : public QObject {
     verifyInsideSafeArea(laid);
   }
 
+  // The place stands on its own line at the foot of the safe area, the block above it; the block
+  // is the same whichever surface draws the place, and a fixed slide has none.
+  void placeStandsBelowTheBlock_data() {
+    QTest::addColumn<bool>("onOutput");
+    QTest::addColumn<bool>("inPane");
+    QTest::newRow("output only") << true << false;
+    QTest::newRow("pane only") << false << true;
+    QTest::newRow("both") << true << true;
+  }
+  void placeStandsBelowTheBlock() {
+    QFETCH(bool, onOutput);
+    QFETCH(bool, inPane);
+    SlideSnapshot slide = longestSlide();
+    slide.place = QStringLiteral("Dasam Granth, Panna 128");
+    SlideFrame frame = frameOf(16.0 / 9, BlockPlacement::LowerThird);
+    frame.placeOnOutput = onOutput;
+    frame.placeInPane = inPane;
+    const LaidOutSlide laid = layOutSlide(slide, frame);
+    QCOMPARE(laid.place.lines, QStringList{slide.place});
+    QVERIFY(qAbs(laid.place.top + laid.place.lineHeight - laid.safe.bottom()) < 0.5);
+    QVERIFY(blockBottom(laid) < laid.place.top);
+    verifyInsideSafeArea(laid);
+    QCOMPARE(laid.toJson().value("place").isObject(), onOutput);
+
+    SlideFrame other = frameOf(16.0 / 9, BlockPlacement::LowerThird);
+    other.placeOnOutput = true;
+    other.placeInPane = true;
+    QCOMPARE(layOutSlide(slide, other).rows, laid.rows);
+
+    other.placeOnOutput = other.placeInPane = false;
+    const LaidOutSlide without = layOutSlide(slide, other);
+    QVERIFY(without.place.lines.isEmpty());
+    QVERIFY(blockBottom(without) > blockBottom(laid));
+
+    slide.kind = SlideSnapshot::Kind::Announcement;
+    slide.announcement = QStringLiteral("Langar is served");
+    QVERIFY(layOutSlide(slide, frame).place.lines.isEmpty());
+  }
+
   // Rows too big even at the legible floor are left out from the bottom; the Gurbani line stays.
   void rowsLeftOutFromTheBottom() {
     SlideSnapshot slide = longestSlide();

@@ -71,8 +71,12 @@ Item {
                 if (list.contentY === undefined)
                     continue
                 const below = item.mapToItem(list, 0, 0).y + item.height - list.height
-                if (below > 0)
+                if (below > 0) {
+                    // As the operator's own scroll: the list no longer holds a chosen section.
+                    if (list.movementStarted)
+                        list.movementStarted()
                     list.contentY += below + 20
+                }
                 return
             }
         }
@@ -103,6 +107,7 @@ Item {
             const items = findAll(overlay, item => item instanceof Switch
                                   && item.Accessible.name === label && item.visible, [])
             compare(items.length, 1, label)
+            scrollSectionsTo(items[0])
             click(items[0])
             return items[0]
         }
@@ -203,6 +208,7 @@ Item {
         function test_language_choice_and_fallback() {
             const translation = () => findByName(overlay, "previewTranslation").wholeText
             compare(translation(), "Whatever devotees asks from their Master, He blesses them with that very thing.")
+            showSection("Bani & Languages")
             const box = accessible("Translation Language: English")
             compare(box.displayText, "English")
             Preferences.chooseLanguage("Spanish")

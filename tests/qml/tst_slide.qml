@@ -63,6 +63,11 @@ Item {
             SlideContent.clearLineNo()
             Preferences.chooseLanguage("English")
             SlideLook.setTextAlignLeft(false)
+            SlideLook.setPlaceOnOutput(true)
+            SlideLook.setPlaceInPane(false)
+            SlideContent.setTranslationVisible(true)
+            SlideContent.setPunjabiVisible(true)
+            SlideContent.setRomanVisible(true)
             slide = createTemporaryObject(slideComponent, root)
         }
 
@@ -156,9 +161,30 @@ Item {
             compare(findChild(single, "quickAnnouncement").text, row("announcement").text)
         }
 
+        // The line's place: on the output (the single display) by default, not in the pane, at the
+        // foot of the slide below the rows; the pane shows it when asked.
+        function test_place_line() {
+            show("3")
+            const single = createTemporaryObject(singleDisplayComponent, root)
+            const quickPlace = findChild(single, "quickPlace")
+            tryCompare(quickPlace, "text", "Ang 1")
+            verify(quickPlace.visible)
+            const layout = CurrentSlide.layout
+            const last = layout.rows[layout.rows.length - 1]
+            verify(layout.place.top > last.top + last.lineHeight * last.lines.length)
+            verify(!row("placeRow").visible)
+            SlideLook.setPlaceInPane(true)
+            verify(row("placeRow").visible)
+            compare(row("placeRow").text, "Ang 1")
+            SlideLook.setPlaceOnOutput(false)
+            verify(!quickPlace.visible)
+        }
+
         // A hidden row takes no space: the rows close up and the block stays centred.
         function test_hidden_rows_take_no_space() {
             const top = name => row(name).mapToItem(row("slideBox"), 0, 0).y
+            // No place line: its band at the foot would shift the block's centre.
+            SlideLook.setPlaceOnOutput(false)
             show("3")
             waitForRendering(slide)
             const before = top("nextLineRow")

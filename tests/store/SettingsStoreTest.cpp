@@ -117,6 +117,8 @@ void changeEverything(Run& run, const QString& image) {
   m.look->setLarivaar(true);
   m.look->setLarivaarAssist(true);
   m.look->setDimBehindText(true);
+  m.look->setPlaceOnOutput(false);
+  m.look->setPlaceInPane(true);
   actions.chooseColourScheme(SlideLook::kLowLight);
   actions.chooseBackground(image);
   m.preferences->chooseBaniLength("Long");

@@ -128,6 +128,8 @@ class WebServerTest : public QObject {
  private slots:
   void init() {
     desk_ = std::make_unique<Desk>();
+    // A picture behind the slide: the plain background is drawn as a colour, not served.
+    desk_->look.setBackgroundImage(QStringLiteral("assets/images/5.jpg"));
     assets_ = std::make_unique<Assets>(nullptr);
     server_ = std::make_unique<SlideWebServer>(&desk_->current, assets_.get(), testLimits());
     port_ = server_->listen(0, false);
@@ -224,7 +226,7 @@ class WebServerTest : public QObject {
     const QJsonObject gurbani = layout.value("rows").toArray().first().toObject();
     QCOMPARE(gurbani.value("name").toString(), QStringLiteral("gurbani"));
     QCOMPARE(gurbani.value("lines").toArray(), QJsonArray{QStringLiteral("ਪੰਗਤੀ 8")});
-    QCOMPARE(gurbani.value("colour").toString(), QStringLiteral("rgba(34,83,152,1.000)"));
+    QCOMPARE(gurbani.value("colour").toString(), QStringLiteral("rgba(22,58,112,1.000)"));
 
     desk_->open(9);
     QTRY_COMPARE(page.last().value("gurbani").toString(), QStringLiteral("ਪੰਗਤੀ 9"));
@@ -408,6 +410,18 @@ class WebServerTest : public QObject {
     QTRY_COMPARE(page.messages.size(), 1);
     QCOMPARE(page.last().value("background").toString(), QString());
     desk_->look.setBackgroundImage(QStringLiteral("assets/images/../../CMakeLists.txt"));
+    QCOMPARE(exchange(port_, getRequest(port_, "/background")).status, 404);
+  }
+
+  // A plain background is the colour scheme's ground in the slide's layout: no picture to serve.
+  void plainBackgroundIsAColour() {
+    desk_->look.setColourScheme(SlideLook::kLowLight);
+    desk_->look.setBackgroundImage(SlideLook::kPlainBackground);
+    PageClient page(port_);
+    QTRY_COMPARE(page.messages.size(), 1);
+    QCOMPARE(page.last().value("background").toString(), QString());
+    QCOMPARE(page.last().value("layout").toObject().value("background").toString(),
+             QStringLiteral("rgba(0,0,0,1.000)"));
     QCOMPARE(exchange(port_, getRequest(port_, "/background")).status, 404);
   }
 

@@ -18,6 +18,8 @@ namespace {
 // The settings preview's sample: a line, its teeka, transliteration and next line, and its
 // translation in each language, by the field of a line record that holds that language.
 const QString kSampleGurbani = QStringLiteral("ਜੋ ਮਾਗਹਿ ਠਾਕੁਰ ਅਪੁਨੇ ਤੇ ਸੋਈ ਸੋਈ ਦੇਵੈ ॥");
+// Where it stands.
+const QString kSamplePlace = QStringLiteral("Ang 681");
 // Its main pause, after ਤੇ.
 const QString kSampleGurbaniPauses = QStringLiteral("4;");
 const QString kSamplePunjabi =
@@ -148,15 +150,18 @@ SlideFrame CurrentSlide::currentFrame() const {
   SlideFrame frame = frame_;
   frame.safeArea = m_.look->safeAreaPercent() / 100.0;
   frame.placement = BlockPlacement(m_.look->blockPlacement());
+  frame.placeOnOutput = m_.look->placeOnOutput();
+  frame.placeInPane = m_.look->placeInPane();
   frame.latinFamily = QGuiApplication::font().family();
   return frame;
 }
 
 void CurrentSlide::layOut() {
   const SlideFrame frame = currentFrame();
-  const bool frameChanged = !laidOut_ || frame.safeArea != frame_.safeArea ||
-                            frame.placement != frame_.placement ||
-                            frame.latinFamily != frame_.latinFamily;
+  const bool frameChanged =
+      !laidOut_ || frame.safeArea != frame_.safeArea || frame.placement != frame_.placement ||
+      frame.latinFamily != frame_.latinFamily || frame.placeOnOutput != frame_.placeOnOutput ||
+      frame.placeInPane != frame_.placeInPane;
   frame_ = frame;
   LaidOutSlide layout = layOutSlide(snapshot_, frame_);
   if (frameChanged || !(layout == layout_)) {
@@ -217,6 +222,7 @@ SlideSnapshot CurrentSlide::build(const QVariantList& lines) const {
 SlideSnapshot CurrentSlide::buildSample() const {
   SlideSnapshot slide = withLook(SlideSnapshot::Kind::Line);
   slide.gurbani = kSampleGurbani;
+  slide.place = kSamplePlace;
   slide.gurbaniPauses = kSampleGurbaniPauses;
   slide.translation = sampleTranslation(m_.preferences->translationField());
   slide.punjabi = kSamplePunjabi;

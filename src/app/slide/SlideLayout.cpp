@@ -195,6 +195,21 @@ void markWords(QList<LaidOutRow>& rows, const QList<RowPlan>& plans, const QRect
   }
 }
 
+// The line's place on one line at the foot of the safe area, in the next line's colour.
+LaidOutRow placeRow(const SlideSnapshot& slide, const SlideFrame& frame, const QRectF& safe) {
+  LaidOutRow place;
+  place.name = QStringLiteral("place");
+  place.text = slide.place;
+  place.lines = QStringList{slide.place};
+  place.font = rowFont(frame.latinFamily, 600);
+  place.font.setPixelSize(qRound(kLayoutHeight * kPlaceShare));
+  place.lineHeight = QFontMetricsF(place.font).lineSpacing();
+  place.top = safe.bottom() - place.lineHeight;
+  place.colour = slide.palette.nextLine;
+  place.spans = {LineSpan{0, 1}};
+  return place;
+}
+
 // The dimming layer: behind the block of rows, across the safe area, a little beyond the rows'
 // top and bottom but never outside the safe area.
 QRectF backdropOf(const QList<LaidOutRow>& rows, const QRectF& safe) {
@@ -297,13 +312,20 @@ LaidOutSlide layOutSlide(const SlideSnapshot& slide, const SlideFrame& frame) {
     plans = lineRows(slide, frame.latinFamily);
   }
   if (plans.isEmpty()) return laid;
+  QRectF block = laid.safe;
+  if (slide.showingLine() && !slide.place.isEmpty() && (frame.placeOnOutput || frame.placeInPane)) {
+    laid.place = placeRow(slide, frame, laid.safe);
+    laid.placeOnOutput = frame.placeOnOutput;
+    laid.placeInPane = frame.placeInPane;
+    block.setBottom(laid.place.top - laid.place.lineHeight * kRowGap);
+  }
   QList<bool> shows(plans.size(), true);
-  laid.factor = slide.announcing() ? fitFixedSlide(plans, shows, laid.safe.size())
-                                   : fitLineRows(plans, shows, laid.safe.size());
+  laid.factor = slide.announcing() ? fitFixedSlide(plans, shows, block.size())
+                                   : fitLineRows(plans, shows, block.size());
   laid.rowsLeftOut = shows.contains(false);
-  const double width = slide.announcing() ? laid.safe.width() * kFixedSlideFill : laid.safe.width();
+  const double width = slide.announcing() ? block.width() * kFixedSlideFill : block.width();
   Arrangement arrangement = arrange(plans, shows, laid.factor, width);
-  const double top = blockTop(laid.safe, arrangement.height,
+  const double top = blockTop(block, arrangement.height,
                               slide.announcing() ? BlockPlacement::Centre : frame.placement);
   for (LaidOutRow& row : arrangement.rows) row.top += top;
   markWords(arrangement.rows, plans, laid.safe, laid.alignLeft);
@@ -334,6 +356,9 @@ QVariantMap LaidOutSlide::toMap() const {
           {QStringLiteral("outlined"), outline.isValid()},
           {QStringLiteral("outline"), outline.isValid() ? outline : QColor(Qt::transparent)},
           {QStringLiteral("dimmed"), !backdrop.isEmpty()},
+          {QStringLiteral("place"), rowMap(place)},
+          {QStringLiteral("placeOnOutput"), placeOnOutput},
+          {QStringLiteral("placeInPane"), placeInPane},
           {QStringLiteral("backdrop"), backdropMap(*this)}};
 }
 
@@ -360,6 +385,15 @@ QJsonObject LaidOutSlide::toJson() const {
   json.insert(QStringLiteral("outline"),
               outline.isValid() ? QJsonValue(cssColour(outline)) : QJsonValue());
   json.remove(QStringLiteral("dimmed"));
+  json.remove(QStringLiteral("placeOnOutput"));
+  json.remove(QStringLiteral("placeInPane"));
+  QJsonValue placeJson;
+  if (placeOnOutput && !place.lines.isEmpty()) {
+    QJsonObject placeRowJson = QJsonObject::fromVariantMap(rowMap(place));
+    placeRowJson.insert(QStringLiteral("colour"), cssColour(place.colour));
+    placeJson = placeRowJson;
+  }
+  json.insert(QStringLiteral("place"), placeJson);
   QJsonValue backdropJson;
   if (!backdrop.isEmpty()) {
     QJsonObject box = QJsonObject::fromVariantMap(rectMap(backdrop));

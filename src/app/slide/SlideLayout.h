@@ -35,6 +35,12 @@ struct SlideFrame {
   BlockPlacement placement = BlockPlacement::Centre;
   // The typeface of the translation and transliteration rows.
   QString latinFamily;
+  // Where the line's place ("Ang 9") shows: on the output (the output window, the browser pages
+  // and the settings preview) and in the operator's slide pane. When either shows it, its band
+  // at the foot of the safe area is kept clear of the rows on every surface, so that the block
+  // stands the same whether a surface draws the place or not.
+  bool placeOnOutput = true;
+  bool placeInPane = false;
 };
 
 // The slide's font sizes are in pixels of a slide this high.
@@ -46,6 +52,8 @@ inline constexpr double kLayoutHeight = 1080;
 inline constexpr double kLegibleFloor = 1.0 / 3;
 // The next line's size as a share of the Gurbani line's.
 inline constexpr double kNextLineShare = 0.6;
+// The place line's size as a share of the slide's height.
+inline constexpr double kPlaceShare = 0.035;
 
 // One row as drawn: its text broken into lines, its font at its pixel size, where its first line
 // starts and how far apart its lines are, in units of a slide kLayoutHeight high.
@@ -84,12 +92,19 @@ struct LaidOutSlide {
   QColor outline;
   QRectF backdrop;
   QColor backdropColour;
+  // The line's place, right-aligned at the foot of the safe area (no lines: none), and where it
+  // shows.
+  LaidOutRow place;
+  bool placeOnOutput = false;
+  bool placeInPane = false;
 
   bool operator==(const LaidOutSlide&) const = default;
   // For QML: width, height, safe {x, y, width, height}, factor, rowsLeftOut, alignLeft, rows,
   // each {name, text, lines, styled, family, weight, pixelSize, lineHeight, top, colour}, bands,
-  // each {x, y, width, height, colour}, background, outlined, outline, dimmed and backdrop
-  // {x, y, width, height, colour}. The JSON has backdrop null when there is none.
+  // each {x, y, width, height, colour}, background, outlined, outline, dimmed, backdrop
+  // {x, y, width, height, colour}, place (a row, or null), placeOnOutput and placeInPane. The
+  // JSON has backdrop and place null when there is none, and place only when the output shows
+  // it.
   QVariantMap toMap() const;
   QJsonObject toJson() const;
 };

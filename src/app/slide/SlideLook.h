@@ -7,7 +7,7 @@
 // How the slide looks besides its sizes: the text alignment, the background image, whether the
 // slide's tools overlay is hidden, the safe area kept clear around the rows, where the block of
 // rows sits in it, larivaar, and the colours: the scheme on a plain background, and whether a
-// picture is dimmed behind the rows.
+// picture is dimmed behind the rows, and where the line's place shows.
 class SlideLook : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool toolsHidden READ toolsHidden NOTIFY changed)
@@ -26,6 +26,9 @@ class SlideLook : public QObject {
   Q_PROPERTY(bool plainBackground READ plainBackground NOTIFY changed)
   // A dimming layer between a picture and the rows.
   Q_PROPERTY(bool dimBehindText READ dimBehindText NOTIFY changed)
+  // The line's place ("Ang 9") on the output, and in the operator's slide pane.
+  Q_PROPERTY(bool placeOnOutput READ placeOnOutput NOTIFY changed)
+  Q_PROPERTY(bool placeInPane READ placeInPane NOTIFY changed)
 
  public:
   static constexpr int kPlaceCentre = 0;
@@ -51,6 +54,8 @@ class SlideLook : public QObject {
   int colourScheme() const { return colourScheme_; }
   bool plainBackground() const { return backgroundImage_ == kPlainBackground; }
   bool dimBehindText() const { return dimBehindText_; }
+  bool placeOnOutput() const { return placeOnOutput_; }
+  bool placeInPane() const { return placeInPane_; }
 
   Q_INVOKABLE void setToolsHidden(bool hidden) { store(toolsHidden_, hidden); }
   Q_INVOKABLE void setTextAlignLeft(bool left) { store(textAlignLeft_, left); }
@@ -64,6 +69,8 @@ class SlideLook : public QObject {
     store(colourScheme_, qBound(kLight, scheme, kLowLight));
   }
   Q_INVOKABLE void setDimBehindText(bool on) { store(dimBehindText_, on); }
+  Q_INVOKABLE void setPlaceOnOutput(bool on) { store(placeOnOutput_, on); }
+  Q_INVOKABLE void setPlaceInPane(bool on) { store(placeInPane_, on); }
   Q_INVOKABLE void setBlockPlacement(int placement) {
     store(blockPlacement_, qBound(kPlaceCentre, placement, kPlaceLowerThird));
   }
@@ -87,4 +94,6 @@ class SlideLook : public QObject {
   bool larivaarAssist_ = false;
   int colourScheme_ = kLight;
   bool dimBehindText_ = false;
+  bool placeOnOutput_ = true;
+  bool placeInPane_ = false;
 };

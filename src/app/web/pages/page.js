@@ -177,6 +177,11 @@ function drawSlide(slide) {
   document.getElementById("background").style.backgroundImage =
       slide.background ? 'url("' + slide.background + '")' : "none";
   const rows = layout.rows.map((laid) => laidOutRow(laid, layout, unit));
+  if (layout.place) {
+    const place = laidOutRow(layout.place, layout, unit);
+    place.style.textAlign = "right";
+    rows.push(place);
+  }
   const layers = layout.backdrop ? [backdrop(layout.backdrop, unit)] : [];
   box.replaceChildren(...layers, ...layout.bands.map((laid) => band(laid, unit)), ...rows);
   rows.forEach(shrinkToWidth);
