@@ -150,7 +150,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft
             Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            Accessible.name: "Place: " + text
         }
     }
 }

@@ -31,10 +31,59 @@ ON_TV = (2560, 0, 1280, 720, True)
 
 class OutputWalk(Walk):
     def output_texts(self):
+        """The output's texts but the line's place, which the pane leaves out."""
         panes = self.screen.find_all(self.app, role=self.roles.ROLE_PANEL, name="Congregation output")
         if not panes:
             return None
-        return self.screen.names(panes[0], role=self.roles.ROLE_LABEL)
+        return [name for name in self.screen.names(panes[0], role=self.roles.ROLE_LABEL)
+                if not name.startswith("Place: ")]
+
+    def output_place(self):
+        panes = self.screen.find_all(self.app, role=self.roles.ROLE_PANEL, name="Congregation output")
+        places = [name for name in self.screen.names(panes[0], role=self.roles.ROLE_LABEL)
+                  if name.startswith("Place: ")] if panes else []
+        return places[0] if places else None
+
+    def press(self, name):
+        """Presses a control by its accessible action, wherever its list has scrolled it."""
+        def pressable():
+            for node in self.screen.find_all(self.app, name=name, only_showing=False):
+                action = node.queryAction()
+                names = [action.getName(i) for i in range(action.nActions)]
+                for wanted in ("Toggle", "Press"):
+                    if wanted in names:
+                        return action, names.index(wanted)
+            return None
+        action, index = wait_until(pressable, 15, "a control named " + name)
+        action.doAction(index)
+
+    def in_settings(self, *controls):
+        """Opens the settings and presses each control; a colour tile closes them itself."""
+        self.click(role=self.roles.ROLE_PUSH_BUTTON, name="Settings")
+        dialog = self.screen.find(self.app, role=self.roles.ROLE_DIALOG, name="Settings")
+        for name in controls:
+            self.press(name)
+        if self.screen.find_all(self.app, role=self.roles.ROLE_DIALOG, name="Settings"):
+            self.click(dialog, role=self.roles.ROLE_PUSH_BUTTON, name="Close settings")
+
+    def hall_looks(self):
+        """The slide as the hall reads it: ang 1 line 1 with its place, a Gurbani-only slide,
+        the pauses marked, and Low Light."""
+        self.japji()
+        self.output_matches("ang-1-line-1")
+        wait_until(lambda: self.output_place() == "Place: Japji Sahib", 10,
+                   "the place of Japji Sahib's first line on the output")
+        rows = ("translation", "Punjabi translation", "Roman translation")
+        for row in rows:
+            self.press("Hide " + row)
+        wait_until(lambda: len(self.output_texts()) == 1, 10, "only the Gurbani line")
+        self.output_matches("gurbani-only")
+        for row in rows:
+            self.press("Show " + row)
+        self.in_settings("Show Vishraams")
+        self.output_matches("vishraams")
+        self.in_settings("Low Light")
+        self.output_matches("low-light")
 
     def pane_texts(self):
         slide = self.screen.find(self.app, role=self.roles.ROLE_PANEL, name="Slide")
@@ -149,6 +198,7 @@ def output_walk(desk):
     wait_until(lambda: steps.output_texts() and steps.output_texts()[0] != steps.slide() or
                steps.output_texts() == steps.pane_texts(), 10, "Down to reach the output")
     steps.output_matches("down")
+    steps.hall_looks()
 
     steps.key("ctrl+1")
     steps.output_matches("announcement-waheguru")

@@ -191,6 +191,11 @@ class SlidePaletteTest : public QObject {
     desk.look.setDimBehindText(false);
     QVERIFY(desk.current.layout().backdrop.isEmpty());
     QVERIFY(desk.current.layout().toJson().value("backdrop").isNull());
+
+    // The "Light" tiles choose the white picture: the Light scheme's plain ground.
+    desk.look.chooseBackground(SlideLook::kPlainBackground);
+    QCOMPARE(desk.current.snapshot().palette, schemePalette(ColourScheme::Light));
+    QCOMPARE(desk.current.snapshot().background, QString());
   }
 };
 

@@ -41,7 +41,7 @@ void OverlayActions::closeOverlays() {
 
 void OverlayActions::chooseTheme(const QString& picture) {
   closeCeremonies();
-  look_->setBackgroundImage(picture);
+  look_->chooseBackground(picture);
 }
 
 double OverlayActions::ceremonySectionHeight(double windowHeight) const {

@@ -70,9 +70,7 @@ void SettingsActions::setShortcutTray(bool on) {
 
 void SettingsActions::chooseBackground(const QString& path) {
   models_.overlays->setSettingsOpen(false);
-  // The white picture is the Light scheme's plain background (the ceremonies' "Light" tiles).
-  if (path == SlideLook::kPlainBackground) models_.look->setColourScheme(SlideLook::kLight);
-  models_.look->setBackgroundImage(path);
+  models_.look->chooseBackground(path);
 }
 
 void SettingsActions::chooseColourScheme(int scheme) {

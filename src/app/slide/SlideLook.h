@@ -60,6 +60,12 @@ class SlideLook : public QObject {
   Q_INVOKABLE void setToolsHidden(bool hidden) { store(toolsHidden_, hidden); }
   Q_INVOKABLE void setTextAlignLeft(bool left) { store(textAlignLeft_, left); }
   Q_INVOKABLE void setBackgroundImage(const QString& path) { store(backgroundImage_, path); }
+  // The operator's choice of a background: the white picture is the Light scheme's plain ground
+  // (the settings' and the ceremonies' "Light" tiles), any other a picture.
+  void chooseBackground(const QString& path) {
+    if (path == kPlainBackground) setColourScheme(kLight);
+    setBackgroundImage(path);
+  }
   Q_INVOKABLE void setSafeAreaPercent(int percent) {
     store(safeAreaPercent_, qBound(0, percent, kMaxSafeAreaPercent));
   }
