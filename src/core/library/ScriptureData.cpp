@@ -424,6 +424,12 @@ Result<LineList> ScriptureData::neighbourShabad(std::string_view id, bool next) 
   return start ? wholeLines(*holding, LineList{lines[*start]}) : LineList();
 }
 
+LinePtr ScriptureData::randomShabadStart(RandomShabad& picker) const {
+  if (!scripture_) return nullptr;
+  const auto start = picker.pick(scripture_->shabadStarts);
+  return start ? scripture_->lines[*start] : nullptr;
+}
+
 namespace {
 
 // The index's whole record of line when line is one of the index's own records, whole or reduced

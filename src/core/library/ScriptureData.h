@@ -13,6 +13,7 @@
 #include "core/library/Library.h"
 #include "core/scripture/LineFile.h"
 #include "core/scripture/LineRecord.h"
+#include "core/scripture/RandomShabad.h"
 
 // The script of a query.
 enum class keyboardLanguage { English, Punjabi };
@@ -92,6 +93,10 @@ class ScriptureData {
   // whatever ang it stands; an empty list when there is none (the source's first or last shabad,
   // a line without a shabadId).
   Result<LineList> neighbourShabad(std::string_view id, bool next) const;
+
+  // The first line of a shabad of Sri Guru Granth Sahib that picker chooses among all of its
+  // shabads; null without a loaded scripture or when it holds no shabad.
+  LinePtr randomShabadStart(RandomShabad& picker) const;
 
   // Where the line numbered id stands (placeOf in Library.h): in the scripture or another loaded
   // source when composition is "", else in that loaded composition of the catalogue

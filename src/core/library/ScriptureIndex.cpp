@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/library/SearchText.h"
+#include "core/scripture/Shabads.h"
 
 void FlatTexts::append(std::string_view text) {
   buffer_.append(text);
@@ -126,6 +127,7 @@ ScriptureIndex ScriptureIndex::build(LineList scriptureLines, Hits firstLetterHi
     index.keysWithText |= keysWithTextOf(line);
   }
   if (firstLetterHits == Hits::Reduced) index.reducedLines = std::move(reducedLines);
+  index.shabadStarts = ::shabadStarts(index.lines);
   // Sorted as (id, line) pairs, whose ids a comparison reads without reaching the records.
   std::vector<std::pair<std::string_view, std::uint32_t>> byId;
   byId.reserve(index.firstLinesById.size());

@@ -33,6 +33,8 @@ struct ScriptureIndex {
   LineList lines;
   // The first line of each id, as line indices in the order of their ids: four bytes a line.
   std::vector<std::uint32_t> firstLinesById;
+  // The first line of each shabad, as line indices in reading order.
+  std::vector<std::uint32_t> shabadStarts;
   std::map<std::string, LineList, std::less<>> linesByAng;
   std::map<std::string, LineList, std::less<>> linesByAngPunjabi;
   FlatTexts foldedFirstLetters;  // lower-cased and folded

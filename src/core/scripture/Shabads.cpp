@@ -32,3 +32,12 @@ std::optional<std::size_t> neighbourShabadStart(const LineList& lines, std::size
   if (run->first == 0) return std::nullopt;
   return runStart(lines, run->first - 1);
 }
+
+std::vector<std::uint32_t> shabadStarts(const LineList& lines) {
+  std::vector<std::uint32_t> starts;
+  for (std::uint32_t i = 0; i < lines.size(); ++i) {
+    const bool continues = i > 0 && shabadOf(lines, i - 1) == shabadOf(lines, i);
+    if (shabadOf(lines, i) && !continues) starts.push_back(i);
+  }
+  return starts;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/scripture/LineRecord.h"
 
@@ -24,3 +26,6 @@ std::optional<LineRun> shabadRunAt(const LineList& lines, std::size_t at);
 // The index of the first line of the shabad after (next) or before (!next) the shabad of
 // lines[at]; none when the line has no shabadId or its shabad is the list's last (first).
 std::optional<std::size_t> neighbourShabadStart(const LineList& lines, std::size_t at, bool next);
+
+// The index of the first line of every shabad of lines, in order.
+std::vector<std::uint32_t> shabadStarts(const LineList& lines);
