@@ -33,3 +33,9 @@ LinePtr recordOf(const QVariant& value) {
   if (value.metaType() != QMetaType::fromType<LineRef>()) return nullptr;
   return value.value<LineRef>().record();
 }
+
+int indexOfId(const QVariantList& lines, const QString& id) {
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    if (lines[i].value<LineRef>().id().toString() == id) return static_cast<int>(i);
+  return -1;
+}

@@ -93,3 +93,5 @@ QVariantList toVariantList(const LineList& records);
 LineList toAngList(const QVariantList& list);
 // The record held by a QVariant, or null when it holds no LineRef.
 LinePtr recordOf(const QVariant& value);
+// The index of the first line with this id in a QVariantList of LineRef; -1 when none has it.
+int indexOfId(const QVariantList& lines, const QString& id);

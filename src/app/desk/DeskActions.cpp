@@ -87,6 +87,18 @@ void DeskActions::reopen(const LineRef& entry) {
     reopenLine(entry, Reopen::OnSlide);
 }
 
+void DeskActions::showRandomShabad() {
+  whenLoaded([this] { return m_.data->scriptureLoaded(); },
+             [this] {
+               const LinePtr start = m_.data->snapshot()->randomShabadStart(randomShabad_);
+               if (!start) {
+                 qCWarning(lcApp) << "the scripture holds no shabad to choose at random";
+                 return;
+               }
+               reopenLine(LineRef(start), Reopen::InPaneOnly);
+             });
+}
+
 // A composition's last line is recorded in the history without a notification, so a history row
 // may still hold the entry as it was before: the history's own record of that id holds the line.
 LineRef DeskActions::currentEntry(const LineRef& entry) const {
@@ -177,8 +189,14 @@ void DeskActions::reopenLine(const LineRef& entry, Reopen how) {
             m_.slide->setLineNo(id);
           }
           m_.reading->setBanisName(QString());
-          m_.reading->markShown(entry);
-          if (how == Reopen::OnSlide) m_.slide->setSlideLines(slideLines);
+          if (how == Reopen::OnSlide) {
+            m_.reading->markShown(entry);
+            m_.slide->setSlideLines(slideLines);
+          } else {
+            // Only selected, the line starts the marks over: the home line of what is read next.
+            m_.reading->startMarks(entry);
+          }
+          selectIn(shabadLines, id);
           showShabad(shabadLines);
         });
 }
@@ -290,6 +308,13 @@ void DeskActions::fetchShabad(quint64 request, const Opening& opening, const QVa
 void DeskActions::markShown(const QVariant& slideLines) {
   const auto line = slideLines.toList().value(0).value<LineRef>();
   if (line.valid()) m_.reading->markShown(line);
+}
+
+// Names the line numbered id among the shabad pane's lines at once, so that a step taken before
+// the pane has scrolled to it (or while no pane is shown) goes on from it.
+void DeskActions::selectIn(const QVariant& shabadLines, int id) {
+  const int index = indexOfId(shabadLines.toList(), QString::number(id));
+  m_.reading->setSelectedIndex(index < 0 ? QVariant::fromValue(nullptr) : QVariant(index));
 }
 
 void DeskActions::showShabad(const QVariant& lines) {

@@ -9,6 +9,7 @@
 
 #include "app/data/LineRef.h"
 #include "app/reading/LastReading.h"
+#include "core/scripture/RandomShabad.h"
 
 class Overlays;
 class ReadingPosition;
@@ -65,6 +66,10 @@ class DeskActions : public QObject {
   Q_INVOKABLE void andBhog();
   // Reopens a history entry: a composition at its stored line, a scripture line with its ang.
   Q_INVOKABLE void reopen(const LineRef& entry);
+  // Opens a shabad of Sri Guru Granth Sahib chosen at random (never the one chosen just before)
+  // in the shabad pane at its first line, selected there while the slide stays as it is until the
+  // operator steps or clicks a line. Waits for the scripture when it is still loading.
+  Q_INVOKABLE void showRandomShabad();
   // The leading label of a history row: "<id>. " for a scripture line, "<place> · <id>. " for a
   // line of another source ("Vaaran 11, 3 · 130203. "), none for a composition.
   Q_INVOKABLE QString historyLabel(const LineRef& entry) const;
@@ -118,10 +123,12 @@ class DeskActions : public QObject {
   void fetchShabad(quint64 request, const Opening& opening, const QVariant& slideLines,
                    Apply apply);
   void markShown(const QVariant& slideLines);
+  void selectIn(const QVariant& shabadLines, int id);
   void showShabad(const QVariant& lines);
   void tellShabadPane();
 
   Models m_;
+  RandomShabad randomShabad_;
   quint64 latestRequest_ = 0;
   Pending pending_;
 };

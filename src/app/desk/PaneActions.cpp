@@ -12,6 +12,8 @@ constexpr double kDrawerClosed = 50;
 constexpr double kPanelOpen = 400;
 constexpr double kPanelClosed = 50;
 constexpr int kInsertNavId = 2;
+// The single display's tabs by index: search, history, shabad, insert, others.
+constexpr int kShabadTabIndex = 2;
 
 }  // namespace
 
@@ -58,4 +60,8 @@ void PaneActions::toggleDisplay() {
   const bool open = !m_.singleDisplay->display();
   m_.singleDisplay->setDisplay(open, open ? kPanelOpen : kPanelClosed);
   m_.workspace->setSideBarVisible(open);
+}
+
+void PaneActions::showShabadTab() {
+  m_.singleDisplay->selectTab(kShabadTabIndex);
 }

@@ -37,6 +37,8 @@ class PaneActions : public QObject {
   // and shows the side bar.
   Q_INVOKABLE QString panelTitle(int tabId) const;
   Q_INVOKABLE void toggleDisplay();
+  // Chooses the single display's Shabad tab.
+  Q_INVOKABLE void showShabadTab();
 
  private:
   Models m_;

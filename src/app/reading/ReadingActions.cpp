@@ -23,12 +23,6 @@ int number(const QVariant& text) {
   return text.toString().toInt();
 }
 
-int indexOfId(const QVariantList& lines, const QString& id) {
-  for (qsizetype i = 0; i < lines.size(); ++i)
-    if (lines[i].value<LineRef>().id().toString() == id) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 ReadingActions::ReadingActions(SearchState* search, ReadingPosition* position, SlideContent* slide,

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,21 @@ QVariantMap catalogueEntry(int id, const QString& token, const QString& name) {
   return {{"id", id}, {"token", token}, {"nameUni", name}};
 }
 
+// Shabads A (lines 1-2, ang 1), B (3-5, from ang 1 onto ang 2) and C (6, ang 2), written over
+// the test's scripture.
+void writeShabads(const QString& path) {
+  const QList<QPair<int, QString>> lines{{1, "A"}, {1, "A"}, {1, "B"},
+                                         {2, "B"}, {2, "B"}, {2, "C"}};
+  QJsonArray data;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QJsonObject record =
+        line(static_cast<int>(i) + 1, lines[i].first, "ਪੰਗਤੀ " + QString::number(i + 1));
+    record["shabadId"] = lines[i].second;
+    data.append(record);
+  }
+  writeData(path, data);
+}
+
 }  // namespace
 
 class DeskActionsTest : public QObject {
@@ -127,6 +143,9 @@ class DeskActionsTest : public QObject {
   void lastReadingNoLongerInTheDataIsIgnored();
   void lastReadingGivesWayToWhatWasOpenedMeanwhile_data();
   void lastReadingGivesWayToWhatWasOpenedMeanwhile();
+  void randomShabadIsSelectedWhileTheSlideStays_data();
+  void randomShabadIsSelectedWhileTheSlideStays();
+  void randomShabadWithoutShabadsChangesNothing();
 
  private:
   void loadData();
@@ -714,6 +733,76 @@ void DeskActionsTest::lastReadingGivesWayToWhatWasOpenedMeanwhile() {
   QCOMPARE(reading->selectedAng(), choiceFromTheDesk ? 0 : 1);
   QCOMPARE(reading->selectedId(), 1);
   QCOMPARE(slide->lineNo(), 1);
+}
+
+// A shabad chosen at random is selected in the shabad pane at its first line, each time another
+// one; the slide, whatever it shows, stays as it was and notifies nobody until the operator steps.
+void DeskActionsTest::randomShabadIsSelectedWhileTheSlideStays_data() {
+  QTest::addColumn<int>("lineOnSlide");
+  QTest::addColumn<QString>("announcement");
+  QTest::newRow("a line on the slide") << 4 << "";
+  QTest::newRow("an announcement on the slide") << 2 << "ਵਾਹਿਗੁਰੂ";
+  QTest::newRow("a blank slide") << 0 << "";
+}
+
+void DeskActionsTest::randomShabadIsSelectedWhileTheSlideStays() {
+  QFETCH(int, lineOnSlide);
+  QFETCH(QString, announcement);
+  writeShabads(dir.filePath("varsel.json"));
+  loadData();
+  const QMap<int, int> angOfFirstLine{{1, 1}, {3, 1}, {6, 2}};
+  if (lineOnSlide > 0) {
+    bool shown = false;
+    data->lineWithNext(QString::number(lineOnSlide), {}, [&](const LineList& found) {
+      slide->setLineNo(lineOnSlide);
+      slide->setSlideLines(toVariantList(found));
+      shown = true;
+    });
+    QTRY_VERIFY(shown);
+  }
+  slide->setAnnouncementText(announcement);
+  const QVariant slideLines = slide->slideLines();
+  QSignalSpy slideChanges(slide, &SlideContent::changed);
+  QSignalSpy lineNoChanges(slide, &SlideContent::lineNoChanged);
+  QSignalSpy linesAssigned(slide, &SlideContent::slideLinesAssigned);
+  QSignalSpy announcementChanges(slide, &SlideContent::announcementTextChanged);
+
+  int previous = 0;
+  QSet<int> chosen;
+  // Forty presses leave none of three shabads out but by a chance of one in a hundred billion.
+  for (int press = 0; press < 40; ++press) {
+    desk->showRandomShabad();
+    QTRY_VERIFY2(reading->selectedId() != previous, "another shabad than the one before");
+    const int first = reading->selectedId();
+    QVERIFY2(angOfFirstLine.contains(first), qPrintable(QString::number(first)));
+    previous = first;
+    chosen.insert(first);
+    QCOMPARE(reading->selectedAng(), angOfFirstLine[first]);
+    QCOMPARE(reading->banisName(), QString());
+    QCOMPARE(reading->homeId(), QString::number(first));
+    const QVariantList pane = reading->shabadLines().toList();
+    QCOMPARE(pane.value(reading->selectedIndex().toInt()).value<LineRef>().id().toString(),
+             QString::number(first));
+    QCOMPARE(slide->lineNo(), lineOnSlide);
+    QCOMPARE(slide->slideLines(), slideLines);
+    QCOMPARE(slide->announcementText(), announcement);
+  }
+  QCOMPARE(chosen.size(), angOfFirstLine.size());
+  QCOMPARE(slideChanges.count() + lineNoChanges.count() + linesAssigned.count() +
+               announcementChanges.count(),
+           0);
+  QVERIFY(search->historyList().isEmpty());
+}
+
+void DeskActionsTest::randomShabadWithoutShabadsChangesNothing() {
+  loadData();
+  slide->setLineNo(2);
+  QTest::ignoreMessage(QtWarningMsg, "the scripture holds no shabad to choose at random");
+  desk->showRandomShabad();
+  settleLookups();
+  QCOMPARE(reading->selectedId(), 0);
+  QVERIFY(reading->shabadLines().isNull());
+  QCOMPARE(slide->lineNo(), 2);
 }
 
 QTEST_MAIN(DeskActionsTest)
