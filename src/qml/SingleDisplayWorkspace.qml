@@ -129,5 +129,5 @@ Item {
     Component { id: historyTab; PanelHistory {} }
     Component { id: shabadTab; Item { ShabadPane { focusWhenShown: true } } }
     Component { id: insertTab; InsertView { announcement: announcementText; singleDisplay: true } }
-    Component { id: othersTab; OthersView {} }
+    Component { id: othersTab; OthersView { singleDisplay: true } }
 }
