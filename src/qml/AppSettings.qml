@@ -3,9 +3,10 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import Tarvik
 
-// The app settings section: the congregation output's display, five switches, two of which act
-// elsewhere, the browser output, the version and data credits, and the reset of every kept
-// setting, asked for again before it is done.
+// The app settings section: the congregation output's display, the switches that show the quick
+// tools and the single display's shortcut tray (its panel of tool tabs), the other switches, the
+// browser output, the version and data credits, and the reset of every kept setting, asked for
+// again before it is done.
 Column {
     id: appSettings
 
@@ -41,14 +42,14 @@ Column {
     SettingSwitch {
         width: appSettings.width
         label: "Quick Tools"
-        checked: Preferences.quickToolsSwitch
+        checked: SlideLook.quickToolsShown
         onToggled: on => SettingsActions.setQuickTools(on)
     }
 
     SettingSwitch {
         width: appSettings.width
         label: "Shortcut Tray"
-        checked: Preferences.shortcutTraySwitch
+        checked: SingleDisplayTabs.display
         onToggled: on => SettingsActions.setShortcutTray(on)
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Tarvik
 
-// The bani and languages section: bani length, translation and transliteration languages, the
+// The bani and languages section: the bani length the data holds, translation and transliteration languages, the
 // switch that shows the transliteration under the lines of the shabad pane and the search
 // results, and the translators of the English translation and the Punjabi teeka where the data
 // has several (Sri Guru Granth Sahib; other sources keep their one).
@@ -13,13 +13,34 @@ Column {
 
     SettingHeading { text: "BANI SETTINGS" }
 
-    SettingDropdown {
+    // The data holds one length of each composition, so the line names it instead of offering
+    // lengths to choose.
+    Item {
+        objectName: "baniLength"
         width: baniLanguages.width
-        label: "Bani Length"
-        options: Preferences.baniLengthList
-        current: Preferences.chosenBaniLength
-        hint: "Short"
-        onChosen: option => Preferences.chooseBaniLength(option)
+        implicitHeight: 50
+        activeFocusOnTab: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Bani Length: as in the data"
+
+        Text {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Bani Length"
+            font.pixelSize: 15
+            color: Theme.settingsText
+            Accessible.ignored: true
+        }
+
+        Text {
+            objectName: "baniLengthValue"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: "as in the data"
+            font.pixelSize: 15
+            color: Theme.noteText
+            Accessible.ignored: true
+        }
     }
 
     SettingHeading { text: "LANGUAGE SETTINGS" }

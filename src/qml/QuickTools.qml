@@ -21,6 +21,6 @@ Item {
 
     QuickToolsPanel {
         view: QuickToolActions.SingleDisplay
-        visible: !SlideLook.toolsHidden
+        visible: SlideLook.quickToolsShown
     }
 }

@@ -37,7 +37,7 @@ Item {
 
     QuickToolsPanel {
         objectName: "slideQuickTools"
-        visible: !SlideLook.toolsHidden
+        visible: SlideLook.quickToolsShown
         view: QuickToolActions.SlidePane
     }
 

@@ -154,7 +154,7 @@ class CurrentSlideTest : public QObject {
     QTest::newRow("nothing the slide shows changed") << on8 << Step([](Desk& d) {
       d.slide.setQuickTools(true, 800);
       d.slide.setSlideLines(slideLinesOf(8));
-      d.look.setToolsHidden(true);
+      d.look.setQuickToolsShown(false);
       d.preferences.setAutoPlayOn(true);
       d.preferences.chooseLanguage("English");
     }) << lineShown(8) << 0;

@@ -28,7 +28,7 @@ class SlideSettingsTest : public QObject {
                                  {"punjabiVisible", true},
                                  {"romanVisible", true},
                                  {"sliderPositions", QVariantList{13.0, 5.0, 4.0, 4.0, 7.0}}});
-    checkFields(SlideLook(), {{"toolsHidden", false},
+    checkFields(SlideLook(), {{"quickToolsShown", true},
                               {"textAlignLeft", false},
                               {"backgroundImage", "assets/images/white.jpg"}});
     const Preferences preferences;
@@ -39,7 +39,6 @@ class SlideSettingsTest : public QObject {
          {"autoPlayPanelHeight", 50.0},
          {"vishraamPanelOpen", false},
          {"autoPlayPanelOpen", false},
-         {"baniLengthList", QStringList{"Short", "Medium", "Long", "Extra Long"}},
          {"vishraamOptionList",
           QStringList{"Gradient Background", "Colored Word", "Gradient BackGround"}},
          {"languageList",
@@ -51,13 +50,11 @@ class SlideSettingsTest : public QObject {
          {"transliterationList", QStringList{"English", "Devnagari", "Shahmukhi"}},
          {"vishraamSourceList", QStringList{"Shabad OS", "STTM 2", "iGurbani", "bani DB Living"}},
          {"chosenTransliteration", kNull},
-         {"chosenBaniLength", kNull},
          {"chosenVishraamOption", kNull},
          {"chosenVishraamSource", kNull},
          {"chosenLanguage", kNull}});
     for (const char* flag :
-         {"autoPlayOn", "vishraamsShown", "collectStatistics", "quickToolsSwitch",
-          "shortcutTraySwitch", "liveFeedFiles", "limitChangelog"}) {
+         {"autoPlayOn", "vishraamsShown", "collectStatistics", "liveFeedFiles", "limitChangelog"}) {
       QCOMPARE(preferences.property(flag), false);
     }
     QCOMPARE(chosenFlags(preferences.settingsSectionList()), (QVariantList{true, false, false}));
@@ -173,8 +170,8 @@ class SlideSettingsTest : public QObject {
   void sliderModelOperations_data() {
     addOperationColumns<SlideLook>();
     using Op = Operation<SlideLook>;
-    QTest::newRow("setToolsHidden")
-        << Op([](auto& m) { m.setToolsHidden(true); }) << QVariantMap{{"toolsHidden", true}} << 1;
+    QTest::newRow("setQuickToolsShown") << Op([](auto& m) { m.setQuickToolsShown(false); })
+                                        << QVariantMap{{"quickToolsShown", false}} << 1;
     QTest::newRow("setTextAlignLeft") << Op([](auto& m) { m.setTextAlignLeft(true); })
                                       << QVariantMap{{"textAlignLeft", true}} << 1;
     QTest::newRow("setBackgroundImage")
@@ -203,28 +200,26 @@ class SlideSettingsTest : public QObject {
       m.setAutoPlayOn(true);
       m.setVishraamsShown(true);
       m.setCollectStatistics(true);
-      m.setQuickToolsSwitch(true);
-      m.setShortcutTraySwitch(true);
       m.setLiveFeedFiles(true);
       m.setLimitChangelog(true);
-    }) << QVariantMap{{"autoPlayOn", true},         {"vishraamsShown", true},
-                      {"collectStatistics", true},  {"quickToolsSwitch", true},
-                      {"shortcutTraySwitch", true}, {"liveFeedFiles", true},
-                      {"limitChangelog", true}}
-                              << 7;
+    })
+                              << QVariantMap{{"autoPlayOn", true},
+                                             {"vishraamsShown", true},
+                                             {"collectStatistics", true},
+                                             {"liveFeedFiles", true},
+                                             {"limitChangelog", true}}
+                              << 5;
     QTest::newRow("choices") << Op([](auto& m) {
       m.chooseTransliteration("Devnagari");
-      m.chooseBaniLength("Long");
       m.chooseVishraamOption("Colored Word");
       m.chooseVishraamSource("Shabad OS");
       m.chooseLanguage("French");
     })
                              << QVariantMap{{"chosenTransliteration", "Devnagari"},
-                                            {"chosenBaniLength", "Long"},
                                             {"chosenVishraamOption", "Colored Word"},
                                             {"chosenVishraamSource", "Shabad OS"},
                                             {"chosenLanguage", "French"}}
-                             << 5;
+                             << 4;
     // The data holds one source's pauses: another stays unchosen, and the drop-down is told.
     QTest::newRow("a vishraam source not in the data")
         << Op([](auto& m) { m.chooseVishraamSource("iGurbani"); })

@@ -93,6 +93,72 @@ Item {
             compare(tabs.currentIndex, 1)
         }
 
+        // Opens the settings by the side bar's gear and shows the App Settings section; returns
+        // the switch labelled label.
+        function appSettingsSwitch(home, label) {
+            mouseClick(findChild(home, "gearButton"))
+            tryVerify(() => findChild(home, "sectionList") !== null)
+            const overlay = findChild(home, "settingsOverlay").item
+            const tabs = findAllOf(overlay, item => item.Accessible.role === Accessible.PageTab
+                                   && item.Accessible.name === "App Settings")
+            mouseClick(tabs[0])
+            const named = () => findAllOf(overlay, item => item instanceof Switch
+                                          && item.Accessible.name === label && item.visible)
+            tryVerify(() => named().length === 1, 3000, label)
+            const switches = named()
+            tryVerify(() => !overlay.sectionScrolling, 3000)
+            // Scrolled by hand as far as the switch, as an operator would.
+            const list = findChild(overlay, "sectionList")
+            const below = switches[0].mapToItem(list, 0, 0).y + switches[0].height - list.height
+            if (below > 0) {
+                list.movementStarted()
+                list.contentY += below + 20
+            }
+            const place = switches[0].mapToItem(home, 0, 0)
+            verify(place.y >= 0 && place.y + switches[0].height <= home.height, label + " on screen")
+            return switches[0]
+        }
+
+        function findAllOf(item, predicate) {
+            let found = predicate(item) ? [item] : []
+            const children = item.children || []
+            for (let i = 0; i < children.length; ++i)
+                found = found.concat(findAllOf(children[i], predicate))
+            return found
+        }
+
+        // "Quick Tools" shows the quick tools over the slide pane's and the single display's
+        // slide, "Shortcut Tray" the single display's panel with its tab buttons; each switch
+        // reads on exactly while they show.
+        function test_app_settings_switches_show_what_they_name_data() {
+            const panelShown = home => findChild(home, "panelContent").visible
+                                       && findChild(home, "panelTab1") !== null
+                                       && findChild(home, "panelTab1").visible
+            return [
+                { tag: "Quick Tools, slide pane", tab: 0, label: "Quick Tools",
+                  shown: home => findChild(home, "slideQuickTools").visible },
+                { tag: "Quick Tools, single display", tab: 1, label: "Quick Tools",
+                  shown: home => findChild(findChild(home, "quickTools"), "quickToolsPanel").visible },
+                { tag: "Shortcut Tray", tab: 1, label: "Shortcut Tray", shown: panelShown },
+            ]
+        }
+
+        function test_app_settings_switches_show_what_they_name(data) {
+            Workspace.setWorkspaceTab(data.tab)
+            const home = createTemporaryObject(homeComponent, root)
+            const toggle = appSettingsSwitch(home, data.label)
+            verify(toggle.checked)
+            verify(data.shown(home), "shown at start")
+            for (const on of [false, true, false, true]) {
+                wait(Qt.styleHints.mouseDoubleClickInterval + 1)
+                mouseClick(toggle)
+                compare(toggle.checked, on)
+                tryVerify(() => data.shown(home) === on, 2000, on ? "shown" : "hidden")
+            }
+            mouseClick(findChild(home, "gearButton"))
+            verify(!Overlays.settingsOpen)
+        }
+
         // Selects a tab of the floating panel as its tab button does.
         function selectPanelTab(tab) {
             SingleDisplayTabs.selectTab(tab - 1)

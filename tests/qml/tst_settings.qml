@@ -280,19 +280,38 @@ Item {
             compare(Preferences.autoPlayDelay, 12.7)
         }
 
-        function test_acting_switches() {
+        // "Quick Tools" and "Shortcut Tray" read on while what they name shows, and set it.
+        function test_acting_switches_data() {
+            return [
+                { tag: "Quick Tools", shown: () => SlideLook.quickToolsShown },
+                { tag: "Shortcut Tray", shown: () => SingleDisplayTabs.display },
+            ]
+        }
+
+        function test_acting_switches(data) {
             showSection("App Settings")
-            clickSwitch("Quick Tools")
-            verify(SlideLook.toolsHidden)
-            verify(Preferences.quickToolsSwitch)
-            clickSwitch("Shortcut Tray")
-            verify(!SingleDisplayTabs.display)
-            verify(Workspace.sideBarVisible)
-            clickSwitch("Shortcut Tray")
-            verify(SingleDisplayTabs.display)
-            clickSwitch("Quick Tools")
-            verify(!SlideLook.toolsHidden)
+            const sideBar = Workspace.sideBarVisible
+            verify(data.shown(), "shown at start")
+            for (const on of [false, true]) {
+                const toggle = clickSwitch(data.tag)
+                compare(data.shown(), on)
+                compare(toggle.checked, on)
+                compare(toggle.Accessible.checked, on)
+                compare(Workspace.sideBarVisible, sideBar)
+            }
             showSection("Slide Layout")
+        }
+
+        // The data holds one length of each composition: the line says so and offers no choice.
+        function test_bani_length_is_the_datas() {
+            showSection("Bani & Languages")
+            const line = accessible("Bani Length: as in the data")
+            compare(line.Accessible.role, Accessible.StaticText)
+            verify(line.activeFocusOnTab)
+            compare(findByName(line, "baniLengthValue").text, "as in the data")
+            compare(findAll(line, item => item instanceof ComboBox, []).length, 0)
+            compare(findAll(overlay, item => item instanceof ComboBox
+                            && item.Accessible.name.startsWith("Bani Length"), []).length, 0)
         }
 
         // The browser output's switch serves the slide on this computer and says where; no code
@@ -315,7 +334,7 @@ Item {
         // setting back to its default and empties the history.
         function test_reset_waits_for_confirmation() {
             showSection("App Settings")
-            Preferences.chooseBaniLength("Long")
+            Preferences.chooseTransliteration("Devnagari")
             SlideContent.setNextLineVisible(true)
             SearchState.addToHistory(SearchState.makeBaniEntry(2, "ਜਪੁਜੀ ਸਾਹਿਬ", "japji"))
             const popup = findChild(overlay, "resetConfirm")
@@ -333,10 +352,10 @@ Item {
                 tryVerify(() => !popup.visible, 2000)
             }
             answer("Cancel")
-            compare(Preferences.chosenBaniLength, "Long")
+            compare(Preferences.chosenTransliteration, "Devnagari")
             compare(SearchState.historyList.length, 1)
             answer("Reset")
-            compare(Preferences.chosenBaniLength, null)
+            compare(Preferences.chosenTransliteration, null)
             verify(!SlideContent.nextLineVisible)
             compare(SearchState.historyList.length, 0)
             showSection("Slide Layout")

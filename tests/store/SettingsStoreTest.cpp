@@ -121,7 +121,6 @@ void changeEverything(Run& run, const QString& image) {
   m.look->setPlaceInPane(true);
   actions.chooseColourScheme(SlideLook::kLowLight);
   actions.chooseBackground(image);
-  m.preferences->chooseBaniLength("Long");
   m.preferences->chooseLanguage("French");
   m.preferences->chooseTransliteration("Devnagari");
   m.preferences->setTransliterationUnderLines(true);
@@ -132,8 +131,8 @@ void changeEverything(Run& run, const QString& image) {
   m.preferences->chooseVishraamSource("Shabad OS");
   actions.setAutoPlay(true, 800);
   m.preferences->setAutoPlayDelay(12.7);
-  actions.setQuickTools(true);
-  actions.setShortcutTray(true);
+  actions.setQuickTools(false);
+  actions.setShortcutTray(false);
   m.preferences->setLiveFeedFiles(true);
   m.preferences->setLimitChangelog(true);
   m.preferences->setCollectStatistics(true);
@@ -262,7 +261,8 @@ class SettingsStoreTest : public QObject {
     QCOMPARE(after.models.look->backgroundImage(), image);
     QCOMPARE(after.models.slide->announcementFontSize(), 38.0);
     QVERIFY(after.models.preferences->vishraamPanelOpen());
-    QVERIFY(after.models.look->toolsHidden());
+    QVERIFY(!after.models.look->quickToolsShown());
+    QVERIFY(!after.models.singleDisplay->display());
     const QVariantList history = after.models.search->historyList();
     QCOMPARE(history.size(), 2);
     QCOMPARE(history[1].value<LineRef>().line().toString(), QString("12"));
@@ -295,10 +295,10 @@ class SettingsStoreTest : public QObject {
     QTest::newRow("wrong types") << QJsonObject{{"slide.nextLine", "yes"},
                                                 {"sliders.bani", "12"},
                                                 {"history", QJsonObject()},
-                                                {"settings.baniLength", 2},
+                                                {"settings.transliterationLanguage", 2},
                                                 {"autoPlay.delay", 12.5}}
                                  << QStringList{"slide.nextLine", "sliders.bani", "history",
-                                                "settings.baniLength"}
+                                                "settings.transliterationLanguage"}
                                  << QJsonObject{{"autoPlay.delay", 12.5}};
     QTest::newRow("out of range") << QJsonObject{{"sliders.bani", 45},
                                                  {"quick.gurbaniSize", -3},
@@ -375,6 +375,52 @@ class SettingsStoreTest : public QObject {
     models.slide->setNextLineVisible(false);
     store.flush();
     QVERIFY(!QJsonDocument::fromJson(readFile(path_)).object().contains("slide.colour"));
+  }
+
+  // A file written before the quick tools' and the tray's switches showed what they name opens
+  // as the operator left it: app.quickTools held true while the quick tools were hidden, the
+  // tray's panel is workspace.panelOpen, and the bani length and the tray's old switch are read
+  // past without a report and left out of the next save.
+  void earlierFilesOpenAsTheyWereLeft_data() {
+    QTest::addColumn<QJsonObject>("file");
+    QTest::addColumn<bool>("quickToolsShown");
+    QTest::addColumn<bool>("trayShown");
+    QTest::newRow("quick tools hidden, tray closed") << QJsonObject{{"app.quickTools", true},
+                                                                    {"app.shortcutTray", true},
+                                                                    {"workspace.panelOpen", false},
+                                                                    {"settings.baniLength", "Long"}}
+                                                     << false << false;
+    QTest::newRow("quick tools shown, tray open") << QJsonObject{{"app.quickTools", false},
+                                                                 {"app.shortcutTray", false},
+                                                                 {"workspace.panelOpen", true},
+                                                                 {"settings.baniLength", "Short"}}
+                                                  << true << true;
+    // The tray closed by the panel's own button while the old switch read off.
+    QTest::newRow("tray closed by its panel's button")
+        << QJsonObject{{"app.shortcutTray", false}, {"workspace.panelOpen", false}} << true
+        << false;
+  }
+
+  void earlierFilesOpenAsTheyWereLeft() {
+    QFETCH(QJsonObject, file);
+    QFETCH(bool, quickToolsShown);
+    QFETCH(bool, trayShown);
+    writeFile(path_, json(file));
+    {
+      Run run(path_, documents_);
+      QCOMPARE(run.models.look->quickToolsShown(), quickToolsShown);
+      QCOMPARE(run.models.singleDisplay->display(), trayShown);
+      QCOMPARE(storeWarnings, QStringList());
+      QVERIFY(!QFile::exists(path_ + ".bad"));
+      run.models.slide->setNextLineVisible(true);
+      run.store.flush();
+    }
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(path_)).object();
+    QVERIFY(!saved.contains("settings.baniLength") && !saved.contains("app.shortcutTray"));
+    QCOMPARE(saved.value("app.quickTools").toBool(), !quickToolsShown);
+    Run again(path_, documents_);
+    QCOMPARE(again.models.look->quickToolsShown(), quickToolsShown);
+    QCOMPARE(again.models.singleDisplay->display(), trayShown);
   }
 
   void unusableFiles_data() {

@@ -34,10 +34,6 @@ Preferences::Preferences(QObject* parent)
                            optionItem(2, false, "Bani & Languages"),
                            optionItem(3, false, "App Settings")} {}
 
-QStringList Preferences::baniLengthList() const {
-  return {"Short", "Medium", "Long", "Extra Long"};
-}
-
 QStringList Preferences::vishraamOptionList() const {
   return {"Gradient Background", "Colored Word", "Gradient BackGround"};
 }
@@ -202,7 +198,7 @@ void Preferences::selectSettingsSection(int index) {
 }
 
 void Preferences::clearChoice(Choice choice) {
-  QVariant* const fields[] = {&chosenTransliteration_, &chosenBaniLength_, &chosenVishraamOption_,
+  QVariant* const fields[] = {&chosenTransliteration_, &chosenVishraamOption_,
                               &chosenVishraamSource_, &chosenLanguage_};
   *fields[int(choice)] = QVariant::fromValue(nullptr);
   emit changed();

@@ -6,8 +6,8 @@
 #include <QVariantList>
 #include <optional>
 
-// The other settings: switches, chosen language, transliteration, bani length and vishraam
-// choices with the lists they come from, the settings sections and two panels.
+// The other settings: switches, chosen language, transliteration and vishraam choices with the
+// lists they come from, the settings sections and two panels.
 class Preferences : public QObject {
   Q_OBJECT
   Q_PROPERTY(double autoPlayDelay READ autoPlayDelay NOTIFY changed)
@@ -15,7 +15,6 @@ class Preferences : public QObject {
   Q_PROPERTY(double autoPlayPanelHeight READ autoPlayPanelHeight NOTIFY changed)
   Q_PROPERTY(bool vishraamPanelOpen READ vishraamPanelOpen NOTIFY changed)
   Q_PROPERTY(bool autoPlayPanelOpen READ autoPlayPanelOpen NOTIFY changed)
-  Q_PROPERTY(QStringList baniLengthList READ baniLengthList CONSTANT)
   Q_PROPERTY(QStringList vishraamOptionList READ vishraamOptionList CONSTANT)
   Q_PROPERTY(QStringList languageList READ languageList CONSTANT)
   // The entries of the translation drop-down: languageList, each language that the loaded data
@@ -30,12 +29,9 @@ class Preferences : public QObject {
   Q_PROPERTY(bool autoPlayOn READ autoPlayOn NOTIFY changed)
   Q_PROPERTY(bool vishraamsShown READ vishraamsShown NOTIFY changed)
   Q_PROPERTY(bool collectStatistics READ collectStatistics NOTIFY changed)
-  Q_PROPERTY(bool quickToolsSwitch READ quickToolsSwitch NOTIFY changed)
-  Q_PROPERTY(bool shortcutTraySwitch READ shortcutTraySwitch NOTIFY changed)
   Q_PROPERTY(bool liveFeedFiles READ liveFeedFiles NOTIFY changed)
   Q_PROPERTY(bool limitChangelog READ limitChangelog NOTIFY changed)
   Q_PROPERTY(QVariant chosenTransliteration READ chosenTransliteration NOTIFY changed)
-  Q_PROPERTY(QVariant chosenBaniLength READ chosenBaniLength NOTIFY changed)
   Q_PROPERTY(QVariant chosenVishraamOption READ chosenVishraamOption NOTIFY changed)
   Q_PROPERTY(QVariant chosenVishraamSource READ chosenVishraamSource NOTIFY changed)
   Q_PROPERTY(QVariant chosenLanguage READ chosenLanguage NOTIFY changed)
@@ -55,8 +51,8 @@ class Preferences : public QObject {
   Q_PROPERTY(QString teekaTranslator READ teekaTranslator NOTIFY changed)
 
  public:
-  // The five drop-down choices, each a text of its list or none.
-  enum class Choice { Literation, BaniLength, VishraamOption, VishraamSource, Language };
+  // The four drop-down choices, each a text of its list or none.
+  enum class Choice { Literation, VishraamOption, VishraamSource, Language };
 
   explicit Preferences(QObject* parent = nullptr);
 
@@ -65,7 +61,6 @@ class Preferences : public QObject {
   double autoPlayPanelHeight() const { return autoPlayPanelHeight_; }
   bool vishraamPanelOpen() const { return vishraamPanelOpen_; }
   bool autoPlayPanelOpen() const { return autoPlayPanelOpen_; }
-  QStringList baniLengthList() const;
   QStringList vishraamOptionList() const;
   QStringList languageList() const;
   QStringList languageTitles() const;
@@ -78,13 +73,10 @@ class Preferences : public QObject {
   bool autoPlayOn() const { return autoPlayOn_; }
   bool vishraamsShown() const { return vishraamsShown_; }
   bool collectStatistics() const { return collectStatistics_; }
-  bool quickToolsSwitch() const { return quickToolsSwitch_; }
-  bool shortcutTraySwitch() const { return shortcutTraySwitch_; }
   bool liveFeedFiles() const { return liveFeedFiles_; }
   bool limitChangelog() const { return limitChangelog_; }
   // Each a string once chosen, null before.
   QVariant chosenTransliteration() const { return chosenTransliteration_; }
-  QVariant chosenBaniLength() const { return chosenBaniLength_; }
   QVariant chosenVishraamOption() const { return chosenVishraamOption_; }
   QVariant chosenVishraamSource() const { return chosenVishraamSource_; }
   QVariant chosenLanguage() const { return chosenLanguage_; }
@@ -110,15 +102,12 @@ class Preferences : public QObject {
   Q_INVOKABLE void setAutoPlayOn(bool on) { store(autoPlayOn_, on); }
   Q_INVOKABLE void setVishraamsShown(bool on) { store(vishraamsShown_, on); }
   Q_INVOKABLE void setCollectStatistics(bool on) { store(collectStatistics_, on); }
-  Q_INVOKABLE void setQuickToolsSwitch(bool on) { store(quickToolsSwitch_, on); }
-  Q_INVOKABLE void setShortcutTraySwitch(bool on) { store(shortcutTraySwitch_, on); }
   Q_INVOKABLE void setLiveFeedFiles(bool on) { store(liveFeedFiles_, on); }
   Q_INVOKABLE void setLimitChangelog(bool on) { store(limitChangelog_, on); }
   Q_INVOKABLE void setTransliterationUnderLines(bool on) { store(transliterationUnderLines_, on); }
   Q_INVOKABLE void chooseTransliteration(const QString& value) {
     store(chosenTransliteration_, value);
   }
-  Q_INVOKABLE void chooseBaniLength(const QString& value) { store(chosenBaniLength_, value); }
   // A name outside its list is refused.
   Q_INVOKABLE void chooseEnglishTranslator(const QString& name);
   Q_INVOKABLE void chooseTeekaTranslator(const QString& name);
@@ -152,13 +141,10 @@ class Preferences : public QObject {
   bool autoPlayOn_ = false;
   bool vishraamsShown_ = false;
   bool collectStatistics_ = false;
-  bool quickToolsSwitch_ = false;
-  bool shortcutTraySwitch_ = false;
   bool liveFeedFiles_ = false;
   bool limitChangelog_ = false;
   bool transliterationUnderLines_ = false;
   QVariant chosenTransliteration_ = QVariant::fromValue(nullptr);
-  QVariant chosenBaniLength_ = QVariant::fromValue(nullptr);
   QVariant chosenVishraamOption_ = QVariant::fromValue(nullptr);
   QVariant chosenVishraamSource_ = QVariant::fromValue(nullptr);
   QVariant chosenLanguage_ = QVariant::fromValue(nullptr);

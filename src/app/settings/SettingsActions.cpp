@@ -56,16 +56,11 @@ void SettingsActions::setAutoPlay(bool on, double windowHeight) {
 }
 
 void SettingsActions::setQuickTools(bool on) {
-  models_.look->setToolsHidden(!models_.look->toolsHidden());
-  models_.preferences->setQuickToolsSwitch(on);
+  models_.look->setQuickToolsShown(on);
 }
 
 void SettingsActions::setShortcutTray(bool on) {
-  if (models_.singleDisplay->display())
-    models_.singleDisplay->setDisplay(false, kCollapsedHeight);
-  else
-    models_.singleDisplay->setDisplay(true, kTrayOpenHeight);
-  models_.preferences->setShortcutTraySwitch(on);
+  models_.singleDisplay->setDisplay(on, on ? kTrayOpenHeight : kCollapsedHeight);
 }
 
 void SettingsActions::chooseBackground(const QString& path) {

@@ -51,7 +51,10 @@ class SettingsActions : public QObject {
   Q_INVOKABLE void setShowVishraams(bool on);
   // The auto play panel opens at a sixth of the window's height.
   Q_INVOKABLE void setAutoPlay(bool on, double windowHeight);
+  // "Quick Tools": on shows the quick tools over the slide pane's and the single display's slide.
   Q_INVOKABLE void setQuickTools(bool on);
+  // "Shortcut Tray": on opens the single display's panel with its tab buttons, off closes it down
+  // to its header, as the panel's own button does (the side bar stays as it is).
   Q_INVOKABLE void setShortcutTray(bool on);
 
   // Closes the overlay, then makes path (an asset name or a user image) the background.

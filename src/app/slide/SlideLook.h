@@ -5,12 +5,12 @@
 #include <QtGlobal>
 
 // How the slide looks besides its sizes: the text alignment, the background image, whether the
-// slide's tools overlay is hidden, the safe area kept clear around the rows, where the block of
+// quick tools show over the slide, the safe area kept clear around the rows, where the block of
 // rows sits in it, larivaar, and the colours: the scheme on a plain background, and whether a
 // picture is dimmed behind the rows, and where the line's place shows.
 class SlideLook : public QObject {
   Q_OBJECT
-  Q_PROPERTY(bool toolsHidden READ toolsHidden NOTIFY changed)
+  Q_PROPERTY(bool quickToolsShown READ quickToolsShown NOTIFY changed)
   Q_PROPERTY(bool textAlignLeft READ textAlignLeft NOTIFY changed)
   Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY changed)
   // The margin on each side, in percent of the slide's width or height (0 to 10).
@@ -44,7 +44,7 @@ class SlideLook : public QObject {
 
   using QObject::QObject;
 
-  bool toolsHidden() const { return toolsHidden_; }
+  bool quickToolsShown() const { return quickToolsShown_; }
   bool textAlignLeft() const { return textAlignLeft_; }
   QString backgroundImage() const { return backgroundImage_; }
   int safeAreaPercent() const { return safeAreaPercent_; }
@@ -57,7 +57,7 @@ class SlideLook : public QObject {
   bool placeOnOutput() const { return placeOnOutput_; }
   bool placeInPane() const { return placeInPane_; }
 
-  Q_INVOKABLE void setToolsHidden(bool hidden) { store(toolsHidden_, hidden); }
+  Q_INVOKABLE void setQuickToolsShown(bool shown) { store(quickToolsShown_, shown); }
   Q_INVOKABLE void setTextAlignLeft(bool left) { store(textAlignLeft_, left); }
   Q_INVOKABLE void setBackgroundImage(const QString& path) { store(backgroundImage_, path); }
   // The operator's choice of a background: the white picture is the Light scheme's plain ground
@@ -91,7 +91,7 @@ class SlideLook : public QObject {
     emit changed();
   }
 
-  bool toolsHidden_ = false;
+  bool quickToolsShown_ = true;
   bool textAlignLeft_ = false;
   QString backgroundImage_ = kPlainBackground;
   int safeAreaPercent_ = 5;

@@ -270,8 +270,11 @@ Value outputDisplay(SlideOutput* output) {
 
 }  // namespace
 
+// The bani length was a choice the data could not act on: it holds one length of each
+// composition. The shortcut tray's switch shows the single display's panel, which is kept as
+// workspace.panelOpen.
 QStringList retiredKeys() {
-  return {};
+  return {QStringLiteral("settings.baniLength"), QStringLiteral("app.shortcutTray")};
 }
 
 QList<Value> keptValues(const AppModels& m) {
@@ -322,8 +325,6 @@ QList<Value> keptValues(const AppModels& m) {
             &SlideLook::setPlaceOnOutput),
       value("slide.placeInPane", Flag{}, look, &SlideLook::placeInPane, &SlideLook::setPlaceInPane),
       background(look, m.images),
-      choice("settings.baniLength", preferences, preferences->baniLengthList(),
-             &D::chosenBaniLength, &D::chooseBaniLength, Choice::BaniLength),
       choice("settings.translationLanguage", preferences, preferences->languageList(),
              &D::chosenLanguage, &D::chooseLanguage, Choice::Language),
       choice("settings.transliterationLanguage", preferences, preferences->transliterationList(),
@@ -353,13 +354,11 @@ QList<Value> keptValues(const AppModels& m) {
               model->setAutoPlayOn(on);
             }),
       value("autoPlay.delay", kSlider, preferences, &D::autoPlayDelay, &D::setAutoPlayDelay),
-      value("app.quickTools", Flag{}, preferences, &D::quickToolsSwitch,
-            [look](D* model, bool on) {
-              look->setToolsHidden(on);
-              model->setQuickToolsSwitch(on);
-            }),
-      value("app.shortcutTray", Flag{}, preferences, &D::shortcutTraySwitch,
-            &D::setShortcutTraySwitch),
+      // True while the quick tools are hidden, as files written before hold it.
+      value(
+          "app.quickTools", Flag{}, look,
+          [](SlideLook* model) { return !model->quickToolsShown(); },
+          [](SlideLook* model, bool hidden) { model->setQuickToolsShown(!hidden); }),
       value("app.liveFeedTextFiles", Flag{}, preferences, &D::liveFeedFiles, &D::setLiveFeedFiles),
       value("app.limitChangelog", Flag{}, preferences, &D::limitChangelog, &D::setLimitChangelog),
       value("app.collectStatistics", Flag{}, preferences, &D::collectStatistics,

@@ -127,24 +127,34 @@ class SettingsActionsTest : public QObject {
     QCOMPARE(preferences_->autoPlayDelay(), 12.7);
   }
 
-  void quickToolsSwitchFlipsToolsHidden() {
-    actions_->setQuickTools(true);
-    QVERIFY(look_->toolsHidden());
-    QVERIFY(preferences_->quickToolsSwitch());
-    actions_->setQuickTools(false);
-    QVERIFY(!look_->toolsHidden());
-    QVERIFY(!preferences_->quickToolsSwitch());
+  // Each switch sets what its label names to its own state, whatever that was before: on shows,
+  // off hides, and the same state twice stays. The tray's switch leaves the side bar alone.
+  void switchesShowWhatTheyName_data() {
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<QList<bool>>("states");
+    for (const bool tray : {false, true}) {
+      const char* name = tray ? "Shortcut Tray" : "Quick Tools";
+      QTest::addRow("%s off, on", name) << tray << QList<bool>{false, true};
+      QTest::addRow("%s off twice", name) << tray << QList<bool>{false, false};
+      QTest::addRow("%s on while shown", name) << tray << QList<bool>{true, true};
+      QTest::addRow("%s off, on, off", name) << tray << QList<bool>{false, true, false};
+    }
   }
 
-  void shortcutTrayFlipsDisplayOnly() {
-    actions_->setShortcutTray(true);
-    QVERIFY(!singleDisplay_->display());
-    QVERIFY(preferences_->shortcutTraySwitch());
-    QVERIFY(workspace_->sideBarVisible());
-    actions_->setShortcutTray(false);
+  void switchesShowWhatTheyName() {
+    QFETCH(bool, tray);
+    QFETCH(QList<bool>, states);
+    QVERIFY(look_->quickToolsShown());
     QVERIFY(singleDisplay_->display());
-    QVERIFY(!preferences_->shortcutTraySwitch());
-    QVERIFY(workspace_->sideBarVisible());
+    for (const bool on : states) {
+      if (tray)
+        actions_->setShortcutTray(on);
+      else
+        actions_->setQuickTools(on);
+      QCOMPARE(tray ? singleDisplay_->display() : look_->quickToolsShown(), on);
+      QVERIFY(tray ? look_->quickToolsShown() : singleDisplay_->display());
+      QVERIFY(workspace_->sideBarVisible());
+    }
   }
 
   void chooseBackgroundClosesTheOverlay() {
