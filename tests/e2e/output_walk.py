@@ -146,7 +146,9 @@ class OutputWalk(Walk):
         box.queryAction().doAction(0)  # its one action, SetFocus; Space opens it
         self.key("space")
         self.click(role=self.roles.ROLE_LIST_ITEM, name=title)
-        self.screen.find(dialog, role=self.roles.ROLE_COMBO_BOX, name="Output display: " + title)
+        # Chosen, whether or not the list has scrolled the drop-down out of view since.
+        self.screen.find(dialog, role=self.roles.ROLE_COMBO_BOX, name="Output display: " + title,
+                         only_showing=False)
         self.click(dialog, role=self.roles.ROLE_PUSH_BUTTON, name="Close settings")
 
     def all_other_displays(self):
