@@ -53,11 +53,8 @@ Column {
         onToggled: on => SettingsActions.setShortcutTray(on)
     }
 
-    SettingSwitch {
+    LiveFeedSettings {
         width: appSettings.width
-        label: "Live Feed Text Files"
-        checked: Preferences.liveFeedFiles
-        onToggled: on => Preferences.setLiveFeedFiles(on)
     }
 
     BrowserOutputSettings {
@@ -74,11 +71,8 @@ Column {
         onToggled: on => Preferences.setLimitChangelog(on)
     }
 
-    SettingSwitch {
+    ServiceLogSettings {
         width: appSettings.width
-        label: "Collect Statistics"
-        checked: Preferences.collectStatistics
-        onToggled: on => Preferences.setCollectStatistics(on)
     }
 
     SettingHeading { text: "ABOUT" }

@@ -5,6 +5,7 @@ optional window manager and the app, each as its own process; stop() ends them b
 Everything the run leaves (the app's log, screenshots) goes to an artifacts folder.
 """
 
+import json
 import os
 import re
 import shutil
@@ -43,9 +44,10 @@ def free_display():
 
 class Desktop:
     def __init__(self, binary, artifacts, window_manager, app_args=(), screen="1280x800",
-                 monitors=(), app_env=None):
+                 monitors=(), app_env=None, settings=None):
         """monitors: (name, "WxH+X+Y") pairs that split the one X screen into RandR monitors;
-        app_env: environment variables for the app alone."""
+        app_env: environment variables for the app alone; settings: the kept settings the app
+        finds at its first start (settings.json's keys and values)."""
         self.binary = binary
         self.app_args = list(app_args)
         self.app_env = dict(app_env or {})
@@ -67,6 +69,18 @@ class Desktop:
             path = os.path.join(self.work, name.lower())
             os.mkdir(path)
             self.env[name] = path
+        if settings:
+            self.write_settings(settings)
+
+    def app_folder(self, kind):
+        """The app's folder under XDG_CONFIG_HOME or XDG_DATA_HOME (kind)."""
+        return os.path.join(self.env[kind], "Tarvik", "Tarvik")
+
+    def write_settings(self, settings):
+        folder = self.app_folder("XDG_CONFIG_HOME")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "settings.json"), "w") as f:
+            json.dump(settings, f)
 
     def spawn(self, name, args, **options):
         process = subprocess.Popen(args, env=self.env, **options)
@@ -231,7 +245,7 @@ class Desktop:
 def run(main, window_manager, ends_app=False, **desk):
     """Runs main(desktop) on a fresh desktop; the exit status for ctest. Unless main ends the app
     itself (ends_app), the app must still run after it. desk: Desktop's options (app_args, screen,
-    monitors, app_env)."""
+    monitors, app_env, settings)."""
     binary, artifacts, jsons = sys.argv[1:4]
     if not os.path.exists(os.path.join(jsons, "varsel.json")):
         print("skipped: the real data is not built (%s)" % jsons)

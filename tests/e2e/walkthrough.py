@@ -4,8 +4,10 @@
 Usage: walkthrough.py <tarvik> <artifacts folder> <jsons folder>
 Every step ends with a screenshot <artifacts>/<nn>-<step>.png that must not be blank, with the app
 still running. Items are found by their accessible names, the clicks go through the X server.
+The live feed text files are on from the seeded settings: gurbani.txt holds the line stepped to.
 """
 
+import os
 import sys
 
 import desktop as session
@@ -77,6 +79,18 @@ class Walk:
         wait_until(lambda: self.slide() not in ("", first), 10, "the slide to move down")
         self.shot("down-three-times")
 
+    def live_feed_holds(self, line):
+        """The live feed's gurbani.txt, switched on by the seeded settings, holds the slide's line."""
+        path = os.path.join(self.desk.app_folder("XDG_DATA_HOME"), "live-feed", "gurbani.txt")
+
+        def written():
+            try:
+                with open(path, encoding="utf-8") as f:
+                    return f.read() == line
+            except FileNotFoundError:
+                return False
+        wait_until(written, 5, "gurbani.txt to hold " + line)
+
     def down_steps(self, step):
         """Down, with the operator's hands left on the keyboard after the last click, moves the slide."""
         before = self.slide()
@@ -119,10 +133,11 @@ def walk(desk):
     steps.shot("start")
     steps.minimum_size()
     steps.search()
+    steps.live_feed_holds(steps.slide())
     steps.japji()
     steps.single_display()
     steps.settings()
 
 
 if __name__ == "__main__":
-    sys.exit(session.run(walk, window_manager=True))
+    sys.exit(session.run(walk, window_manager=True, settings={"app.liveFeedTextFiles": True}))

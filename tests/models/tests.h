@@ -14,9 +14,12 @@ std::unique_ptr<QObject> makeHitMarksTest();
 std::unique_ptr<QObject> makeHistoryTest();
 std::unique_ptr<QObject> makeSlideLayoutTest();
 std::unique_ptr<QObject> makeSlidePaletteTest();
+std::unique_ptr<QObject> makeLiveFeedFilesTest();
+std::unique_ptr<QObject> makeServiceLogTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
-  return {makeSearchStateTest, makeReadingPositionTest, makeSlideSettingsTest,
-          makePanelStateTest,  makeCurrentSlideTest,    makeHitMarksTest,
-          makeHistoryTest,     makeSlideLayoutTest,     makeSlidePaletteTest};
+  return {makeSearchStateTest,   makeReadingPositionTest, makeSlideSettingsTest,
+          makePanelStateTest,    makeCurrentSlideTest,    makeHitMarksTest,
+          makeHistoryTest,       makeSlideLayoutTest,     makeSlidePaletteTest,
+          makeLiveFeedFilesTest, makeServiceLogTest};
 }

@@ -13,6 +13,7 @@ class Overlays;
 class ReadingPosition;
 class SearchState;
 class BrowserOutput;
+class LiveFeedFiles;
 class SlideOutput;
 class SlideControls;
 class SingleDisplayTabs;
@@ -36,6 +37,8 @@ struct AppModels {
   SlideOutput* output = nullptr;
   // The browser output, when the app has one.
   BrowserOutput* browser = nullptr;
+  // The live feed text files, when the app writes them.
+  LiveFeedFiles* liveFeed = nullptr;
   // Where the reader was, to be reopened at the next start, when the app keeps it.
   LastReading* lastReading = nullptr;
 };

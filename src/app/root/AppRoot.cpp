@@ -18,6 +18,8 @@
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/SlideControls.h"
 #include "app/desk/Workspace.h"
+#include "app/feed/LiveFeedFiles.h"
+#include "app/feed/ServiceLog.h"
 #include "app/latency/LatencyLog.h"
 #include "app/output/SlideOutput.h"
 #include "app/platform/EngineObjects.h"
@@ -209,6 +211,8 @@ QQuickWindow* AppRoot::build(QQmlApplicationEngine& engine) {
   auto* slide = CurrentSlide::makeFor(
       &engine, {models.slide, models.look, models.preferences, pictures}, this);
   models.browser = BrowserOutput::makeFor(&engine, slide, models.images, this);
+  models.liveFeed = LiveFeedFiles::makeFor(&engine, slide, models.preferences, this);
+  ServiceLog::makeFor(&engine, slide, models.preferences, this);
   // Every surface draws the slide in the shape of the hall's display.
   connect(models.output, &SlideOutput::hallAspectChanged, slide, &CurrentSlide::setHallAspect);
   connect(models.output, &SlideOutput::blackedOutChanged, models.browser,

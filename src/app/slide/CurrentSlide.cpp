@@ -124,6 +124,11 @@ void CurrentSlide::update() {
   if (sampleNew) emit sampleChanged();
 }
 
+LineRef CurrentSlide::shownLine() const {
+  if (!snapshot_.showingLine() || shownLines_.isEmpty()) return {};
+  return shownLines_.first().value<LineRef>();
+}
+
 void CurrentSlide::setHallAspect(double aspect) {
   if (!(aspect > 0) || qFuzzyCompare(aspect, frame_.aspect)) return;
   frame_.aspect = aspect;

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "app/data/LineRef.h"
 #include "app/slide/SlideLayout.h"
 #include "app/slide/SlideSnapshot.h"
 
@@ -59,6 +60,10 @@ class CurrentSlide : public QObject {
   void setPlaces(const ReadingPosition* reading);
 
   SlideSnapshot snapshot() const { return snapshot_; }
+  // The record of the line the slide shows (invalid while it shows none), and the token of the
+  // composition that was open when it came onto the slide ("" for none).
+  LineRef shownLine() const;
+  QString shownComposition() const { return shownComposition_; }
   SlideSnapshot sample() const { return sample_; }
   const LaidOutSlide& layout() const { return layout_; }
   QVariantMap layoutMap() const { return layoutMap_; }

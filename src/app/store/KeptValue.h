@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QJsonValue>
 #include <QList>
 #include <QMetaMethod>
@@ -51,6 +52,9 @@ struct NameOf {
   QStringList choices;
 };
 
+// A folder's absolute path.
+struct Folder {};
+
 template <class T>
 struct Checked {
   T value{};
@@ -84,6 +88,11 @@ inline Checked<QVariant> check(const OneOf& kind, const QJsonValue& json) {
 
 inline Checked<QString> check(const NameOf& kind, const QJsonValue& json) {
   if (!json.isString() || !kind.choices.contains(json.toString())) return {};
+  return {json.toString(), Verdict::Accepted};
+}
+
+inline Checked<QString> check(const Folder&, const QJsonValue& json) {
+  if (!json.isString() || !QDir::isAbsolutePath(json.toString())) return {};
   return {json.toString(), Verdict::Accepted};
 }
 

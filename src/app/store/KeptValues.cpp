@@ -11,6 +11,7 @@
 
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/Workspace.h"
+#include "app/feed/LiveFeedFiles.h"
 #include "app/output/SlideOutput.h"
 #include "app/platform/Logging.h"
 #include "app/reading/LastReading.h"
@@ -381,6 +382,10 @@ QList<Value> keptValues(const AppModels& m) {
   };
   if (m.output) values.append(outputDisplay(m.output));
   if (m.lastReading) values.append(lastReading(m.lastReading));
+  if (auto* const feed = m.liveFeed) {
+    values.append(value("app.liveFeedFolder", Folder{}, feed, &LiveFeedFiles::folder,
+                        &LiveFeedFiles::setFolder));
+  }
   if (auto* const web = m.browser) {
     using B = BrowserOutput;
     // The switch last: the server starts once, on the kept port.
