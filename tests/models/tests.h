@@ -18,8 +18,7 @@ std::unique_ptr<QObject> makeLiveFeedFilesTest();
 std::unique_ptr<QObject> makeServiceLogTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
-  return {makeSearchStateTest,   makeReadingPositionTest, makeSlideSettingsTest,
-          makePanelStateTest,    makeCurrentSlideTest,    makeHitMarksTest,
-          makeHistoryTest,       makeSlideLayoutTest,     makeSlidePaletteTest,
-          makeLiveFeedFilesTest, makeServiceLogTest};
+  return {makeSearchStateTest,  makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
+          makeCurrentSlideTest, makeHitMarksTest,        makeHistoryTest,       makeSlideLayoutTest,
+          makeSlidePaletteTest, makeLiveFeedFilesTest,   makeServiceLogTest};
 }
