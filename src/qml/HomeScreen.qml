@@ -31,6 +31,8 @@ Item {
         onShabadStepRequested: next => ReadingActions.stepShabad(next)
         onLetterTyped: key => ReadingActions.jumpToLetter(key)
         onFixedSlideRequested: text => DeskActions.showFixedSlide(text)
+        ownSlideNames: OwnSlides.names
+        onOwnSlideRequested: index => OwnSlideActions.show(index)
         onOutputToggleRequested: SlideOutput.toggleBlackout()
         // Through the window's close, which asks first while the output is live.
         onQuitRequested: homeScreen.Window.window.close()

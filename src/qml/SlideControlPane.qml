@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvik
 
-// The slide control pane: history, insert and other tools, over a drawer of fixed slides.
+// The slide control pane: history, insert and other tools, over a drawer of fixed slides and the
+// operator's own slides.
 Rectangle {
     id: slideControlPane
 
@@ -80,7 +81,7 @@ Rectangle {
                 height: Math.min(PaneActions.navContentHeight(SlideControls.selectedNavId,
                                                               SlideControls.expanded,
                                                               slideControlPane.windowHeight),
-                                 slideControlPane.height - 40 - SlideControls.containerHeight)
+                                 slideControlPane.height - 40 - drawer.height)
                 sourceComponent: SlideControls.selectedNavId === 1 ? historyContent
                                : SlideControls.selectedNavId === 2 ? insertContent : othersContent
             }
@@ -94,6 +95,8 @@ Rectangle {
     // The announcement field's text outlives the pane's rebuilds by the models.
     QtObject { id: announcementText; property string text: "" }
 
+    OwnSlidesEditor { id: ownSlidesEditor }
+
     Rectangle {
         id: drawer
 
@@ -101,7 +104,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         width: Math.min(slideControlPane.windowWidth / 2.25, slideControlPane.width)
-        height: SlideControls.containerHeight
+        // The own slides' row adds its height to the open drawer.
+        height: SlideControls.containerHeight + (ownSlidesRow.visible ? ownSlidesRow.height + 4 : 0)
         color: "#F7F7F7"
         border.color: "#E0E0E0"
         clip: true
@@ -117,38 +121,52 @@ Rectangle {
             width: parent.width - 12
             spacing: 4
 
-            Row {
-                anchors.right: parent.right
-                spacing: 8
+            Item {
+                width: parent.width
+                height: 30
 
-                Button {
-                    objectName: "clearHistory"
-                    height: 30
-                    text: "↺ Clear History"
-                    font.pixelSize: 13
-                    focusPolicy: Qt.TabFocus
-                    Accessible.name: "Clear History"
-                    Accessible.onPressAction: clicked()
-                    onClicked: SearchState.clearHistory()
-                    contentItem: Text {
-                        text: parent.text
-                        font: parent.font
-                        color: "white"
-                        verticalAlignment: Text.AlignVCenter
-                        Accessible.ignored: true
+                Row {
+                    anchors.right: parent.right
+                    spacing: 8
+
+                    Button {
+                        objectName: "clearHistory"
+                        height: 30
+                        text: "↺ Clear History"
+                        font.pixelSize: 13
+                        focusPolicy: Qt.TabFocus
+                        Accessible.name: "Clear History"
+                        Accessible.onPressAction: clicked()
+                        onClicked: SearchState.clearHistory()
+                        contentItem: Text {
+                            text: parent.text
+                            font: parent.font
+                            color: "white"
+                            verticalAlignment: Text.AlignVCenter
+                            Accessible.ignored: true
+                        }
+                        background: Rectangle { radius: 4; gradient: DeskGradient {} }
                     }
-                    background: Rectangle { radius: 4; gradient: DeskGradient {} }
+
+                    DeskIconButton {
+                        objectName: "drawerArrow"
+                        height: 30
+                        width: 40
+                        symbol: SlideControls.expanded ? "▼" : "▲"
+                        symbolSize: 16
+                        symbolColor: Theme.accent
+                        Accessible.name: SlideControls.expanded ? "Close fixed slides" : "Open fixed slides"
+                        onClicked: PaneActions.toggleDrawer()
+                    }
                 }
 
-                DeskIconButton {
-                    objectName: "drawerArrow"
-                    height: 30
-                    width: 40
-                    symbol: SlideControls.expanded ? "▼" : "▲"
-                    symbolSize: 16
-                    symbolColor: Theme.accent
-                    Accessible.name: SlideControls.expanded ? "Close fixed slides" : "Open fixed slides"
-                    onClicked: PaneActions.toggleDrawer()
+                // After the drawer's arrow in the Tab order, and shown with the fixed slides.
+                GradientButton {
+                    objectName: "editOwnSlides"
+                    visible: SlideControls.expanded
+                    text: "✎ Own Slides"
+                    Accessible.name: "Own Slides"
+                    onClicked: ownSlidesEditor.open()
                 }
             }
 
@@ -183,6 +201,52 @@ Rectangle {
                             Accessible.ignored: true
                         }
                         background: Rectangle { radius: 4; gradient: DeskGradient {} }
+                    }
+                }
+            }
+
+            // The operator's own slides, in order; the row scrolls sideways to the one Tab reaches.
+            Flickable {
+                id: ownSlidesRow
+
+                readonly property real buttonWidth: (width - 12) / 4
+
+                function showButton(button) {
+                    contentX = Math.max(0, Math.min(button.x, contentWidth - width))
+                }
+
+                objectName: "ownSlidesRow"
+                visible: SlideControls.expanded && OwnSlides.names.length > 0
+                width: parent.width
+                height: 40
+                contentWidth: ownSlideButtons.width
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Accessible.role: Accessible.Grouping
+                Accessible.name: "Own slides"
+
+                Row {
+                    id: ownSlideButtons
+
+                    spacing: 4
+
+                    Repeater {
+                        model: OwnSlides.names
+
+                        GradientButton {
+                            required property string modelData
+                            required property int index
+
+                            objectName: "ownSlide"
+                            width: ownSlidesRow.buttonWidth
+                            height: 40
+                            text: modelData
+                            textSize: 12
+                            textFamily: "Noto Sans Gurmukhi"
+                            onClicked: OwnSlideActions.show(index)
+                            onActiveFocusChanged: if (activeFocus) ownSlidesRow.showButton(this)
+                        }
                     }
                 }
             }

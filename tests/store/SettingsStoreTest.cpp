@@ -24,6 +24,7 @@
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/Workspace.h"
 #include "app/platform/EngineObjects.h"
+#include "app/quickslides/OwnSlides.h"
 #include "app/reading/LastReading.h"
 #include "app/reading/ReadingPosition.h"
 #include "app/root/AppRoot.h"
@@ -152,6 +153,7 @@ void changeEverything(Run& run, const QString& image) {
   m.search->addToHistory(LineRef(std::make_shared<const LineRecord>(line)));
   m.search->addToHistory(m.search->makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand"));
   m.search->setBaniHistoryLine("anand", "12");
+  m.ownSlides->add("ਧੰਨ ਧੰਨ ਮਾਤਾ ਸਾਹਿਬ ਕੌਰ ਜੀ");
 }
 
 // A disk that is full as far as this process writes: no file grows past the bytes given

@@ -356,9 +356,11 @@ void DeskActions::addWaheguruSlide() {
 }
 
 void DeskActions::addAnnouncement(const QString& announcement, bool gurmukhi) {
-  m_.slide->setAnnouncementText(
-      gurmukhi ? QString::fromStdString(placeWaitingSihari(announcement.toStdString()))
-               : announcement);
+  m_.slide->setAnnouncementText(typedAnnouncement(announcement, gurmukhi));
+}
+
+QString DeskActions::typedAnnouncement(const QString& typed, bool gurmukhi) {
+  return gurmukhi ? QString::fromStdString(placeWaitingSihari(typed.toStdString())) : typed;
 }
 
 QString DeskActions::announcementInput(const QString& previous, const QString& typed,

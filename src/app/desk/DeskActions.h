@@ -86,6 +86,9 @@ class DeskActions : public QObject {
   // before its letter, nasal signs, subjoined letters); the rest stays as it was.
   Q_INVOKABLE QString announcementInput(const QString& previous, const QString& typed,
                                         bool gurmukhi) const;
+  // A finished announcement's text: typed in Gurmukhi, a sihari still waiting for its letter is
+  // placed first; else as typed.
+  static QString typedAnnouncement(const QString& typed, bool gurmukhi);
 
  signals:
   void baniProblemsChanged();

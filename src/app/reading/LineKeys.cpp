@@ -40,6 +40,11 @@ QString letterOf(const QKeyEvent& event) {
   return event.modifiers().testFlag(Qt::ShiftModifier) ? letter.toUpper() : letter;
 }
 
+// The operator's own slide a key shows, from 0: its argument numbers it from 1.
+qsizetype ownSlideIndex(const LineKeys::KeyBinding& binding) {
+  return binding.argument.toInt() - 1;
+}
+
 // Every key the window handles, in the order the help lists them. One table serves the key
 // handling and the help, so the help shows exactly the keys that work. Ctrl reads Cmd on macOS.
 const QList<LineKeys::KeyBinding>& keyBindings() {
@@ -47,6 +52,11 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
   const auto native = [](int key, Qt::KeyboardModifiers modifiers) {
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)))
         .toString(QKeySequence::NativeText);
+  };
+  const auto ownSlide = [native](int key, int number) {
+    return K::KeyBinding{
+        key,         Qt::ControlModifier, native(key, Qt::ControlModifier), "Own slide",
+        K::OwnSlide, K::Anywhere,         QString::number(number)};
   };
   static const QList<K::KeyBinding> bindings{
       {Qt::Key_Up, Qt::NoModifier, "↑", "Previous line", K::StepUp, K::Reading},
@@ -71,6 +81,11 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
        K::FixedSlide, K::Anywhere, "Blank"},
       {Qt::Key_4, Qt::ControlModifier, native(Qt::Key_4, Qt::ControlModifier), "Anand Sahib (Bhog)",
        K::FixedSlide, K::Anywhere, "Anand Sahib (Bhog)"},
+      ownSlide(Qt::Key_5, 1),
+      ownSlide(Qt::Key_6, 2),
+      ownSlide(Qt::Key_7, 3),
+      ownSlide(Qt::Key_8, 4),
+      ownSlide(Qt::Key_9, 5),
       {Qt::Key_F, Qt::ControlModifier, native(Qt::Key_F, Qt::ControlModifier),
        "Search field, its text selected", K::FocusSearch, K::Anywhere},
       {Qt::Key_Slash, Qt::NoModifier, "/", "Search field, its text selected", K::FocusSearch,
@@ -167,6 +182,8 @@ bool LineKeys::run(const KeyBinding& binding, const QKeyEvent& event) {
     case FixedSlide:
       emit fixedSlideRequested(binding.argument);
       return true;
+    case OwnSlide:
+      return showOwnSlide(binding);
     case FocusSearch:
       return focusSearchField();
     case ToggleOutput:
@@ -191,6 +208,14 @@ bool LineKeys::startSearch() {
   if (editingText() || covered()) return false;
   focusSearchField();
   return false;
+}
+
+// A key of an own slide that is not there goes on to the focus.
+bool LineKeys::showOwnSlide(const KeyBinding& binding) {
+  const qsizetype index = ownSlideIndex(binding);
+  if (index >= ownSlideNames_.size()) return false;
+  emit ownSlideRequested(int(index));
+  return true;
 }
 
 bool LineKeys::closeOverlay() {
@@ -218,11 +243,27 @@ void LineKeys::setHelpOpen(bool open) {
   if (!open) handBackFocus();
 }
 
+void LineKeys::setOwnSlideNames(const QStringList& names) {
+  if (names == ownSlideNames_) return;
+  ownSlideNames_ = names;
+  emit ownSlideNamesChanged();
+}
+
+// The help lists the keys of the own slides there are, each with its slide's name.
 QVariantList LineKeys::shortcuts() const {
   QVariantList rows;
-  for (const KeyBinding& binding : keyBindings())
-    rows << QVariantMap{{"keys", binding.label}, {"does", binding.description}};
+  for (const KeyBinding& binding : keyBindings()) {
+    const bool missingSlide =
+        binding.action == OwnSlide && ownSlideIndex(binding) >= ownSlideNames_.size();
+    if (!missingSlide) rows << QVariantMap{{"keys", binding.label}, {"does", helpText(binding)}};
+  }
   return rows;
+}
+
+QString LineKeys::helpText(const KeyBinding& binding) const {
+  if (binding.action != OwnSlide) return binding.description;
+  return binding.description + QLatin1Char(' ') + binding.argument + QStringLiteral(": ") +
+         ownSlideNames_.at(ownSlideIndex(binding));
 }
 
 bool LineKeys::editingText() const {

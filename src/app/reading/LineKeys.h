@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickItem>
+#include <QStringList>
 #include <QVariantList>
 
 class QKeyEvent;
@@ -17,7 +18,8 @@ class QQuickWindow;
 // while an overlay, the keyboard help or a popup is open: the live line never moves from where
 // the operator cannot see it. A letter or digit typed while no text field is being edited starts a
 // new search: the search field takes the focus and the key. Space on a control reached by Tab
-// presses it. The Ctrl shortcuts, F1 and Escape act anywhere. One table (keyBindings in the
+// presses it. The Ctrl shortcuts, F1 and Escape act anywhere; Ctrl+5 to Ctrl+9 show the operator's
+// own slides in order, and only those there are. One table (keyBindings in the
 // source) drives both the handling and the keyboard help. The item also remembers whether the
 // operator last worked in a search field or in the shabad pane, and handBackFocus() returns the
 // focus there after an overlay closes or a workspace or panel tab is made anew.
@@ -26,8 +28,11 @@ class LineKeys : public QQuickItem {
   QML_ELEMENT
   Q_PROPERTY(bool overlayOpen READ overlayOpen WRITE setOverlayOpen NOTIFY overlayOpenChanged)
   Q_PROPERTY(bool helpOpen READ helpOpen WRITE setHelpOpen NOTIFY helpOpenChanged)
+  // The names of the operator's own slides, in order, for their keys and the help.
+  Q_PROPERTY(QStringList ownSlideNames READ ownSlideNames WRITE setOwnSlideNames NOTIFY
+                 ownSlideNamesChanged)
   // The help's rows, {"keys", "does"}, from the same table as the key handling.
-  Q_PROPERTY(QVariantList shortcuts READ shortcuts CONSTANT)
+  Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY ownSlideNamesChanged)
 
  public:
   enum Action {
@@ -41,6 +46,7 @@ class LineKeys : public QQuickItem {
     Letter,
     NewSearch,
     FixedSlide,
+    OwnSlide,
     FocusSearch,
     ToggleOutput,
     Quit,
@@ -67,6 +73,8 @@ class LineKeys : public QQuickItem {
   void setOverlayOpen(bool open);
   bool helpOpen() const { return helpOpen_; }
   void setHelpOpen(bool open);
+  QStringList ownSlideNames() const { return ownSlideNames_; }
+  void setOwnSlideNames(const QStringList& names);
   QVariantList shortcuts() const;
 
   // Unless the focus is already in a text field being edited or in the shabad pane: gives it to
@@ -82,11 +90,14 @@ class LineKeys : public QQuickItem {
   void shabadStepRequested(bool next);
   void letterTyped(const QString& key);
   void fixedSlideRequested(const QString& text);
+  // index: of the operator's own slides, from 0.
+  void ownSlideRequested(int index);
   void outputToggleRequested();
   void quitRequested();
   void helpOpenChanged();
   void closeOverlayRequested();
   void overlayOpenChanged();
+  void ownSlideNamesChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +110,8 @@ class LineKeys : public QQuickItem {
   bool run(const KeyBinding& binding, const QKeyEvent& event);
   bool startSearch();
   bool closeOverlay();
+  bool showOwnSlide(const KeyBinding& binding);
+  QString helpText(const KeyBinding& binding) const;
   bool focusSearchField();
   bool editingText() const;
   bool focusKeepsArrows() const;
@@ -114,6 +127,7 @@ class LineKeys : public QQuickItem {
   QMetaObject::Connection focusWatch_;
   bool overlayOpen_ = false;
   bool helpOpen_ = false;
+  QStringList ownSlideNames_;
   // The app starts with the focus in the search field, so typing searches at once.
   Place lastPlace_ = SearchField;
 };

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class OnScreenKeyboard;
+class OwnSlides;
 class BackgroundImages;
 class Preferences;
 class LastReading;
@@ -33,6 +34,7 @@ struct AppModels {
   SingleDisplayTabs* singleDisplay = nullptr;
   SlideLook* look = nullptr;
   Preferences* preferences = nullptr;
+  OwnSlides* ownSlides = nullptr;
   // The congregation output, when the app has one (the screens' tests run without it).
   SlideOutput* output = nullptr;
   // The browser output, when the app has one.

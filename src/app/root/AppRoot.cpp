@@ -26,6 +26,7 @@
 #include "app/platform/Logging.h"
 #include "app/platform/Plugins.h"
 #include "app/platform/Renderer.h"
+#include "app/quickslides/OwnSlides.h"
 #include "app/reading/LastReading.h"
 #include "app/reading/ReadingPosition.h"
 #include "app/search/OnScreenKeyboard.h"
@@ -83,7 +84,8 @@ AppModels createModels(QObject* owner, BackgroundImages::DocumentsDirectory docu
                    .slide = new SlideContent(owner),
                    .singleDisplay = new SingleDisplayTabs(owner),
                    .look = new SlideLook(owner),
-                   .preferences = new Preferences(owner)};
+                   .preferences = new Preferences(owner),
+                   .ownSlides = new OwnSlides(owner)};
   // Opening or closing the settings drops a deletion waiting for the operator's confirmation.
   QObject::connect(models.overlays, &Overlays::settingsOpenChanged, models.images,
                    &BackgroundImages::forgetPending);
@@ -102,6 +104,7 @@ void keepModels(QQmlEngine* engine, const AppModels& models) {
   keepForEngine(engine, models.singleDisplay);
   keepForEngine(engine, models.look);
   keepForEngine(engine, models.preferences);
+  keepForEngine(engine, models.ownSlides);
 }
 
 void keepSettingsStore(QQmlEngine* engine, SettingsStore* store) {

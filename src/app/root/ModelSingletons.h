@@ -8,6 +8,7 @@
 #include "app/desk/SlideControls.h"
 #include "app/desk/Workspace.h"
 #include "app/platform/EngineObjects.h"
+#include "app/quickslides/OwnSlides.h"
 #include "app/reading/ReadingPosition.h"
 #include "app/search/OnScreenKeyboard.h"
 #include "app/search/SearchState.h"
@@ -64,6 +65,13 @@ struct WorkspaceSingleton : KeptModelSingleton<Workspace> {
   Q_GADGET
   QML_FOREIGN(Workspace)
   QML_NAMED_ELEMENT(Workspace)
+  QML_SINGLETON
+};
+
+struct OwnSlidesSingleton : KeptModelSingleton<OwnSlides> {
+  Q_GADGET
+  QML_FOREIGN(OwnSlides)
+  QML_NAMED_ELEMENT(OwnSlides)
   QML_SINGLETON
 };
 

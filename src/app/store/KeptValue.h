@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QList>
 #include <QMetaMethod>
@@ -55,6 +56,9 @@ struct NameOf {
 // A folder's absolute path.
 struct Folder {};
 
+// A list of texts.
+struct Texts {};
+
 template <class T>
 struct Checked {
   T value{};
@@ -96,6 +100,16 @@ inline Checked<QString> check(const Folder&, const QJsonValue& json) {
   return {json.toString(), Verdict::Accepted};
 }
 
+inline Checked<QStringList> check(const Texts&, const QJsonValue& json) {
+  if (!json.isArray()) return {};
+  QStringList texts;
+  for (const QJsonValue& item : json.toArray()) {
+    if (!item.isString()) return {};
+    texts.append(item.toString());
+  }
+  return {texts, Verdict::Accepted};
+}
+
 inline QJsonValue toJson(bool value) {
   return value;
 }
@@ -107,6 +121,9 @@ inline QJsonValue toJson(int value) {
 }
 inline QJsonValue toJson(const QString& text) {
   return text;
+}
+inline QJsonValue toJson(const QStringList& texts) {
+  return QJsonArray::fromStringList(texts);
 }
 inline QJsonValue toJson(const QVariant& text) {
   return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text.toString());

@@ -14,6 +14,7 @@
 #include "app/feed/LiveFeedFiles.h"
 #include "app/output/SlideOutput.h"
 #include "app/platform/Logging.h"
+#include "app/quickslides/OwnSlides.h"
 #include "app/reading/LastReading.h"
 #include "app/search/SearchState.h"
 #include "app/settings/BackgroundImages.h"
@@ -379,6 +380,7 @@ QList<Value> keptValues(const AppModels& m) {
       value("search.englishMode", idsOf(m.search->englishModes()), m.search, &Search::englishMode,
             [](Search* model, int id) { model->selectEnglishMode(true, id - 1); }),
       history(m.search->history()),
+      value("slides.own", Texts{}, m.ownSlides, &OwnSlides::texts, &OwnSlides::setTexts),
   };
   if (m.output) values.append(outputDisplay(m.output));
   if (m.lastReading) values.append(lastReading(m.lastReading));
