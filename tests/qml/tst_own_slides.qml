@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Tarvik
 
-// The operator's own slides beside the fixed slides: added by typing, shown from the drawer and
-// by Ctrl+5 on, and listed in the keyboard help.
+// The operator's own slides beside the fixed slides: added by typing (in Gurmukhi from the font
+// encoding too), shown from the drawer and by Ctrl+5 on, listed in the keyboard help, edited,
+// moved, removed and put back.
 Item {
     id: root
 
@@ -32,12 +33,24 @@ Item {
             const editor = findChild(home, "ownSlidesEditor")
             tryVerify(() => editor.opened)
             tryVerify(() => findChild(home, "ownSlideField").activeFocus)
+            waitForRendering(home)
             return editor
         }
 
         function save(home, typed) {
             TestHelper.sendText(root.Window.window, typed)
+            waitForRendering(home)
             mouseClick(findChild(home, "saveOwnSlide"))
+        }
+
+        // The button named name on the editor's row of slide index.
+        function rowButton(home, index, name) {
+            const items = findChild(home, "ownSlideList").children
+            const rows = []
+            for (let i = 0; i < items.length; ++i)
+                if (items[i].objectName === "ownSlideRow")
+                    rows.push(items[i])
+            return findChild(rows[index], name)
         }
 
         function shown(text) {
@@ -71,6 +84,48 @@ Item {
             keyClick("6", Qt.ControlModifier)
             wait(0)
             verify(CurrentSlide.snapshot.blank, "Ctrl+6 without a sixth slide shows nothing")
+        }
+
+        function test_typed_in_gurmukhi() {
+            const home = createTemporaryObject(homeComponent, root)
+            openEditor(home)
+            mouseClick(findChild(home, "ownSlideGurmukhiSwitch"))
+            verify(SlideControls.gurbaniLang)
+            TestHelper.sendText(root.Window.window, "siq hri")
+            compare(findChild(home, "ownSlideField").text, "ਸਤਿ ਹਰi")
+            mouseClick(findChild(home, "saveOwnSlide"))
+            compare(OwnSlides.texts, ["ਸਤਿ ਹਰਿ"])
+        }
+
+        // Edited, moved and removed by clicks and by the keyboard; the removed slide comes back.
+        function test_edit_move_remove_and_undo() {
+            for (const text of ["A", "B", "C"])
+                OwnSlides.add(text)
+            const home = createTemporaryObject(homeComponent, root)
+            openEditor(home)
+            mouseClick(rowButton(home, 1, "editOwnSlide"))
+            const field = findChild(home, "ownSlideField")
+            compare(field.text, "B")
+            field.selectAll()
+            save(home, "Bee")
+            compare(OwnSlides.texts, ["A", "Bee", "C"])
+
+            waitForRendering(home)
+            mouseClick(rowButton(home, 0, "moveOwnSlideDown"))
+            compare(OwnSlides.texts, ["Bee", "A", "C"])
+            rowButton(home, 2, "moveOwnSlideUp").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(OwnSlides.texts, ["Bee", "C", "A"])
+
+            rowButton(home, 1, "removeOwnSlide").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(OwnSlides.texts, ["Bee", "A"])
+            const undo = findChild(home, "undoRemoveOwnSlide")
+            tryVerify(() => undo.visible)
+            waitForRendering(home)
+            mouseClick(undo)
+            compare(OwnSlides.texts, ["Bee", "C", "A"])
+            verify(!undo.visible)
         }
     }
 }
