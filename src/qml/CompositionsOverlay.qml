@@ -101,6 +101,14 @@ Rectangle {
                 Keys.onReturnPressed: openCurrent()
                 Keys.onEnterPressed: openCurrent()
                 Keys.onSpacePressed: openCurrent()
+                // Ctrl+L adds the highlighted composition to the chosen prepared list.
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_L || !(event.modifiers & Qt.ControlModifier)
+                            || currentIndex < 0 || currentIndex >= count)
+                        return
+                    ListActions.addComposition(model[currentIndex])
+                    event.accepted = true
+                }
                 Keys.onUpPressed: event => {
                     if (currentIndex <= 0)
                         findBox.forceActiveFocus()
@@ -137,6 +145,17 @@ Rectangle {
                                      + (problem !== "" ? ". " + problem : "")
                     Accessible.onPressAction: clicked()
                     onClicked: DeskActions.chooseBani(modelData)
+
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: baniMenu.popup()
+                    }
+
+                    AddToListMenu {
+                        id: baniMenu
+
+                        onChosen: ListActions.addComposition(gutkaRow.modelData)
+                    }
 
                     background: Rectangle {
                         color: gutkaRow.hovered ? Theme.accent

@@ -28,7 +28,11 @@ Item {
         onStepRequested: (down, repeated) => ReadingActions.step(down, repeated)
         onHomeLineRequested: ReadingActions.smartSpace()
         onEdgeRequested: last => ReadingActions.selectEdge(last)
-        onShabadStepRequested: next => ReadingActions.stepShabad(next)
+        // PageDown at a shabad's end offers the followed list's next item before any step.
+        onShabadStepRequested: next => {
+            if (!ListActions.shabadStep(next))
+                ReadingActions.stepShabad(next)
+        }
         onLetterTyped: key => ReadingActions.jumpToLetter(key)
         onFixedSlideRequested: text => DeskActions.showFixedSlide(text)
         ownSlideNames: OwnSlides.names
@@ -290,4 +294,12 @@ Item {
     }
 
     StoreNotice {}
+
+    ListOffer {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        z: 5
+        onDone: homeScreen.handBackFocus()
+    }
 }

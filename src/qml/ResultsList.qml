@@ -99,6 +99,13 @@ Item {
         Keys.onEnterPressed: openHighlighted()
         Keys.onSpacePressed: openHighlighted()
         Keys.onEscapePressed: resultsList.leftList()
+        // Ctrl+L adds the highlighted hit's shabad to the chosen prepared list.
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_L || !(event.modifiers & Qt.ControlModifier) || currentIndex < 0)
+                return
+            ListActions.addLine(SearchActions.hitAt(currentIndex))
+            event.accepted = true
+        }
         Keys.onUpPressed: event => {
             if (currentIndex <= 0)
                 resultsList.leftList()
@@ -108,6 +115,15 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: SearchActions.hitList
         ScrollBar.vertical: ScrollBar {}
+
+        // The hits' context menu: one menu serves every row.
+        AddToListMenu {
+            id: hitMenu
+
+            property var hit: null
+
+            onChosen: ListActions.addLine(hit)
+        }
 
         header: Item {
             width: hitList.width
@@ -172,6 +188,14 @@ Item {
                              + (SearchActions.englishHits ? " " + (hit.english ?? "") : "")
             Accessible.onPressAction: ReadingActions.openHit(hit)
             Accessible.focused: highlighted
+
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: {
+                    hitMenu.hit = hitRow.hit
+                    hitMenu.popup()
+                }
+            }
 
             Rectangle {
                 anchors.fill: parent

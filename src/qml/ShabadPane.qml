@@ -139,7 +139,7 @@ Item {
         Text {
             objectName: "shabadPlace"
             anchors.left: parent.left
-            anchors.right: parent.right
+            anchors.right: addToList.left
             anchors.leftMargin: 10
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -150,6 +150,22 @@ Item {
             color: Theme.gurbaniBlue
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+
+        // The open shabad or composition into the chosen prepared list.
+        DeskIconButton {
+            id: addToList
+
+            objectName: "addShabadToList"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: ReadingPosition.shabadLines !== null
+            symbol: "+☰"
+            symbolSize: 16
+            symbolColor: Theme.gurbaniBlue
+            Accessible.name: "Add to list"
+            onClicked: ListActions.addOpenShabad()
         }
     }
 

@@ -9,7 +9,7 @@ Item {
 
     readonly property real windowWidth: Window.width
     readonly property real windowHeight: Window.height
-    readonly property var tabSymbols: ["🔍", "⏲", "◉", "💻", "⋯"]
+    readonly property var tabSymbols: ["🔍", "⏲", "◉", "💻", "⋯", "☰"]
 
     objectName: "singleDisplayWorkspace"
     Accessible.role: Accessible.Pane
@@ -74,8 +74,8 @@ Item {
                 visible: active
                 width: parent.width
                 height: active ? singleDisplayWorkspace.windowHeight / 2.25 : 0
-                sourceComponent: [searchTab, historyTab, shabadTab, insertTab,
-                                  othersTab][SingleDisplayTabs.selectedTabId - 1]
+                sourceComponent: [searchTab, historyTab, shabadTab, insertTab, othersTab,
+                                  listsTab][SingleDisplayTabs.selectedTabId - 1]
             }
 
             Rectangle {
@@ -100,7 +100,7 @@ Item {
                             readonly property bool selected: modelData.value
 
                             objectName: "panelTab" + modelData.id
-                            width: floatingPanel.width / 5
+                            width: floatingPanel.width / SingleDisplayTabs.displayList.length
                             height: 40
                             opacity: selected ? 1 : 0.7
                             focusPolicy: Qt.TabFocus
@@ -130,4 +130,5 @@ Item {
     Component { id: shabadTab; Item { ShabadPane { focusWhenShown: true } } }
     Component { id: insertTab; InsertView { announcement: announcementText; singleDisplay: true } }
     Component { id: othersTab; OthersView { singleDisplay: true } }
+    Component { id: listsTab; ListsView {} }
 }

@@ -50,7 +50,7 @@ Rectangle {
                             readonly property bool selected: modelData.value
 
                             objectName: "nav" + modelData.title
-                            width: slideControlPane.width / 3
+                            width: slideControlPane.width / SlideControls.navItemList.length
                             height: 40
                             opacity: selected ? 1 : 0.8
                             focusPolicy: Qt.TabFocus
@@ -61,7 +61,7 @@ Rectangle {
                             onClicked: if (!selected) SlideControls.selectNavItem(index)
 
                             contentItem: Text {
-                                text: ["⏲", "💻", "⋯"][navButton.index] + " " + navButton.modelData.title
+                                text: ["⏲", "💻", "⋯", "☰"][navButton.index] + " " + navButton.modelData.title
                                 color: "white"
                                 font.pixelSize: navButton.selected ? 16 : 12
                                 font.bold: navButton.selected
@@ -83,7 +83,8 @@ Rectangle {
                                                               slideControlPane.windowHeight),
                                  slideControlPane.height - 40 - drawer.height)
                 sourceComponent: SlideControls.selectedNavId === 1 ? historyContent
-                               : SlideControls.selectedNavId === 2 ? insertContent : othersContent
+                               : SlideControls.selectedNavId === 2 ? insertContent
+                               : SlideControls.selectedNavId === 3 ? othersContent : listsContent
             }
         }
     }
@@ -91,6 +92,7 @@ Rectangle {
     Component { id: historyContent; HistoryView {} }
     Component { id: insertContent; InsertView { announcement: announcementText } }
     Component { id: othersContent; OthersView {} }
+    Component { id: listsContent; ListsView {} }
 
     // The announcement field's text outlives the pane's rebuilds by the models.
     QtObject { id: announcementText; property string text: "" }

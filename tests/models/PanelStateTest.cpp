@@ -65,14 +65,16 @@ class PanelStateTest : public QObject {
                                        {2, false, "History", "alarm"},
                                        {3, false, "History", "radio_button_checked"},
                                        {4, false, "Insert", "laptop"},
-                                       {5, false, "Others", "more_horiz"}})}});
+                                       {5, false, "Others", "more_horiz"},
+                                       {6, false, "Lists", "list"}})}});
     checkFields(SlideControls(), {{"containerHeight", 120.0},
                                   {"expanded", true},
                                   {"selectedNavId", 1},
                                   {"gurbaniLang", false},
                                   {"navItemList", tabs({{1, true, "History", "alarm"},
                                                         {2, false, "Insert", "laptop"},
-                                                        {3, false, "Others", "more_horiz"}})}});
+                                                        {3, false, "Others", "more_horiz"},
+                                                        {4, false, "Lists", "list"}})}});
     checkFields(BackgroundImages({}),
                 {{"fileList", kNull}, {"pendingDelete", QString()}, {"imageMessage", QString()}});
     checkFields(Workspace(), {{"sideBarVisible", true}, {"workspaceTab", 0}});
@@ -99,7 +101,7 @@ class PanelStateTest : public QObject {
     QTest::newRow("shabad tab") << Op([](auto& m) { m.selectTab(2); })
                                 << QVariantMap{{"selectedTabId", 3}} << 1;
     QTest::newRow("tab outside the list")
-        << Op([](auto& m) { m.selectTab(5); }) << QVariantMap{{"selectedTabId", 1}} << 0;
+        << Op([](auto& m) { m.selectTab(6); }) << QVariantMap{{"selectedTabId", 1}} << 0;
     QTest::newRow("setGurbaniLang")
         << Op([](auto& m) { m.setGurbaniLang(true); }) << QVariantMap{{"gurbaniLang", true}} << 1;
   }
@@ -108,7 +110,8 @@ class PanelStateTest : public QObject {
   void tabSelectionLeavesOneTab() {
     SingleDisplayTabs model;
     model.selectTab(2);
-    QCOMPARE(chosenFlags(model.displayList()), (QVariantList{false, false, true, false, false}));
+    QCOMPARE(chosenFlags(model.displayList()),
+             (QVariantList{false, false, true, false, false, false}));
   }
 
   void slideControlPane_data() {

@@ -12,6 +12,7 @@ std::unique_ptr<QObject> makePanelStateTest();
 std::unique_ptr<QObject> makeCurrentSlideTest();
 std::unique_ptr<QObject> makeHitMarksTest();
 std::unique_ptr<QObject> makeHistoryTest();
+std::unique_ptr<QObject> makePreparedListsTest();
 std::unique_ptr<QObject> makeSlideLayoutTest();
 std::unique_ptr<QObject> makeSlidePaletteTest();
 std::unique_ptr<QObject> makeLiveFeedFilesTest();
@@ -21,5 +22,5 @@ std::unique_ptr<QObject> makeOwnSlidesTest();
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
   return {makeSearchStateTest,  makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
           makeCurrentSlideTest, makeHitMarksTest,        makeHistoryTest,       makeSlideLayoutTest,
-          makeSlidePaletteTest, makeLiveFeedFilesTest,   makeServiceLogTest,    makeOwnSlidesTest};
+          makeSlidePaletteTest, makeLiveFeedFilesTest,   makeServiceLogTest,    makeOwnSlidesTest, makePreparedListsTest};
 }

@@ -51,6 +51,8 @@ QString PaneActions::panelTitle(int tabId) const {
       return QStringLiteral("Shabad");
     case 4:
       return QStringLiteral("Insert");
+    case 6:
+      return QStringLiteral("Lists");
     default:
       return QStringLiteral("Others");
   }

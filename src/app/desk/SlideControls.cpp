@@ -4,9 +4,9 @@
 
 SlideControls::SlideControls(QObject* parent)
     : QObject(parent),
-      navItemList_{optionItem(1, true, "History", "alarm"),
-                   optionItem(2, false, "Insert", "laptop"),
-                   optionItem(3, false, "Others", "more_horiz")} {}
+      navItemList_{
+          optionItem(1, true, "History", "alarm"), optionItem(2, false, "Insert", "laptop"),
+          optionItem(3, false, "Others", "more_horiz"), optionItem(4, false, "Lists", "list")} {}
 
 void SlideControls::setExpanded(bool expanded, double height) {
   expanded_ = expanded;

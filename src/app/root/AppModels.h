@@ -19,6 +19,7 @@ class SlideOutput;
 class SlideControls;
 class SingleDisplayTabs;
 class SlideContent;
+class PreparedLists;
 
 // The state models, made once by the root and handed by type to whatever reads or changes
 // them outside the screens (the settings store).
@@ -34,6 +35,7 @@ struct AppModels {
   SingleDisplayTabs* singleDisplay = nullptr;
   SlideLook* look = nullptr;
   Preferences* preferences = nullptr;
+  PreparedLists* lists = nullptr;
   OwnSlides* ownSlides = nullptr;
   // The congregation output, when the app has one (the screens' tests run without it).
   SlideOutput* output = nullptr;

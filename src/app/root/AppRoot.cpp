@@ -2,7 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -21,6 +23,7 @@
 #include "app/feed/LiveFeedFiles.h"
 #include "app/feed/ServiceLog.h"
 #include "app/latency/LatencyLog.h"
+#include "app/lists/PreparedLists.h"
 #include "app/output/SlideOutput.h"
 #include "app/platform/EngineObjects.h"
 #include "app/platform/Logging.h"
@@ -85,6 +88,7 @@ AppModels createModels(QObject* owner, BackgroundImages::DocumentsDirectory docu
                    .singleDisplay = new SingleDisplayTabs(owner),
                    .look = new SlideLook(owner),
                    .preferences = new Preferences(owner),
+                   .lists = new PreparedLists(owner),
                    .ownSlides = new OwnSlides(owner)};
   // Opening or closing the settings drops a deletion waiting for the operator's confirmation.
   QObject::connect(models.overlays, &Overlays::settingsOpenChanged, models.images,
@@ -104,6 +108,7 @@ void keepModels(QQmlEngine* engine, const AppModels& models) {
   keepForEngine(engine, models.singleDisplay);
   keepForEngine(engine, models.look);
   keepForEngine(engine, models.preferences);
+  keepForEngine(engine, models.lists);
   keepForEngine(engine, models.ownSlides);
 }
 
@@ -229,6 +234,10 @@ QQuickWindow* AppRoot::build(QQmlApplicationEngine& engine) {
   store_ = new SettingsStore(Kept::keptValues(models),
                              options_.fresh ? QString() : SettingsStore::standardFilePath(), this);
   store_->restore();
+  // The prepared lists are kept beside the settings file.
+  if (!store_->filePath().isEmpty())
+    models.lists->keepIn(
+        QFileInfo(store_->filePath()).dir().filePath(QStringLiteral("lists.json")));
   models.lastReading->beginRun();
   if (options_.webPort >= 0) models.browser->startForLaunch(quint16(options_.webPort));
   App::keepModels(&engine, models);

@@ -7,6 +7,7 @@
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/SlideControls.h"
 #include "app/desk/Workspace.h"
+#include "app/lists/PreparedLists.h"
 #include "app/platform/EngineObjects.h"
 #include "app/quickslides/OwnSlides.h"
 #include "app/reading/ReadingPosition.h"
@@ -121,5 +122,12 @@ struct SettingsStoreSingleton : KeptModelSingleton<SettingsStore> {
   Q_GADGET
   QML_FOREIGN(SettingsStore)
   QML_NAMED_ELEMENT(SettingsStore)
+  QML_SINGLETON
+};
+
+struct PreparedListsSingleton : KeptModelSingleton<PreparedLists> {
+  Q_GADGET
+  QML_FOREIGN(PreparedLists)
+  QML_NAMED_ELEMENT(PreparedLists)
   QML_SINGLETON
 };

@@ -22,6 +22,7 @@
 #include "app/settings/SettingsActions.h"
 #include "app/slide/SlideContent.h"
 #include "app/slide/SlideLook.h"
+#include "app/store/EntryJson.h"
 #include "app/web/BrowserOutput.h"
 
 namespace Kept {
@@ -120,61 +121,6 @@ Value background(SlideLook* look, const BackgroundImages* images) {
 }
 
 // ---- the history: the newest entries, each an object of the record's texts (null: absent).
-
-struct HistoryField {
-  QString key;
-  OptionalText LineRecord::*field;
-};
-
-// Texts a history entry does not keep: an entry reopens its line by its id and ang, and shows its
-// Gurmukhi; these are the longest texts of a line, and would make the file several times larger.
-bool leftOutOfHistory(const QString& key) {
-  static const QStringList keys{
-      QStringLiteral("vishraams"),        QStringLiteral("devanagari"),
-      QStringLiteral("shahmukhi"),        QStringLiteral("english_manmohan"),
-      QStringLiteral("punjabi_manmohan"), QStringLiteral("punjabi_fareedkot")};
-  return keys.contains(key);
-}
-
-const QList<HistoryField>& historyFields() {
-  static const QList<HistoryField> fields = [] {
-    QList<HistoryField> list{{QStringLiteral("firstLetters"), &LineRecord::firstLetters}};
-    for (const LineKey& key : kLineKeys)
-      list.append({QString::fromUtf8(key.key.data(), qsizetype(key.key.size())), key.field});
-    return list;
-  }();
-  return fields;
-}
-
-QJsonObject entryToJson(const LineRecord& record) {
-  QJsonObject entry;
-  for (const HistoryField& field : historyFields()) {
-    const OptionalText& text = record.*field.field;
-    if (text && !leftOutOfHistory(field.key))
-      entry.insert(field.key, QString::fromUtf8(text->data(), qsizetype(text->size())));
-  }
-  return entry;
-}
-
-// The record of an entry: an object of known keys with texts or nulls, with an "id" text. The
-// texts an entry does not keep are read past.
-LinePtr entryFromJson(const QJsonValue& json) {
-  if (!json.isObject()) return nullptr;
-  const QJsonObject object = json.toObject();
-  if (!object.value(QStringLiteral("id")).isString()) return nullptr;
-  LineRecord record;
-  qsizetype known = 0;
-  for (const HistoryField& field : historyFields()) {
-    const QJsonValue text = object.value(field.key);
-    if (text.isUndefined()) continue;
-    ++known;
-    if (!text.isString() && !text.isNull()) return nullptr;
-    if (text.isString() && !leftOutOfHistory(field.key))
-      record.*field.field = text.toString().toStdString();
-  }
-  if (known != object.size()) return nullptr;
-  return std::make_shared<const LineRecord>(std::move(record));
-}
 
 QJsonValue readHistory(const History* history) {
   QJsonArray entries;
