@@ -106,7 +106,7 @@ Item {
                            "Sources searched: Sri Guru Granth Sahib", "Search results",
                            "Previous ang", "Next ang"]
             const slideControls = ["History", "Insert", "Others", "History", "Clear History",
-                                   "Close fixed slides", "Anand Sahib (Bhog)", "Mool Mantr",
+                                   "Close fixed slides", "Own Slides", "Anand Sahib (Bhog)", "Mool Mantr",
                                    "ਵਾਹਿਗੁਰੂ", "Blank"]
             const quickTools = ["Quick tools", "Expand quick tools"]
             const panel = ["Hide panel"]
