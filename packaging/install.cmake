@@ -73,9 +73,6 @@ function(tarvik_gzipped source destination)
 endfunction()
 tarvik_gzipped(${CMAKE_CURRENT_LIST_DIR}/tarvik.1 share/man/man1)
 tarvik_gzipped(${CMAKE_CURRENT_LIST_DIR}/tarvik-query.1 share/man/man1)
-execute_process(COMMAND date -u -R -d ${TARVIK_RELEASE_DATE}
-  OUTPUT_VARIABLE TARVIK_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/share/changelog @ONLY)
 tarvik_gzipped(${CMAKE_BINARY_DIR}/share/changelog share/doc/tarvik)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION share/doc/tarvik)
 

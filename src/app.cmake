@@ -56,6 +56,10 @@ target_compile_definitions(App PRIVATE TARVIK_ASSETS_DIR="${TARVIK_ASSETS_DIR}"
 file(GLOB TARVIK_IMAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*)
 qt_add_resources(App "tarvik_images" PREFIX "/tarvik" BASE ${CMAKE_SOURCE_DIR} FILES ${TARVIK_IMAGES})
 
+# The package's changelog (packaging/version.cmake), served as qrc:/tarvik/changelog.
+qt_add_resources(App "tarvik_changelog" PREFIX "/tarvik" BASE ${CMAKE_BINARY_DIR}/share
+  FILES ${CMAKE_BINARY_DIR}/share/changelog)
+
 # The browser output's pages and the Gurmukhi font they draw with, served as
 # qrc:/tarvik/web/<file>.
 set(TARVIK_FONT_DIR /usr/share/fonts/truetype/noto)

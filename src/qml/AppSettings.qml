@@ -102,6 +102,15 @@ Column {
         }
     }
 
+    Button {
+        objectName: "showWhatsNew"
+        text: "What's new"
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+        onClicked: WhatsNew.show()
+    }
+
     SettingHeading { text: "SAVED SETTINGS" }
 
     Item {

@@ -26,7 +26,10 @@ Item {
         objectName: "lineKeys"
         overlayOpen: Overlays.anyOpen
         onStepRequested: (down, repeated) => ReadingActions.step(down, repeated)
-        onHomeLineRequested: ReadingActions.smartSpace()
+        onHomeLineRequested: {
+            if (!AutoPlay.takeSpace())
+                ReadingActions.smartSpace()
+        }
         onEdgeRequested: last => ReadingActions.selectEdge(last)
         // PageDown at a shabad's end offers the followed list's next item before any step.
         onShabadStepRequested: next => {
@@ -42,6 +45,10 @@ Item {
         onQuitRequested: homeScreen.Window.window.close()
         onCloseOverlayRequested: OverlayActions.closeOverlays()
     }
+
+    // The operator's keys and clicks on the desk pause auto play.
+    readonly property QtObject deskWindow: Window.window
+    onDeskWindowChanged: AutoPlay.watch(deskWindow)
 
     // A floating panel tab is made anew when chosen: the focus goes back where the operator was.
     Connections {
@@ -100,6 +107,21 @@ Item {
                 Accessible.name: "Ceremonies"
                 onClicked: OverlayActions.toggleCeremonies()
             }
+        }
+
+        // While auto play is on: whether it runs or waits for Space.
+        Text {
+            objectName: "autoPlayMark"
+            anchors.bottom: outputButton.top
+            anchors.bottomMargin: 10
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: AutoPlay.running || AutoPlay.paused
+            text: AutoPlay.running ? "▶ Auto" : "❚❚ Auto"
+            color: AutoPlay.running ? "#7CFC8A" : "white"
+            font.pixelSize: 13
+            font.bold: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: AutoPlay.running ? "Auto play running" : "Auto play paused: Space plays"
         }
 
         DeskIconButton {
@@ -270,6 +292,13 @@ Item {
             active: Overlays.settingsOpen
             source: "SettingLayout.qml"
             onActiveChanged: if (!active) lineKeys.handBackFocus()
+        }
+
+        WhatsNewCard {
+            objectName: "whatsNew"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 16
         }
     }
 

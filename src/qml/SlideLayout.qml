@@ -118,5 +118,5 @@ Column {
 
     SettingHeading { text: "AUTOPLAY OPTIONS" }
 
-    AutoPlay { width: slideLayout.width }
+    AutoPlaySettings { width: slideLayout.width }
 }

@@ -4,11 +4,14 @@
 Usage: walkthrough.py <tarvik> <artifacts folder> <jsons folder>
 Every step ends with a screenshot <artifacts>/<nn>-<step>.png that must not be blank, with the app
 still running. Items are found by their accessible names, the clicks go through the X server.
-The live feed text files are on from the seeded settings: gurbani.txt holds the line stepped to.
+The settings are seeded as a user's from before this version: "What's new" shows and is closed;
+the live feed text files are on (gurbani.txt holds the line stepped to); auto play is on with a
+one-second delay, waiting for Space after the start, and any other key pauses it.
 """
 
 import os
 import sys
+import time
 
 import desktop as session
 from desktop import Failure, wait_until
@@ -79,6 +82,31 @@ class Walk:
         wait_until(lambda: self.slide() not in ("", first), 10, "the slide to move down")
         self.shot("down-three-times")
 
+    def whats_new(self):
+        """The changes of this version show at the first start after an upgrade, and close."""
+        card = self.screen.find(self.app, role=self.roles.ROLE_PANEL, prefix="What's new in Tarvik")
+        self.shot("whats-new")
+        self.click(card, role=self.roles.ROLE_PUSH_BUTTON, name="Close what's new")
+        wait_until(lambda: not self.screen.find_all(self.app, role=self.roles.ROLE_PANEL,
+                                                    prefix="What's new in Tarvik"), 10,
+                   "What's new to close")
+
+    def auto_play(self):
+        """Space plays auto play: the slide moves by itself; a key pauses it and the slide stays."""
+        paused = "Auto play paused: Space plays"
+        self.screen.find(self.app, role=self.roles.ROLE_LABEL, name=paused)
+        before = self.slide()
+        self.key("space")
+        self.screen.find(self.app, role=self.roles.ROLE_LABEL, name="Auto play running")
+        wait_until(lambda: self.slide() not in ("", before), 5, "auto play to move the slide")
+        self.key("shift")
+        self.screen.find(self.app, role=self.roles.ROLE_LABEL, name=paused)
+        stopped = self.slide()
+        time.sleep(2.5)
+        if self.slide() != stopped:
+            raise Failure("the slide moved on while auto play was paused")
+        self.shot("auto-play-paused")
+
     def live_feed_holds(self, line):
         """The live feed's gurbani.txt, switched on by the seeded settings, holds the slide's line."""
         path = os.path.join(self.desk.app_folder("XDG_DATA_HOME"), "live-feed", "gurbani.txt")
@@ -131,13 +159,16 @@ class Walk:
 def walk(desk):
     steps = Walk(desk)
     steps.shot("start")
+    steps.whats_new()
     steps.minimum_size()
     steps.search()
     steps.live_feed_holds(steps.slide())
     steps.japji()
+    steps.auto_play()
     steps.single_display()
     steps.settings()
 
 
 if __name__ == "__main__":
-    sys.exit(session.run(walk, window_manager=True, settings={"app.liveFeedTextFiles": True}))
+    sys.exit(session.run(walk, window_manager=True, settings={
+        "app.liveFeedTextFiles": True, "autoPlay.on": True, "autoPlay.delay": 1}))

@@ -54,9 +54,11 @@ class SlideSettingsTest : public QObject {
          {"chosenVishraamSource", kNull},
          {"chosenLanguage", kNull}});
     for (const char* flag :
-         {"autoPlayOn", "vishraamsShown", "collectStatistics", "liveFeedFiles", "limitChangelog"}) {
+         {"autoPlayOn", "vishraamsShown", "collectStatistics", "liveFeedFiles"}) {
       QCOMPARE(preferences.property(flag), false);
     }
+    // An operator is shown what's new once per version unless they ask for it at every start.
+    QCOMPARE(preferences.property("limitChangelog"), true);
     QCOMPARE(chosenFlags(preferences.settingsSectionList()), (QVariantList{true, false, false}));
   }
 

@@ -17,10 +17,15 @@ std::unique_ptr<QObject> makeSlideLayoutTest();
 std::unique_ptr<QObject> makeSlidePaletteTest();
 std::unique_ptr<QObject> makeLiveFeedFilesTest();
 std::unique_ptr<QObject> makeServiceLogTest();
+std::unique_ptr<QObject> makeAutoPlayTest();
+std::unique_ptr<QObject> makeWhatsNewTest();
+std::unique_ptr<QObject> makeDailyHukamnamaTest();
 std::unique_ptr<QObject> makeOwnSlidesTest();
 
 inline std::vector<std::function<std::unique_ptr<QObject>()>> stateModelTests() {
-  return {makeSearchStateTest,  makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
-          makeCurrentSlideTest, makeHitMarksTest,        makeHistoryTest,       makeSlideLayoutTest,
-          makeSlidePaletteTest, makeLiveFeedFilesTest,   makeServiceLogTest,    makeOwnSlidesTest, makePreparedListsTest};
+  return {
+      makeSearchStateTest,  makeReadingPositionTest, makeSlideSettingsTest, makePanelStateTest,
+      makeCurrentSlideTest, makeHitMarksTest,        makeHistoryTest,       makeSlideLayoutTest,
+      makeSlidePaletteTest, makeLiveFeedFilesTest,   makeServiceLogTest,    makeAutoPlayTest,
+      makeWhatsNewTest,     makeDailyHukamnamaTest,  makeOwnSlidesTest,     makePreparedListsTest};
 }

@@ -105,13 +105,13 @@ Item {
             const field = ["Gurmukhi search", "Clear search", "Open Gurmukhi keyboard",
                            "Sources searched: Sri Guru Granth Sahib", "Search results",
                            "Previous ang", "Next ang"]
-            const slideControls = ["History", "Insert", "Others", "History", "Clear History",
+            const slideControls = ["History", "Insert", "Others", "Lists", "History", "Clear History",
                                    "Close fixed slides", "Own Slides", "Anand Sahib (Bhog)", "Mool Mantr",
                                    "ਵਾਹਿਗੁਰੂ", "Blank"]
             const quickTools = ["Quick tools", "Expand quick tools"]
             const panel = ["Hide panel"]
-            const panelTabs = ["Search", "History", "Shabad", "Insert", "Others"]
-            const presentation = tiles => [].concat(header, tiles, field, ["Lines"], quickTools,
+            const panelTabs = ["Search", "History", "Shabad", "Insert", "Others", "Lists"]
+            const presentation = tiles => [].concat(header, tiles, field, ["Add to list", "Lines"], quickTools,
                                                     slideControls, sideBar)
             const single = tiles => [].concat(quickTools, panel, header, tiles, field, panelTabs,
                                               sideBar)
@@ -199,8 +199,8 @@ Item {
             tabTo(home, "Insert")
             keyClick(Qt.Key_Space)
             tryVerify(() => findChild(home, "insertView") !== null)
-            compare(walk(home, Qt.NoModifier, 8),
-                    ["Others", " Add Empty Slide", " Add Waheguru Slide", "Announcement in Gurmukhi",
+            compare(walk(home, Qt.NoModifier, 9),
+                    ["Others", "Lists", " Add Empty Slide", " Add Waheguru Slide", "Announcement in Gurmukhi",
                      "Announcement text", "Add Announcement", "Clear History", "Close fixed slides"])
             keyClick(Qt.Key_Space)
             tryVerify(() => !SlideControls.expanded)

@@ -23,6 +23,7 @@
 
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/Workspace.h"
+#include "app/hukamnama/DailyHukamnama.h"
 #include "app/platform/EngineObjects.h"
 #include "app/quickslides/OwnSlides.h"
 #include "app/reading/LastReading.h"
@@ -135,7 +136,8 @@ void changeEverything(Run& run, const QString& image) {
   actions.setQuickTools(false);
   actions.setShortcutTray(false);
   m.preferences->setLiveFeedFiles(true);
-  m.preferences->setLimitChangelog(true);
+  m.preferences->setLimitChangelog(false);
+  m.preferences->setChangelogSeenVersion("0.2.0");
   m.preferences->setCollectStatistics(true);
   m.workspace->setWorkspaceTab(1);
   m.workspace->setSideBarVisible(false);
@@ -154,6 +156,8 @@ void changeEverything(Run& run, const QString& image) {
   m.search->addToHistory(m.search->makeBaniEntry(10, "ਅਨੰਦੁ ਸਾਹਿਬ", "anand"));
   m.search->setBaniHistoryLine("anand", "12");
   m.ownSlides->add("ਧੰਨ ਧੰਨ ਮਾਤਾ ਸਾਹਿਬ ਕੌਰ ਜੀ");
+  m.hukamnama->setDay("2026-12-18");
+  m.hukamnama->setLineId("27581");
 }
 
 // A disk that is full as far as this process writes: no file grows past the bytes given

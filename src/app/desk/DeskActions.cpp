@@ -99,6 +99,10 @@ void DeskActions::showRandomShabad() {
              });
 }
 
+void DeskActions::showInPane(const LineRef& line) {
+  if (line.valid()) reopenLine(line, Reopen::InPaneOnly);
+}
+
 // A composition's last line is recorded in the history without a notification, so a history row
 // may still hold the entry as it was before: the history's own record of that id holds the line.
 LineRef DeskActions::currentEntry(const LineRef& entry) const {

@@ -70,6 +70,8 @@ class DeskActions : public QObject {
   // in the shabad pane at its first line, selected there while the slide stays as it is until the
   // operator steps or clicks a line. Waits for the scripture when it is still loading.
   Q_INVOKABLE void showRandomShabad();
+  // Opens the shabad of line in the shabad pane with line selected, the slide left as it is.
+  Q_INVOKABLE void showInPane(const LineRef& line);
   // The leading label of a history row: "<id>. " for a scripture line, "<place> · <id>. " for a
   // line of another source ("Vaaran 11, 3 · 130203. "), none for a composition.
   Q_INVOKABLE QString historyLabel(const LineRef& entry) const;

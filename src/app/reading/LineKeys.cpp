@@ -62,7 +62,9 @@ const QList<LineKeys::KeyBinding>& keyBindings() {
       {Qt::Key_Up, Qt::NoModifier, "↑", "Previous line", K::StepUp, K::Reading},
       {Qt::Key_Down, Qt::NoModifier, "↓", "Next line, on to the next ang", K::StepDown, K::Reading},
       {Qt::Key_Space, Qt::NoModifier, "Space",
-       "Home line; again: back to the line after the last one shown", K::HomeLine, K::Reading},
+       "Home line; again: back to the line after the last one shown; with Auto Play on: pause or "
+       "play",
+       K::HomeLine, K::Reading},
       {Qt::Key_Home, Qt::NoModifier, "Home", "First line", K::FirstLine, K::Reading},
       {Qt::Key_End, Qt::NoModifier, "End", "Last line", K::LastLine, K::Reading},
       {Qt::Key_PageUp, Qt::NoModifier, "PgUp", "Previous shabad, from its first line",

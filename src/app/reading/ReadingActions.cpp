@@ -215,6 +215,14 @@ void ReadingActions::step(bool down, bool repeated) {
     queueStep(down ? 1 : -1, true);
 }
 
+bool ReadingActions::atEnd() const {
+  if (!position_ || position_->shabadLines().isNull()) return true;
+  const QVariant selected = position_->selectedIndex();
+  if (selected.isNull() || !selected.isValid()) return true;
+  if (position_->selectedAng() != 0) return false;
+  return !baniMode() || selected.toInt() + 1 >= lines().size();
+}
+
 void ReadingActions::runStep(int delta, bool bani) {
   const QVariantList shown = lines();
   const QVariant selected = position_->selectedIndex();

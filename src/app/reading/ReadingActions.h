@@ -76,6 +76,8 @@ class ReadingActions : public QObject {
   Q_INVOKABLE void detachPane() { panes_ = std::max(0, panes_ - 1); }
 
   bool busy() const { return busy_; }
+  // Down would move nothing: no line is selected, or an open composition's last line is.
+  bool atEnd() const;
 
  signals:
   // Asks the shabad pane to animate its list so that index stands at the top.

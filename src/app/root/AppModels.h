@@ -5,6 +5,7 @@
 
 class OnScreenKeyboard;
 class OwnSlides;
+class DailyHukamnama;
 class BackgroundImages;
 class Preferences;
 class LastReading;
@@ -37,6 +38,7 @@ struct AppModels {
   Preferences* preferences = nullptr;
   PreparedLists* lists = nullptr;
   OwnSlides* ownSlides = nullptr;
+  DailyHukamnama* hukamnama = nullptr;
   // The congregation output, when the app has one (the screens' tests run without it).
   SlideOutput* output = nullptr;
   // The browser output, when the app has one.

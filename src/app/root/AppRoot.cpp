@@ -16,12 +16,14 @@
 
 #include "app/data/DataFacade.h"
 #include "app/data/LineRef.h"
+#include "app/desk/AboutTarvik.h"
 #include "app/desk/Overlays.h"
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/SlideControls.h"
 #include "app/desk/Workspace.h"
 #include "app/feed/LiveFeedFiles.h"
 #include "app/feed/ServiceLog.h"
+#include "app/hukamnama/DailyHukamnama.h"
 #include "app/latency/LatencyLog.h"
 #include "app/lists/PreparedLists.h"
 #include "app/output/SlideOutput.h"
@@ -44,6 +46,7 @@
 #include "app/store/SettingsStore.h"
 #include "app/web/AddressQrCode.h"
 #include "app/web/BrowserOutput.h"
+#include "app/whatsnew/WhatsNew.h"
 
 namespace {
 
@@ -89,7 +92,8 @@ AppModels createModels(QObject* owner, BackgroundImages::DocumentsDirectory docu
                    .look = new SlideLook(owner),
                    .preferences = new Preferences(owner),
                    .lists = new PreparedLists(owner),
-                   .ownSlides = new OwnSlides(owner)};
+                   .ownSlides = new OwnSlides(owner),
+                   .hukamnama = new DailyHukamnama(owner)};
   // Opening or closing the settings drops a deletion waiting for the operator's confirmation.
   QObject::connect(models.overlays, &Overlays::settingsOpenChanged, models.images,
                    &BackgroundImages::forgetPending);
@@ -110,6 +114,7 @@ void keepModels(QQmlEngine* engine, const AppModels& models) {
   keepForEngine(engine, models.preferences);
   keepForEngine(engine, models.lists);
   keepForEngine(engine, models.ownSlides);
+  keepForEngine(engine, models.hukamnama);
 }
 
 void keepSettingsStore(QQmlEngine* engine, SettingsStore* store) {
@@ -122,6 +127,7 @@ void keepDataFacade(QQmlEngine* engine, DataFacade* data) {
   // already) names its line's place by it.
   auto* reading = engineModel<ReadingPosition>(engine);
   if (reading) reading->setData(data);
+  if (auto* hukamnama = engineModel<DailyHukamnama>(engine)) hukamnama->setData(data);
   if (auto* slide = keptForEngine<CurrentSlide>(engine)) slide->setPlaces(reading);
   auto* preferences = engineModel<Preferences>(engine);
   if (!preferences) return;
@@ -231,9 +237,13 @@ QQuickWindow* AppRoot::build(QQmlApplicationEngine& engine) {
   models.lastReading = keepForEngine(&engine, new LastReading(models.reading, this));
   // Connected before the store is made, so that the mark is set before the store saves at quit.
   connect(qApp, &QCoreApplication::aboutToQuit, models.lastReading, &LastReading::markQuit);
+  const bool settingsKept = !options_.fresh && QFile::exists(SettingsStore::standardFilePath());
   store_ = new SettingsStore(Kept::keptValues(models),
                              options_.fresh ? QString() : SettingsStore::standardFilePath(), this);
   store_->restore();
+  keepForEngine(&engine, new WhatsNew(models.preferences, AboutTarvik::version(),
+                                      WhatsNew::builtInChangelog(), this))
+      ->decideAtStart(!settingsKept);
   // The prepared lists are kept beside the settings file.
   if (!store_->filePath().isEmpty())
     models.lists->keepIn(

@@ -7,6 +7,7 @@
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/SlideControls.h"
 #include "app/desk/Workspace.h"
+#include "app/hukamnama/DailyHukamnama.h"
 #include "app/lists/PreparedLists.h"
 #include "app/platform/EngineObjects.h"
 #include "app/quickslides/OwnSlides.h"
@@ -31,6 +32,13 @@ struct SearchStateSingleton : KeptModelSingleton<SearchState> {
   Q_GADGET
   QML_FOREIGN(SearchState)
   QML_NAMED_ELEMENT(SearchState)
+  QML_SINGLETON
+};
+
+struct DailyHukamnamaSingleton : KeptModelSingleton<DailyHukamnama> {
+  Q_GADGET
+  QML_FOREIGN(DailyHukamnama)
+  QML_NAMED_ELEMENT(DailyHukamnama)
   QML_SINGLETON
 };
 

@@ -152,6 +152,12 @@ void Preferences::chooseEnglishTranslator(const QString& name) {
   emit changed();
 }
 
+void Preferences::setChangelogSeenVersion(const QString& version) {
+  if (version == changelogSeenVersion_) return;
+  changelogSeenVersion_ = version;
+  emit changed();
+}
+
 void Preferences::chooseTeekaTranslator(const QString& name) {
   if (!teekaTranslatorList().contains(name)) return;
   teekaTranslator_ = name;

@@ -31,6 +31,8 @@ class Preferences : public QObject {
   Q_PROPERTY(bool collectStatistics READ collectStatistics NOTIFY changed)
   Q_PROPERTY(bool liveFeedFiles READ liveFeedFiles NOTIFY changed)
   Q_PROPERTY(bool limitChangelog READ limitChangelog NOTIFY changed)
+  // The version whose "What's new" the operator last closed.
+  Q_PROPERTY(QString changelogSeenVersion READ changelogSeenVersion NOTIFY changed)
   Q_PROPERTY(QVariant chosenTransliteration READ chosenTransliteration NOTIFY changed)
   Q_PROPERTY(QVariant chosenVishraamOption READ chosenVishraamOption NOTIFY changed)
   Q_PROPERTY(QVariant chosenVishraamSource READ chosenVishraamSource NOTIFY changed)
@@ -75,6 +77,7 @@ class Preferences : public QObject {
   bool collectStatistics() const { return collectStatistics_; }
   bool liveFeedFiles() const { return liveFeedFiles_; }
   bool limitChangelog() const { return limitChangelog_; }
+  QString changelogSeenVersion() const { return changelogSeenVersion_; }
   // Each a string once chosen, null before.
   QVariant chosenTransliteration() const { return chosenTransliteration_; }
   QVariant chosenVishraamOption() const { return chosenVishraamOption_; }
@@ -104,6 +107,7 @@ class Preferences : public QObject {
   Q_INVOKABLE void setCollectStatistics(bool on) { store(collectStatistics_, on); }
   Q_INVOKABLE void setLiveFeedFiles(bool on) { store(liveFeedFiles_, on); }
   Q_INVOKABLE void setLimitChangelog(bool on) { store(limitChangelog_, on); }
+  void setChangelogSeenVersion(const QString& version);
   Q_INVOKABLE void setTransliterationUnderLines(bool on) { store(transliterationUnderLines_, on); }
   Q_INVOKABLE void chooseTransliteration(const QString& value) {
     store(chosenTransliteration_, value);
@@ -142,7 +146,9 @@ class Preferences : public QObject {
   bool vishraamsShown_ = false;
   bool collectStatistics_ = false;
   bool liveFeedFiles_ = false;
-  bool limitChangelog_ = false;
+  // On: an operator is not shown the same changes at every start.
+  bool limitChangelog_ = true;
+  QString changelogSeenVersion_;
   bool transliterationUnderLines_ = false;
   QVariant chosenTransliteration_ = QVariant::fromValue(nullptr);
   QVariant chosenVishraamOption_ = QVariant::fromValue(nullptr);

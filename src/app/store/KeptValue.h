@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMetaMethod>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -59,6 +60,21 @@ struct Folder {};
 // A list of texts.
 struct Texts {};
 
+// A text of a set form, or "" for none. form is anchored: the whole text must match it.
+struct Shaped {
+  QRegularExpression form;
+};
+// A version, "0.2.0"; a day, "2026-12-18"; a scripture line's id, "12345".
+inline Shaped versionShape() {
+  return {QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+){0,3}$"))};
+}
+inline Shaped dayShape() {
+  return {QRegularExpression(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"))};
+}
+inline Shaped lineIdShape() {
+  return {QRegularExpression(QStringLiteral("^[0-9]{1,9}$"))};
+}
+
 template <class T>
 struct Checked {
   T value{};
@@ -98,6 +114,13 @@ inline Checked<QString> check(const NameOf& kind, const QJsonValue& json) {
 inline Checked<QString> check(const Folder&, const QJsonValue& json) {
   if (!json.isString() || !QDir::isAbsolutePath(json.toString())) return {};
   return {json.toString(), Verdict::Accepted};
+}
+
+inline Checked<QString> check(const Shaped& kind, const QJsonValue& json) {
+  if (!json.isString()) return {};
+  const QString text = json.toString();
+  if (!text.isEmpty() && !kind.form.match(text).hasMatch()) return {};
+  return {text, Verdict::Accepted};
 }
 
 inline Checked<QStringList> check(const Texts&, const QJsonValue& json) {

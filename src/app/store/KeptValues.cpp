@@ -12,6 +12,7 @@
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/Workspace.h"
 #include "app/feed/LiveFeedFiles.h"
+#include "app/hukamnama/DailyHukamnama.h"
 #include "app/output/SlideOutput.h"
 #include "app/platform/Logging.h"
 #include "app/quickslides/OwnSlides.h"
@@ -309,6 +310,12 @@ QList<Value> keptValues(const AppModels& m) {
           [](SlideLook* model, bool hidden) { model->setQuickToolsShown(!hidden); }),
       value("app.liveFeedTextFiles", Flag{}, preferences, &D::liveFeedFiles, &D::setLiveFeedFiles),
       value("app.limitChangelog", Flag{}, preferences, &D::limitChangelog, &D::setLimitChangelog),
+      value("app.changelogSeenVersion", versionShape(), preferences, &D::changelogSeenVersion,
+            &D::setChangelogSeenVersion),
+      value("hukamnama.day", dayShape(), m.hukamnama, &DailyHukamnama::day,
+            &DailyHukamnama::setDay),
+      value("hukamnama.line", lineIdShape(), m.hukamnama, &DailyHukamnama::lineId,
+            &DailyHukamnama::setLineId),
       value("app.collectStatistics", Flag{}, preferences, &D::collectStatistics,
             &D::setCollectStatistics),
       value("workspace.tab", Whole{0, 1}, m.workspace, &N::workspaceTab, &N::setWorkspaceTab),
