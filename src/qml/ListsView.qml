@@ -20,7 +20,9 @@ Item {
         padding: 4
         spacing: 4
 
-        Row {
+        // The controls wrap onto as many lines as the pane's width needs.
+        Flow {
+            width: controls.width - 2 * controls.padding
             spacing: 4
 
             ComboBox {
@@ -58,10 +60,6 @@ Item {
                 enabled: PreparedLists.selectedList >= 0 && nameField.text.trim() !== ""
                 onClicked: PreparedLists.renameList(nameField.text)
             }
-        }
-
-        Row {
-            spacing: 4
 
             ListButton {
                 objectName: "deleteList"
@@ -82,16 +80,18 @@ Item {
                 enabled: PreparedLists.selectedList >= 0
                 onClicked: exportDialog.open()
             }
+        }
 
-            Text {
-                objectName: "listMessage"
-                anchors.verticalCenter: parent.verticalCenter
-                text: ListActions.message
-                color: Theme.gurbaniBlue
-                font.pixelSize: 13
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
-            }
+        Text {
+            objectName: "listMessage"
+            width: controls.width - 2 * controls.padding
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            text: ListActions.message
+            color: Theme.gurbaniBlue
+            font.pixelSize: 13
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
     }
 
