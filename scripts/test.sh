@@ -12,7 +12,9 @@ if [ "${1:-}" = --sanitize ]; then
   shift
   package_test=false
   BUILD_DIR="${TARVIK_SANITIZE_BUILD_DIR:-$ROOT/build-sanitize}"
-  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
+  # intercept_tls_get_addr=0: the leak check at exit otherwise crashes on the thread-local data of
+  # a Qt plug-in unloaded before it (the file dialogs'), a sanitizer limitation rather than a leak.
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:intercept_tls_get_addr=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
   BUILD_TYPE=Debug configure -DTARVIK_SANITIZE=ON -DTARVIK_TOOLS=OFF
