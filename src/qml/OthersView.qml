@@ -23,10 +23,15 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    // The shabads of the typed ang come in below the field: scrolled into view.
+    // The ang field and the shabads of the typed ang come in at the foot: scrolled into view, the
+    // field taking the keys.
     onContentHeightChanged: {
-        if (othersView.entering && DailyHukamnama.choices.length > 0)
+        if (othersView.entering)
             othersView.contentY = Math.max(0, othersView.contentHeight - othersView.height)
+    }
+    onEnteringChanged: {
+        if (othersView.entering)
+            angField.forceActiveFocus()
     }
 
     Column {
@@ -144,6 +149,8 @@ Flickable {
             target: DailyHukamnama
 
             function onChosen(line) {
+                // The field goes away with its keys: the arrows step the opened shabad.
+                othersView.forceActiveFocus()
                 othersView.entering = false
                 othersView.open(line)
             }
