@@ -126,7 +126,7 @@ void DeskActions::openBani(const QVariantMap& entry) {
   openComposition(entry.value(QStringLiteral("id")).toInt(),
                   entry.value(QStringLiteral("nameUni")).toString(),
                   entry.value(QStringLiteral("token")).toString(),
-                  [this] { m_.overlays->closeCompositions(); });
+                  [this] { m_.overlays->dismissCompositions(); });
 }
 
 void DeskActions::openAnand(std::function<void()> then) {

@@ -41,6 +41,11 @@ class Overlays : public QObject {
   void toggleSettings() { toggle(settings(), {ceremonies(), compositions()}); }
   void closeCompositions() { toggle(compositions(), {ceremonies()}); }
   void closeCeremonies() { toggle(ceremonies(), {compositions()}); }
+  // A composition opened while the compositions overlay is open closes it; opened from anywhere
+  // else (or after the operator closed the overlay while it loaded) it opens no overlay.
+  void dismissCompositions() {
+    if (compositionsOpen_) setCompositionsOpen(false);
+  }
   // Closes whichever is open.
   void closeAll() {
     for (const Flag& flag : {compositions(), ceremonies(), settings()})

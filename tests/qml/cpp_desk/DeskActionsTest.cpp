@@ -504,6 +504,12 @@ void DeskActionsTest::choosingABaniOpensItOnceInTheHistory() {
   const LineRef entry = search->historyList().at(0).value<LineRef>();
   QCOMPARE(entry.english().toString(), QString("japji"));
   QCOMPARE(entry.line().toString(), QString());
+  // Opened with the overlay closed (the operator closed it while it loaded, or from another
+  // control), it opens no overlay, which would take the arrow keys from the opened composition.
+  overlays->setCompositionsOpen(false);
+  desk->chooseBani(catalogueEntry(1, "gurmantar", "ਗੁਰ ਮੰਤ੍ਰ"));
+  QTRY_COMPARE(reading->banisName(), QString("gurmantar"));
+  QVERIFY(!overlays->anyOpen());
 }
 
 // A short prayer of one line (or the note line of a composition the data does not hold) opens
