@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvik
 
-// "Ceremonies": three sections, each offering a light theme, its own picture and the current one.
+// "Ceremonies": three sections, each launching its reading with a light theme, its own picture
+// or the current one.
 Rectangle {
     id: ceremonies
 
@@ -63,23 +64,37 @@ Rectangle {
 
             width: parent.width
 
-            Repeater {
-                model: [
-                    { title: "ਆਨੰਦ ਕਾਰਜ", switchLabel: "English Explanations", picture: "assets/images/5.jpg" },
-                    { title: "ਅਨੰਦ ਸਾਹਿਬ ਅਤੇ ਸਲੋਕ", switchLabel: "", picture: "assets/images/1.jpg" },
-                    { title: "ਅਖੰਡ ਪਾਠ ਸਾਹਿਬ ਛੇੜਾ", switchLabel: "Raagmala", picture: "assets/images/6.jpg" }
-                ]
+            // The data holds no English explanations of the Laavan: the switch says so and stays off.
+            CeremonySection {
+                width: sections.width
+                height: ceremonies.sectionHeight
+                title: "ਆਨੰਦ ਕਾਰਜ"
+                ceremony: CeremonyOptions.AnandKaraj
+                switchLabel: "English Explanations"
+                switchAvailable: CeremonyOptions.explanationsInData
+                switchOn: false
+                picture: "assets/images/5.jpg"
+            }
 
-                CeremonySection {
-                    required property var modelData
+            CeremonySection {
+                width: sections.width
+                height: ceremonies.sectionHeight
+                title: "ਅਨੰਦ ਸਾਹਿਬ ਅਤੇ ਸਲੋਕ"
+                ceremony: CeremonyOptions.AnandSahib
+                picture: "assets/images/1.jpg"
+            }
 
-                    objectName: "ceremonySection"
-                    width: sections.width
-                    height: ceremonies.sectionHeight
-                    title: modelData.title
-                    switchLabel: modelData.switchLabel
-                    picture: modelData.picture
-                }
+            CeremonySection {
+                width: sections.width
+                height: ceremonies.sectionHeight
+                title: "ਅਖੰਡ ਪਾਠ ਸਾਹਿਬ ਛੇੜਾ"
+                ceremony: CeremonyOptions.AkhandPaath
+                switchLabel: "Raagmala"
+                switchOn: CeremonyOptions.raagmala
+                switchNote: CeremonyOptions.raagmala ? "Read after the Mundavani"
+                                                     : "Left out: Down stops before it"
+                picture: "assets/images/6.jpg"
+                onSwitchToggled: on => CeremonyOptions.raagmala = on
             }
         }
     }

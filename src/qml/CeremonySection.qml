@@ -2,13 +2,24 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Tarvik
 
-// One ceremony: a title bar, an optional switch that always shows on, and three theme tiles.
+// One ceremony: a title bar, an optional switch of its option, and three theme tiles, each of
+// which sets its theme and opens the ceremony's reading.
 Item {
     id: section
 
     property string title
+    property int ceremony
     property string switchLabel
+    property bool switchOn
+    // An option the data cannot serve shows off, disabled, marked "(not in the data)".
+    property bool switchAvailable: true
+    // A short line under the switch saying what it does now.
+    property string switchNote
     property string picture
+
+    signal switchToggled(bool on)
+
+    objectName: "ceremonySection"
     readonly property real windowHeight: Window.height
 
     clip: true
@@ -49,7 +60,8 @@ Item {
             spacing: 4
 
             Text {
-                text: section.switchLabel
+                text: section.switchAvailable ? section.switchLabel
+                                              : section.switchLabel + " (not in the data)"
                 color: "white"
                 font.pixelSize: 15
                 Accessible.role: Accessible.StaticText
@@ -60,10 +72,21 @@ Item {
                 objectName: "ceremonySwitch"
                 palette.dark: Theme.accent
                 palette.midlight: Theme.border
-                checked: true
-                // The ceremony options are not adjustable yet: the switch always shows on.
-                onToggled: checked = true
+                enabled: section.switchAvailable
+                checked: section.switchOn
+                onToggled: section.switchToggled(checked)
                 Accessible.name: section.switchLabel
+                Accessible.description: section.switchAvailable ? section.switchNote
+                                                                : "Not in the data"
+            }
+
+            Text {
+                visible: text !== ""
+                text: section.switchAvailable ? section.switchNote : ""
+                color: "white"
+                font.pixelSize: 12
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
@@ -87,14 +110,20 @@ Item {
                     label: "Light"
                     picture: "assets/images/white.jpg"
                     Accessible.name: "Light theme for " + section.title
-                    onClicked: OverlayActions.chooseTheme("assets/images/white.jpg")
+                    onClicked: {
+                        OverlayActions.chooseTheme("assets/images/white.jpg")
+                        DeskActions.launchCeremony(section.ceremony)
+                    }
                 }
 
                 ThemeTile {
                     objectName: "pictureTile"
                     picture: section.picture
                     Accessible.name: "Picture theme for " + section.title
-                    onClicked: OverlayActions.chooseTheme(section.picture)
+                    onClicked: {
+                        OverlayActions.chooseTheme(section.picture)
+                        DeskActions.launchCeremony(section.ceremony)
+                    }
                 }
 
                 ThemeTile {
@@ -102,7 +131,10 @@ Item {
                     label: "Current Theme"
                     picture: SlideLook.backgroundImage
                     Accessible.name: "Current Theme"
-                    onClicked: OverlayActions.closeCeremonies()
+                    onClicked: {
+                        OverlayActions.closeCeremonies()
+                        DeskActions.launchCeremony(section.ceremony)
+                    }
                 }
             }
         }

@@ -276,8 +276,8 @@ Item {
                           "Find a bani"] },
                 { tag: "Ceremonies", key: Qt.Key_Return, overlay: "ceremonies",
                   isOpen: () => Overlays.ceremoniesOpen,
-                  cycle: ["Close ceremonies",
-                          "English Explanations", "Light theme for ਆਨੰਦ ਕਾਰਜ",
+                  // The data holds no English explanations: their switch is disabled, no stop.
+                  cycle: ["Close ceremonies", "Light theme for ਆਨੰਦ ਕਾਰਜ",
                           "Picture theme for ਆਨੰਦ ਕਾਰਜ", "Current Theme",
                           "Light theme for ਅਨੰਦ ਸਾਹਿਬ ਅਤੇ ਸਲੋਕ", "Picture theme for ਅਨੰਦ ਸਾਹਿਬ ਅਤੇ ਸਲੋਕ",
                           "Current Theme",

@@ -223,6 +223,8 @@ Item {
                     tryVerify(() => findChild(home, "lightTile") !== null)
                     mouseClick(findChild(home, "lightTile"))
                     verify(!Overlays.ceremoniesOpen)
+                    tryCompare(ReadingPosition, "banisName", "lavaa", 5000, "Anand Karaj opens the Laavan")
+                    tryCompare(SlideContent, "lineNo", 1, 5000)
                 } },
                 { "tag": "workspace switched and back", "act": home => {
                     const tabs = findChild(home, "workspaceTabs")

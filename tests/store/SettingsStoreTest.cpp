@@ -21,6 +21,7 @@
 #include <csignal>
 #include <memory>
 
+#include "app/ceremonies/CeremonyOptions.h"
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/Workspace.h"
 #include "app/hukamnama/DailyHukamnama.h"
@@ -158,6 +159,7 @@ void changeEverything(Run& run, const QString& image) {
   m.ownSlides->add("ਧੰਨ ਧੰਨ ਮਾਤਾ ਸਾਹਿਬ ਕੌਰ ਜੀ");
   m.hukamnama->setDay("2026-12-18");
   m.hukamnama->setLineId("27581");
+  m.ceremonies->setRaagmala(false);
 }
 
 // A disk that is full as far as this process writes: no file grows past the bytes given

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/ceremonies/CeremonyOptions.h"
 #include "app/data/DataFacade.h"
 #include "app/desk/Overlays.h"
 #include "app/platform/Logging.h"
@@ -26,11 +27,13 @@ const QString kMoolMantrText =
     QStringLiteral("ੴ ਸਤਿ ਨਾਮੁ ਕਰਤਾ ਪੁਰਖੁ ਨਿਰਭਉ ਨਿਰਵੈਰੁ ਅਕਾਲ ਮੂਰਤਿ ਅਜੂਨੀ ਸੈਭੰ ਗੁਰ ਪ੍ਰਸਾਦਿ ॥");
 // The composition that closes a service: the six pauris and salok of Anand Sahib.
 constexpr int kBhogCatalogueId = 107;
+// The Laavan, read at Anand Karaj.
+constexpr int kLaavanCatalogueId = 11;
 
-const CatalogueEntry& bhogEntry() {
+const CatalogueEntry& catalogueEntry(int id) {
   const std::vector<CatalogueEntry>& banis = Catalogue::allBanis();
   return *std::find_if(banis.begin(), banis.end(),
-                       [](const CatalogueEntry& bani) { return bani.id == kBhogCatalogueId; });
+                       [id](const CatalogueEntry& bani) { return bani.id == id; });
 }
 
 QString text(const QVariant& field) {
@@ -54,7 +57,8 @@ DeskActions::DeskActions(Models models, QObject* parent) : QObject(parent), m_(m
 DeskActions* DeskActions::create(QQmlEngine* engine, QJSEngine*) {
   return new DeskActions({engineModel<SearchState>(engine), engineModel<ReadingPosition>(engine),
                           engineModel<SlideContent>(engine), engineModel<Overlays>(engine),
-                          engineModel<DataFacade>(engine), keptForEngine<LastReading>(engine)});
+                          engineModel<DataFacade>(engine), keptForEngine<LastReading>(engine),
+                          engineModel<CeremonyOptions>(engine)});
 }
 
 QStringList DeskActions::viewText() const {
@@ -103,6 +107,21 @@ void DeskActions::showInPane(const LineRef& line) {
   if (line.valid()) reopenLine(line, Reopen::InPaneOnly);
 }
 
+void DeskActions::launchCeremony(int ceremony) {
+  switch (ceremony) {
+    case CeremonyOptions::AnandKaraj:
+      return whenBanisLoaded([this] { openLaavan(); });
+    case CeremonyOptions::AnandSahib:
+      return andBhog();
+    case CeremonyOptions::AkhandPaath:
+      if (!m_.ceremonies) return;
+      return whenLoaded([this] { return m_.data->scriptureLoaded() && m_.data->banisLoaded(); },
+                        [this] { openPaathClose(); });
+    default:
+      qCWarning(lcApp) << "no ceremony" << ceremony;
+  }
+}
+
 // A composition's last line is recorded in the history without a notification, so a history row
 // may still hold the entry as it was before: the history's own record of that id holds the line.
 LineRef DeskActions::currentEntry(const LineRef& entry) const {
@@ -130,9 +149,26 @@ void DeskActions::openBani(const QVariantMap& entry) {
 }
 
 void DeskActions::openAnand(std::function<void()> then) {
-  const CatalogueEntry& bhog = bhogEntry();
+  const CatalogueEntry& bhog = catalogueEntry(kBhogCatalogueId);
   openComposition(kBhogCatalogueId, QString::fromStdString(bhog.nameUni),
                   QString::fromStdString(bhog.token), std::move(then));
+}
+
+void DeskActions::openLaavan() {
+  const CatalogueEntry& laavan = catalogueEntry(kLaavanCatalogueId);
+  openComposition(kLaavanCatalogueId, QString::fromStdString(laavan.nameUni),
+                  QString::fromStdString(laavan.token), {});
+}
+
+// The Paath's close opens as a hit does: on the slide, in the history, its ang in the pane.
+void DeskActions::openPaathClose() {
+  const LineRef line = m_.ceremonies->paathCloseLine();
+  if (!line.valid()) {
+    qCWarning(lcApp) << "the data holds no Raagmala, so the Paath's close cannot be found";
+    return;
+  }
+  m_.search->addToHistory(line);
+  reopenLine(line, Reopen::OnSlide);
 }
 
 // Opens a composition at its first line and adds it to the history; then runs before the shabad

@@ -11,6 +11,7 @@
 #include "app/reading/LastReading.h"
 #include "core/scripture/RandomShabad.h"
 
+class CeremonyOptions;
 class Overlays;
 class ReadingPosition;
 class SearchState;
@@ -50,6 +51,8 @@ class DeskActions : public QObject {
     DataFacade* data;
     // Where the reader was when the app last ended; null where nothing is kept.
     LastReading* lastReading = nullptr;
+    // The ceremonies' options; null where the desk launches no ceremony.
+    CeremonyOptions* ceremonies = nullptr;
   };
 
   explicit DeskActions(Models models, QObject* parent = nullptr);
@@ -72,6 +75,10 @@ class DeskActions : public QObject {
   Q_INVOKABLE void showRandomShabad();
   // Opens the shabad of line in the shabad pane with line selected, the slide left as it is.
   Q_INVOKABLE void showInPane(const LineRef& line);
+  // Opens a ceremony's reading (a CeremonyOptions::Ceremony) on the slide, as a chosen bani or
+  // hit opens: Anand Karaj the Laavan, Anand Sahib the six pauris and the salok, Akhand Paath the
+  // Paath's close at the Mundavani. Waits for the data when it is still loading.
+  Q_INVOKABLE void launchCeremony(int ceremony);
   // The leading label of a history row: "<id>. " for a scripture line, "<place> · <id>. " for a
   // line of another source ("Vaaran 11, 3 · 130203. "), none for a composition.
   Q_INVOKABLE QString historyLabel(const LineRef& entry) const;
@@ -113,6 +120,8 @@ class DeskActions : public QObject {
 
   void openBani(const QVariantMap& entry);
   void openAnand(std::function<void()> then);
+  void openLaavan();
+  void openPaathClose();
   void openComposition(int id, const QString& name, const QString& token,
                        std::function<void()> then);
   LineRef currentEntry(const LineRef& entry) const;

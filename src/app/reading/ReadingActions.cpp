@@ -30,8 +30,11 @@ ReadingActions::ReadingActions(SearchState* search, ReadingPosition* position, S
     : QObject(parent), search_(search), position_(position), slide_(slide), data_(data) {}
 
 ReadingActions* ReadingActions::create(QQmlEngine* engine, QJSEngine*) {
-  return new ReadingActions(engineModel<SearchState>(engine), engineModel<ReadingPosition>(engine),
-                            engineModel<SlideContent>(engine), engineModel<DataFacade>(engine));
+  auto* actions =
+      new ReadingActions(engineModel<SearchState>(engine), engineModel<ReadingPosition>(engine),
+                         engineModel<SlideContent>(engine), engineModel<DataFacade>(engine));
+  actions->setCeremonies(engineModel<CeremonyOptions>(engine));
+  return actions;
 }
 
 void ReadingActions::enqueue(Job job) {
@@ -57,6 +60,10 @@ QVariantList ReadingActions::lines() const {
 
 bool ReadingActions::linesStill(const QVariantList& lines) const {
   return position_ && position_->shabadLines().toList() == lines;
+}
+
+bool ReadingActions::stopsBefore(const QVariantList& shown, int from, int to) const {
+  return ceremonies_ && ceremonies_->stopsBefore(lineAt(shown, from), lineAt(shown, to));
 }
 
 bool ReadingActions::baniMode() const {
@@ -219,8 +226,10 @@ bool ReadingActions::atEnd() const {
   if (!position_ || position_->shabadLines().isNull()) return true;
   const QVariant selected = position_->selectedIndex();
   if (selected.isNull() || !selected.isValid()) return true;
+  const int index = selected.toInt();
+  if (stopsBefore(lines(), index, index + 1)) return true;
   if (position_->selectedAng() != 0) return false;
-  return !baniMode() || selected.toInt() + 1 >= lines().size();
+  return !baniMode() || index + 1 >= lines().size();
 }
 
 void ReadingActions::runStep(int delta, bool bani) {
@@ -228,6 +237,7 @@ void ReadingActions::runStep(int delta, bool bani) {
   const QVariant selected = position_->selectedIndex();
   if (selected.isNull() || !selected.isValid()) return finish();
   const int target = selected.toInt() + delta;
+  if (stopsBefore(shown, selected.toInt(), target)) return finish();
   if (target < 0 || target >= shown.size()) return bani ? finish() : crossAng(shown, delta);
   scrollTo(target, kStepScrollMs, Easing::Linear);
   finishStep(shown, target, bani);

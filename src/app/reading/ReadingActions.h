@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 
+#include "app/ceremonies/CeremonyOptions.h"
 #include "app/data/DataFacade.h"
 #include "app/data/LineRef.h"
 #include "app/reading/ReadingPosition.h"
@@ -75,8 +76,12 @@ class ReadingActions : public QObject {
   Q_INVOKABLE void attachPane() { ++panes_; }
   Q_INVOKABLE void detachPane() { panes_ = std::max(0, panes_ - 1); }
 
+  // The ceremonies' options, whose reading rule a step keeps (none: every step goes on).
+  void setCeremonies(CeremonyOptions* ceremonies) { ceremonies_ = ceremonies; }
+
   bool busy() const { return busy_; }
-  // Down would move nothing: no line is selected, or an open composition's last line is.
+  // Down would move nothing: no line is selected, an open composition's last line is, or the
+  // next line is one the ceremonies' options leave out.
   bool atEnd() const;
 
  signals:
@@ -111,8 +116,10 @@ class ReadingActions : public QObject {
   QVariantList lines() const;
   bool linesStill(const QVariantList& lines) const;
   bool baniMode() const;
+  bool stopsBefore(const QVariantList& lines, int from, int to) const;
 
   QPointer<SearchState> search_;
+  QPointer<CeremonyOptions> ceremonies_;
   QPointer<ReadingPosition> position_;
   QPointer<SlideContent> slide_;
   QPointer<DataFacade> data_;

@@ -5,6 +5,7 @@
 
 class OnScreenKeyboard;
 class OwnSlides;
+class CeremonyOptions;
 class DailyHukamnama;
 class BackgroundImages;
 class Preferences;
@@ -39,6 +40,7 @@ struct AppModels {
   PreparedLists* lists = nullptr;
   OwnSlides* ownSlides = nullptr;
   DailyHukamnama* hukamnama = nullptr;
+  CeremonyOptions* ceremonies = nullptr;
   // The congregation output, when the app has one (the screens' tests run without it).
   SlideOutput* output = nullptr;
   // The browser output, when the app has one.

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ceremonies/CeremonyOptions.h"
 #include "app/data/DataFacade.h"
 #include "app/data/LineRef.h"
 #include "app/desk/AboutTarvik.h"
@@ -93,7 +94,8 @@ AppModels createModels(QObject* owner, BackgroundImages::DocumentsDirectory docu
                    .preferences = new Preferences(owner),
                    .lists = new PreparedLists(owner),
                    .ownSlides = new OwnSlides(owner),
-                   .hukamnama = new DailyHukamnama(owner)};
+                   .hukamnama = new DailyHukamnama(owner),
+                   .ceremonies = new CeremonyOptions(owner)};
   // Opening or closing the settings drops a deletion waiting for the operator's confirmation.
   QObject::connect(models.overlays, &Overlays::settingsOpenChanged, models.images,
                    &BackgroundImages::forgetPending);
@@ -115,6 +117,7 @@ void keepModels(QQmlEngine* engine, const AppModels& models) {
   keepForEngine(engine, models.lists);
   keepForEngine(engine, models.ownSlides);
   keepForEngine(engine, models.hukamnama);
+  keepForEngine(engine, models.ceremonies);
 }
 
 void keepSettingsStore(QQmlEngine* engine, SettingsStore* store) {
@@ -128,6 +131,7 @@ void keepDataFacade(QQmlEngine* engine, DataFacade* data) {
   auto* reading = engineModel<ReadingPosition>(engine);
   if (reading) reading->setData(data);
   if (auto* hukamnama = engineModel<DailyHukamnama>(engine)) hukamnama->setData(data);
+  if (auto* ceremonies = engineModel<CeremonyOptions>(engine)) ceremonies->setData(data);
   if (auto* slide = keptForEngine<CurrentSlide>(engine)) slide->setPlaces(reading);
   auto* preferences = engineModel<Preferences>(engine);
   if (!preferences) return;

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "app/ceremonies/CeremonyOptions.h"
 #include "app/data/DataFacade.h"
 #include "app/desk/Overlays.h"
 #include "app/desk/SingleDisplayTabs.h"
@@ -32,6 +33,13 @@ struct SearchStateSingleton : KeptModelSingleton<SearchState> {
   Q_GADGET
   QML_FOREIGN(SearchState)
   QML_NAMED_ELEMENT(SearchState)
+  QML_SINGLETON
+};
+
+struct CeremonyOptionsSingleton : KeptModelSingleton<CeremonyOptions> {
+  Q_GADGET
+  QML_FOREIGN(CeremonyOptions)
+  QML_NAMED_ELEMENT(CeremonyOptions)
   QML_SINGLETON
 };
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/ceremonies/CeremonyOptions.h"
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/Workspace.h"
 #include "app/feed/LiveFeedFiles.h"
@@ -316,6 +317,8 @@ QList<Value> keptValues(const AppModels& m) {
             &DailyHukamnama::setDay),
       value("hukamnama.line", lineIdShape(), m.hukamnama, &DailyHukamnama::lineId,
             &DailyHukamnama::setLineId),
+      value("ceremonies.raagmala", Flag{}, m.ceremonies, &CeremonyOptions::raagmala,
+            &CeremonyOptions::setRaagmala),
       value("app.collectStatistics", Flag{}, preferences, &D::collectStatistics,
             &D::setCollectStatistics),
       value("workspace.tab", Whole{0, 1}, m.workspace, &N::workspaceTab, &N::setWorkspaceTab),

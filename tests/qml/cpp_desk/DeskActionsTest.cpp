@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/ceremonies/CeremonyOptions.h"
 #include "app/data/DataFacade.h"
 #include "app/desk/DeskActions.h"
 #include "app/desk/OverlayActions.h"
@@ -20,6 +21,7 @@
 #include "app/desk/SlideControls.h"
 #include "app/desk/Workspace.h"
 #include "app/reading/LastReading.h"
+#include "app/reading/ReadingActions.h"
 #include "app/reading/ReadingPosition.h"
 #include "app/search/SearchState.h"
 #include "app/settings/BackgroundImages.h"
@@ -105,6 +107,26 @@ void writeShabads(const QString& path) {
   writeData(path, data);
 }
 
+// The scripture's close on ang 1430: a salok, the Mundavani and its salok, then the Raagmala, whose
+// composition holds the same shabad; and the Laavan.
+void writeCeremonies(const QString& dir) {
+  const QList<QPair<QString, QString>> close{
+      {"ਸਲੋਕ ੫੭", "A"},       {"ਮੁੰਦਾਵਣੀ ਮਹਲਾ ੫ ॥", "M"},   {"ਥਾਲ ਵਿਚਿ", "M"},
+      {"ਸਲੋਕ ਮਹਲਾ ੫ ॥", "S"}, {"ਤੇਰਾ ਕੀਤਾ ਜਾਤੋ ਨਾਹੀ", "S"}, {"ਰਾਗ ਮਾਲਾ ॥", "R"},
+      {"ਰਾਗ ਏਕ ਸੰਗਿ", "R"}};
+  QJsonArray scripture;
+  for (qsizetype i = 0; i < close.size(); ++i) {
+    QJsonObject record = line(100 + static_cast<int>(i), 1430, close[i].first);
+    record["shabadId"] = close[i].second;
+    scripture.append(record);
+  }
+  writeData(dir + "/varsel.json", scripture);
+  QJsonObject raagmala = line(1, 1430, "ਰਾਗ ਮਾਲਾ ॥");
+  raagmala["shabadId"] = "R";
+  writeData(dir + "/banis/raagmala.json", {raagmala});
+  writeData(dir + "/banis/lavaa.json", {line(1, 773, "ਲਾਵ ੧"), line(2, 773, "ਲਾਵ ੨")});
+}
+
 }  // namespace
 
 class DeskActionsTest : public QObject {
@@ -146,6 +168,10 @@ class DeskActionsTest : public QObject {
   void randomShabadIsSelectedWhileTheSlideStays_data();
   void randomShabadIsSelectedWhileTheSlideStays();
   void randomShabadWithoutShabadsChangesNothing();
+  void ceremoniesOpenTheirReadings_data();
+  void ceremoniesOpenTheirReadings();
+  void raagmalaLeftOutStopsTheStep_data();
+  void raagmalaLeftOutStopsTheStep();
 
  private:
   void loadData();
@@ -166,6 +192,7 @@ class DeskActionsTest : public QObject {
   Overlays* overlays = nullptr;
   SlideLook* look = nullptr;
   DataFacade* data = nullptr;
+  CeremonyOptions* ceremonies = nullptr;
   std::unique_ptr<DeskActions> desk;
   std::unique_ptr<OverlayActions> overlayActions;
   std::unique_ptr<QuickToolActions> quickTools;
@@ -186,6 +213,8 @@ void DeskActionsTest::init() {
   overlays = new Overlays(owner.get());
   look = new SlideLook(owner.get());
   data = new DataFacade(owner.get());
+  ceremonies = new CeremonyOptions(owner.get());
+  ceremonies->setData(data);
   QDir(dir.path()).mkpath("banis");
   writeData(dir.filePath("varsel.json"),
             {line(1, 1, "ਪਹਿਲੀ"), line(2, 1, "ਦੂਜੀ"), line(3, 2, "ਤੀਜੀ"), line(4, 2, "ਚੌਥੀ")});
@@ -204,7 +233,7 @@ void DeskActionsTest::init() {
 }
 
 DeskActions::Models DeskActionsTest::models() const {
-  return {search, reading, slide, overlays, data};
+  return {search, reading, slide, overlays, data, nullptr, ceremonies};
 }
 
 LastReading* DeskActionsTest::startAfter(const LastReading::Place& place, bool quit) {
@@ -809,6 +838,73 @@ void DeskActionsTest::randomShabadWithoutShabadsChangesNothing() {
   QCOMPARE(reading->selectedId(), 0);
   QVERIFY(reading->shabadLines().isNull());
   QCOMPARE(slide->lineNo(), 2);
+}
+
+// Each ceremony opens its reading on the slide, with its line in the history: the Laavan and the
+// six pauris as compositions, the Paath's close at the Mundavani with its ang in the pane.
+void DeskActionsTest::ceremoniesOpenTheirReadings_data() {
+  QTest::addColumn<int>("ceremony");
+  QTest::addColumn<QString>("banisName");
+  QTest::addColumn<QString>("slideLine");
+  QTest::addColumn<QString>("historyId");
+  QTest::addColumn<int>("paneLines");
+  QTest::newRow("Anand Karaj") << int(CeremonyOptions::AnandKaraj) << "lavaa"
+                               << "ਲਾਵ ੧"
+                               << "b-11" << 2;
+  QTest::newRow("Anand Sahib and salok") << int(CeremonyOptions::AnandSahib) << "anandbhog"
+                                         << "ਅਨੰਦੁ ਭੋਗ ੧"
+                                         << "b-107" << 3;
+  QTest::newRow("Akhand Paath") << int(CeremonyOptions::AkhandPaath) << ""
+                                << "ਮੁੰਦਾਵਣੀ ਮਹਲਾ ੫ ॥"
+                                << "101" << 7;
+}
+
+void DeskActionsTest::ceremoniesOpenTheirReadings() {
+  QFETCH(int, ceremony);
+  QFETCH(QString, banisName);
+  QFETCH(QString, slideLine);
+  QFETCH(QString, historyId);
+  QFETCH(int, paneLines);
+  writeCeremonies(dir.path());
+  reading->setBanisName("japji");
+  // Asked for while the data loads, it opens once the data is in.
+  desk->launchCeremony(ceremony);
+  loadData();
+  QTRY_COMPARE(nameOf(slide->slideLines(), 0), slideLine);
+  QCOMPARE(reading->banisName(), banisName);
+  QCOMPARE(reading->shabadLines().toList().size(), paneLines);
+  QCOMPARE(historyIds(*search), QStringList{historyId});
+  QVERIFY(!overlays->anyOpen());
+}
+
+// From the Mundavani, Down reads on through its salok; into the Raagmala only while it is read,
+// else the step stops there and auto play counts it as the end.
+void DeskActionsTest::raagmalaLeftOutStopsTheStep_data() {
+  QTest::addColumn<bool>("raagmala");
+  QTest::addColumn<QString>("lastLine");
+  QTest::newRow("read") << true << "ਰਾਗ ਏਕ ਸੰਗਿ";
+  QTest::newRow("left out") << false << "ਤੇਰਾ ਕੀਤਾ ਜਾਤੋ ਨਾਹੀ";
+}
+
+void DeskActionsTest::raagmalaLeftOutStopsTheStep() {
+  QFETCH(bool, raagmala);
+  QFETCH(QString, lastLine);
+  writeCeremonies(dir.path());
+  loadData();
+  ceremonies->setRaagmala(raagmala);
+  ReadingActions steps(search, reading, slide, data);
+  steps.setCeremonies(ceremonies);
+  desk->launchCeremony(CeremonyOptions::AkhandPaath);
+  QTRY_COMPARE(reading->selectedId(), 101);
+  for (int i = 0; i < 6; ++i) steps.step(true);
+  QTRY_VERIFY(!steps.busy());
+  settleLookups();
+  QTRY_COMPARE(nameOf(slide->slideLines(), 0), lastLine);
+  QCOMPARE(steps.atEnd(), !raagmala);
+  // The Raagmala opened by itself reads as any shabad, whatever the option.
+  desk->chooseBani(catalogueEntry(38, "raagmala", "ਰਾਗ ਮਾਲਾ"));
+  QTRY_COMPARE(reading->banisName(), QString("raagmala"));
+  QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਰਾਗ ਮਾਲਾ ॥"));
 }
 
 QTEST_MAIN(DeskActionsTest)
