@@ -1,6 +1,7 @@
 // The browser output's server, on the loopback addresses only: its pages, the slide on a
 // WebSocket on the same port, pushes to many pages, the bounds on requests and on pages that
 // stop reading, the paths it refuses, who needs the code, and a port already taken.
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 
 #include "app/settings/Assets.h"
 #include "app/web/BrowserOutput.h"
+#include "app/web/ConnectionBudget.h"
 #include "app/web/WebServer.h"
 #include "support/SlideDesk.h"
 
@@ -335,7 +337,7 @@ class WebServerTest : public QObject {
     QTest::newRow("delete") << "DELETE /text HTTP/1.1\r\n" + host + "\r\n" << 405;
     QTest::newRow("get with a body")
         << "GET /text HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\nhi" << 413;
-    QTest::newRow("not http") << QByteArray("HELLO THERE\r\n\r\n") << 0;
+    QTest::newRow("not http") << QByteArray("HELLO THERE\r\n\r\n") << 400;
     QTest::newRow("binary") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) << 0;
     QTest::newRow("no host") << QByteArray("GET / HTTP/1.0\r\n\r\n") << 403;
     QTest::newRow("another site's name")
@@ -361,6 +363,132 @@ class WebServerTest : public QObject {
     QCOMPARE(server_->pageCount(), 0);
     // The server still answers.
     QCOMPARE(exchange(port_, getRequest(port_, "/text")).status, 200);
+  }
+
+  // The request line and headers are judged strictly before the library reads them.
+  void strictRequests_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    const QByteArray host = "Host: 127.0.0.1\r\n";
+    QTest::newRow("length and chunked")
+        << "GET /text HTTP/1.1\r\n" + host +
+               "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"
+        << 400;
+    QTest::newRow("chunked") << "GET /text HTTP/1.1\r\n" + host +
+                                    "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n"
+                             << 501;
+    QTest::newRow("two lengths") << "GET /text HTTP/1.1\r\n" + host +
+                                        "Content-Length: 0\r\nContent-Length: 45\r\n\r\n"
+                                 << 400;
+    QTest::newRow("a length not a number")
+        << "GET /text HTTP/1.1\r\n" + host + "Content-Length: +5\r\n\r\n"
+        << 400;
+    QTest::newRow("the same length twice")
+        << "GET /text HTTP/1.1\r\n" + host + "Content-Length: 2\r\nContent-Length: 2\r\n\r\nhi"
+        << 413;
+    QTest::newRow("two hosts") << "GET /text HTTP/1.1\r\n" + host + "Host: example.com\r\n\r\n"
+                               << 400;
+    QTest::newRow("no host in 1.1") << QByteArray("GET /text HTTP/1.1\r\n\r\n") << 400;
+    QTest::newRow("another host's target")
+        << "GET http://example.com/text HTTP/1.1\r\n" + host + "\r\n"
+        << 400;
+    QTest::newRow("own host's target") << "GET http://127.0.0.1/text HTTP/1.1\r\n" + host + "\r\n"
+                                       << 200;
+    QTest::newRow("HTTP/2.0") << "GET /text HTTP/2.0\r\n" + host + "\r\n" << 505;
+    QTest::newRow("HTTP/9.9") << "GET /text HTTP/9.9\r\n" + host + "\r\n" << 505;
+    QTest::newRow("lower-case version") << "GET /text http/1.1\r\n" + host + "\r\n" << 400;
+    QTest::newRow("two spaces") << "GET  /text HTTP/1.1\r\n" + host + "\r\n" << 400;
+    QTest::newRow("folded header") << "GET /text HTTP/1.1\r\n" + host + "X-A: 1\r\n 2\r\n\r\n"
+                                   << 400;
+    QTest::newRow("space before the colon")
+        << QByteArray("GET /text HTTP/1.1\r\nHost : 127.0.0.1\r\n\r\n") << 400;
+    QTest::newRow("bare line feeds")
+        << QByteArray("GET /text HTTP/1.1\nHost: 127.0.0.1\n\n") << 400;
+    QTest::newRow("empty line first") << "\r\nGET /text HTTP/1.1\r\n" + host + "\r\n" << 200;
+  }
+
+  void strictRequests() {
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    const Response response = exchange(port_, request);
+    QCOMPARE(response.status, status);
+    // A request refused by the strict check ends its connection; the server's own refusal of
+    // a body (413) keeps it.
+    if (status >= 400 && status != 413)
+      QVERIFY(response.closed || response.header("Connection") == "close");
+    // The server still answers.
+    QCOMPARE(exchange(port_, getRequest(port_, "/text")).status, 200);
+  }
+
+  // HTTP/1.0 and Connection: close end the connection after the reply; a kept-alive one stays.
+  void connectionCloseIsHonoured_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("1.0") << QByteArray("GET /text HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n") << true;
+    QTest::newRow("1.0 keep-alive")
+        << QByteArray("GET /text HTTP/1.0\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n")
+        << false;
+    QTest::newRow("close") << getRequest(port_, "/text", "Connection: close\r\n") << true;
+    QTest::newRow("1.1") << getRequest(port_, "/text") << false;
+  }
+
+  void connectionCloseIsHonoured() {
+    QFETCH(QByteArray, request);
+    QFETCH(bool, closed);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port_);
+    socket.write(request);
+    QByteArray reply;
+    QTRY_VERIFY((reply += socket.readAll()).contains("\r\n\r\n"));
+    QVERIFY(reply.startsWith("HTTP/1.1 200"));
+    // Well within the idle timeout of the test's limits.
+    QTest::qWait(150);
+    QCOMPARE(socket.state() == QAbstractSocket::UnconnectedState, closed);
+  }
+
+  // No peer holds more than its share, network peers leave this computer's share free, and
+  // an IPv6 guest counts as its /64 whatever addresses it makes up in it.
+  void connectionsAreSharedOut() {
+    ConnectionBudget budget(
+        {.total = 40, .loopbackReserve = 8, .perNetworkPeer = 4, .perLoopbackPeer = 6});
+    const QHostAddress guest(QStringLiteral("192.168.1.66"));
+    int admitted = 0;
+    for (int i = 0; i < 600; ++i) admitted += budget.admit(guest) ? 1 : 0;
+    QCOMPARE(admitted, 4);
+    for (int i = 0; i < 100; ++i) {
+      const QHostAddress made(QStringLiteral("fd00:1:2:3::%1").arg(i, 0, 16));
+      admitted += budget.admit(made) ? 1 : 0;
+    }
+    QCOMPARE(admitted, 8);
+    for (int i = 0; i < 100; ++i) budget.admit(QHostAddress(QStringLiteral("192.168.2.%1").arg(i)));
+    QCOMPARE(budget.open(), 32);
+    QVERIFY(!budget.admit(QHostAddress(QStringLiteral("192.168.3.1"))));
+    for (int i = 0; i < 6; ++i) QVERIFY(budget.admit(QHostAddress::LocalHost));
+    QVERIFY(!budget.admit(QHostAddress::LocalHost));
+    QVERIFY(budget.admit(QHostAddress::LocalHostIPv6));
+    QVERIFY(budget.admit(QHostAddress::LocalHostIPv6));
+    QVERIFY(!budget.admit(QHostAddress::LocalHostIPv6));
+    budget.release(guest);
+    QVERIFY(budget.admit(guest));
+    QVERIFY(!budget.admit(guest));
+  }
+
+  // 600 connections that never send a whole request, from one address of this computer: a page
+  // from another still gets the slide at once.
+  void halfOpenConnectionsLeaveRoom() {
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int i = 0; i < 600; ++i) {
+      auto socket = std::make_unique<QTcpSocket>();
+      socket->bind(QHostAddress(QStringLiteral("127.0.0.2")));
+      socket->connectToHost(QHostAddress::LocalHost, port_);
+      socket->write("GET / HTTP/1.1\r\n");
+      flood.push_back(std::move(socket));
+    }
+    QTest::qWait(200);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(exchange(port_, getRequest(port_, "/text")).status, 200);
+    qInfo("a page got the slide %lld ms after 600 half-open connections", timer.elapsed());
   }
 
   // A request that does not arrive in time is closed, and so is an idle kept-alive connection.
@@ -389,7 +517,8 @@ class WebServerTest : public QObject {
     QTest::newRow("backslashes") << QByteArray("/..\\..\\..\\etc\\passwd") << 404;
     QTest::newRow("a resource's own name") << QByteArray("/slide.html") << 404;
     QTest::newRow("a resource path") << QByteArray("/:/tarvik/web/page.js") << 404;
-    QTest::newRow("absolute address") << QByteArray("http://127.0.0.1/etc/passwd") << 404;
+    // Another authority than the Host header's (here without its port) names another host.
+    QTest::newRow("absolute address") << QByteArray("http://127.0.0.1/etc/passwd") << 400;
     QTest::newRow("background ignores a path") << QByteArray("/background?file=/etc/passwd") << 200;
   }
 
@@ -434,39 +563,35 @@ class WebServerTest : public QObject {
     QTest::addColumn<bool>("upgrade");
     QTest::addColumn<int>("action");
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("setsCookie");
+    QTest::addColumn<QByteArray>("says");
     const int reply = int(SlideWebServer::Action::Reply);
-    const int upgrade = int(SlideWebServer::Action::Upgrade);
     const int drop = int(SlideWebServer::Action::Drop);
     const QString device = QStringLiteral("192.168.1.20");
-    const QByteArray cookie = "tarvik-code=123456";
-    QTest::newRow("network not allowed") << false << device << QByteArray("/?code=123456")
-                                         << QByteArray() << false << reply << 403 << false;
+    const QByteArray madeUp = "tarvik-session=00112233445566778899aabbccddeeff";
+    QTest::newRow("network not allowed")
+        << false << device << QByteArray("/?code=123456") << QByteArray() << false << reply << 403
+        << QByteArray("not allowed");
     QTest::newRow("no code") << true << device << QByteArray("/") << QByteArray() << false << reply
-                             << 403 << false;
-    QTest::newRow("code in the address") << true << device << QByteArray("/?code=123456")
-                                         << QByteArray() << false << reply << 200 << true;
-    QTest::newRow("code kept as a cookie")
-        << true << device << QByteArray("/overlay") << cookie << false << reply << 200 << false;
+                             << 403 << QByteArray("needs the code");
+    QTest::newRow("code in the address")
+        << true << device << QByteArray("/overlay?code=123456") << QByteArray() << false << reply
+        << 303 << QByteArray("See Other");
     QTest::newRow("wrong code") << true << device << QByteArray("/?code=654321") << QByteArray()
-                                << false << reply << 403 << false;
-    QTest::newRow("wrong cookie") << true << device << QByteArray("/text")
-                                  << QByteArray("tarvik-code=111111") << false << reply << 403
-                                  << false;
+                                << false << reply << 403 << QByteArray("code is wrong");
+    QTest::newRow("a made-up session") << true << device << QByteArray("/text") << madeUp << false
+                                       << reply << 403 << QByteArray("\"access\":\"codeChanged\"");
     QTest::newRow("socket without code")
-        << true << device << QByteArray("/ws") << QByteArray() << true << drop << 0 << false;
-    QTest::newRow("socket with the cookie")
-        << true << device << QByteArray("/ws") << cookie << true << upgrade << 0 << false;
+        << true << device << QByteArray("/ws") << QByteArray() << true << drop << 0 << QByteArray();
     QTest::newRow("mapped network address")
         << true << QStringLiteral("::ffff:192.168.1.20") << QByteArray("/") << QByteArray() << false
-        << reply << 403 << false;
+        << reply << 403 << QByteArray("needs the code");
     QTest::newRow("this computer") << true << QStringLiteral("127.0.0.1") << QByteArray("/")
-                                   << QByteArray() << false << reply << 200 << false;
+                                   << QByteArray() << false << reply << 200 << QByteArray();
     QTest::newRow("this computer, IPv6") << true << QStringLiteral("::1") << QByteArray("/text")
-                                         << QByteArray() << false << reply << 200 << false;
+                                         << QByteArray() << false << reply << 200 << QByteArray();
     QTest::newRow("this computer, mapped")
         << true << QStringLiteral("::ffff:127.0.0.1") << QByteArray("/") << QByteArray() << false
-        << reply << 200 << false;
+        << reply << 200 << QByteArray();
   }
 
   void networkPeersNeedTheCode() {
@@ -477,35 +602,100 @@ class WebServerTest : public QObject {
     QFETCH(bool, upgrade);
     QFETCH(int, action);
     QFETCH(int, status);
-    QFETCH(bool, setsCookie);
+    QFETCH(QByteArray, says);
     if (allowed) server_->access().allowNetwork(QStringLiteral("123456"));
     const SlideWebServer::Answer answer =
         server_->answer(networkRequest(peer, target, cookie, upgrade));
     QCOMPARE(int(answer.action), action);
     if (answer.action != SlideWebServer::Action::Reply) return;
     QCOMPARE(answer.reply.status, status);
-    const bool setCookie = std::any_of(
-        answer.reply.headers.begin(), answer.reply.headers.end(), [](const auto& header) {
-          return header.first == "Set-Cookie" && header.second.startsWith("tarvik-code=123456;");
-        });
-    QCOMPARE(setCookie, setsCookie);
+    QVERIFY2(answer.reply.body.contains(says), answer.reply.body.constData());
   }
 
-  // Guessing is cut short, and a new code shuts out the old one.
-  void wrongCodesAndNewCodes() {
+  // A right code gives the device a session and the address without the code; the session
+  // serves the pages and the socket until the code changes, after which the device is told so,
+  // as it is for the old code itself.
+  void sessionsLastAsLongAsTheCode() {
     WebAccess& access = server_->access();
     access.allowNetwork(QStringLiteral("123456"));
-    const QHostAddress device(QStringLiteral("192.168.1.20"));
-    for (int i = 0; i < WebAccess::kWrongCodeLimit; ++i) {
-      QCOMPARE(access.check(device, QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))),
-               WebAccess::Verdict::Refused);
+    const QString device = QStringLiteral("192.168.1.20");
+    const SlideWebServer::Answer opened =
+        server_->answer(networkRequest(device, "/overlay?code=123456&x=1", {}, false));
+    QCOMPARE(opened.reply.status, 303);
+    QByteArray location;
+    QByteArray cookie;
+    for (const auto& [name, value] : opened.reply.headers) {
+      if (name == "Location") location = value;
+      if (name == "Set-Cookie") cookie = value.left(value.indexOf(';'));
     }
-    QCOMPARE(access.check(device, QStringLiteral("123456")), WebAccess::Verdict::Refused);
-    const QHostAddress other(QStringLiteral("192.168.1.21"));
-    QCOMPARE(access.check(other, QStringLiteral("123456")), WebAccess::Verdict::Allowed);
+    QCOMPARE(location, QByteArray("/overlay?x=1"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^tarvik-session=[0-9a-f]{32}$"))
+                 .match(QString::fromLatin1(cookie))
+                 .hasMatch(),
+             cookie.constData());
+    QCOMPARE(server_->answer(networkRequest(device, "/overlay", cookie, false)).reply.status, 200);
+    QCOMPARE(int(server_->answer(networkRequest(device, "/ws", cookie, true)).action),
+             int(SlideWebServer::Action::Upgrade));
+
     access.allowNetwork(QStringLiteral("777777"));
-    QCOMPARE(access.check(other, QStringLiteral("123456")), WebAccess::Verdict::Refused);
-    QCOMPARE(access.check(device, QStringLiteral("777777")), WebAccess::Verdict::Allowed);
+    for (const QByteArray& target : {QByteArray("/text"), QByteArray("/text?code=123456")}) {
+      const SlideWebServer::Answer stale = server_->answer(
+          networkRequest(device, target, target.contains("code") ? "" : cookie, false));
+      QCOMPARE(stale.reply.status, 403);
+      QCOMPARE(QJsonDocument::fromJson(stale.reply.body).object().value("message").toString(),
+               QStringLiteral("The code has changed: enter the new code"));
+    }
+    QCOMPARE(int(server_->answer(networkRequest(device, "/ws", cookie, true)).action),
+             int(SlideWebServer::Action::Drop));
+  }
+
+  // Wrong codes from any number of addresses spend one budget; while it is spent no code is
+  // judged, the right one included; an old code or session never spends it.
+  void guessingIsBoundedForTheWholeServer() {
+    qint64 now = 0;
+    WebAccess access([&now] { return now; });
+    access.allowNetwork(QStringLiteral("123456"));
+    const auto guess = [&access](int address, int code) {
+      const QHostAddress peer(QStringLiteral("fd00::%1").arg(address, 0, 16));
+      return access.check(peer, QStringLiteral("%1").arg(code, 6, 10, QLatin1Char('0')), {});
+    };
+    for (int i = 0; i < WebAccess::kWrongCodeBurst; ++i)
+      QCOMPARE(guess(i, i).verdict, WebAccess::Verdict::Refused);
+    const WebAccess::Result waiting = guess(999, 123456);
+    QCOMPARE(waiting.verdict, WebAccess::Verdict::Wait);
+    QCOMPARE(waiting.retryAfterSeconds, 60);
+
+    // A day of guessing from a thousand addresses, each trying a code every second.
+    int judged = 0;
+    for (now = 0; now < 24 * 3600 * 1000LL; now += 1000) {
+      for (int address = 0; address < 1000; address += 100) {
+        const WebAccess::Verdict verdict = guess(address, 200000 + address).verdict;
+        if (verdict == WebAccess::Verdict::Refused) ++judged;
+      }
+    }
+    // The burst was spent at the start: one code each full minute after it.
+    QCOMPARE(judged, 24 * 60 - 1);
+    qInfo("wrong codes judged in a day from 1000 addresses: %d (%.4f a second)", judged,
+          judged / 86400.0);
+
+    now += WebAccess::kWrongCodeRefillMs;
+    const WebAccess::Result right = guess(1, 123456);
+    QCOMPARE(right.verdict, WebAccess::Verdict::Allowed);
+    QCOMPARE(right.newSession.size(), 32);
+    QCOMPARE(access.check(QHostAddress(QStringLiteral("fd00::1")), {}, right.newSession).verdict,
+             WebAccess::Verdict::Allowed);
+
+    // An old code and a device's old session, retried without end, spend nothing.
+    now += 10 * WebAccess::kWrongCodeRefillMs;
+    access.allowNetwork(QStringLiteral("777777"));
+    for (int i = 0; i < 100; ++i) {
+      QCOMPARE(guess(7, 123456).verdict, WebAccess::Verdict::CodeChanged);
+      QCOMPARE(access.check(QHostAddress(QStringLiteral("fd00::7")), {}, right.newSession).verdict,
+               WebAccess::Verdict::CodeChanged);
+    }
+    for (int i = 0; i < WebAccess::kWrongCodeBurst; ++i)
+      QCOMPARE(guess(i, 111111 + i).verdict, WebAccess::Verdict::Refused);
+    QCOMPARE(guess(8, 777777).verdict, WebAccess::Verdict::Wait);
   }
 
   void portTaken() {

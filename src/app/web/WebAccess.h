@@ -1,26 +1,66 @@
 #pragma once
 
-#include <QHash>
+#include <QByteArray>
 #include <QHostAddress>
+#include <QSet>
 #include <QString>
+#include <functional>
 
 // Who may read the browser output. Peers on this computer always may. Peers on the network may
-// only while other devices are allowed, and only with the session's six-digit code; a peer that
-// gives too many wrong codes is refused until a new code is made.
+// only while other devices are allowed: with the session's six-digit code once, after which
+// their browser holds a session (an unguessable token in a cookie) for as long as that code
+// stands.
+//
+// Guessing is bounded for the whole server, not per address, since a guest can make up as many
+// addresses as it likes: wrong codes spend a shared budget of kWrongCodeBurst that regains one
+// code every kWrongCodeRefillMs. While it is spent no code is judged at all, the right one
+// included (else the guesses would still be answered), and every device is asked to wait. So
+// any number of addresses together get one guess a minute, about two years for the million
+// codes.
+//
+// A device that once had the right code and holds an old one (its session from before a new
+// code, or the old code itself) is told the code has changed; that never spends the budget, so
+// a TV left retrying locks nobody out.
 class WebAccess {
  public:
-  enum class Verdict { Allowed, NeedsCode, Refused };
+  enum class Verdict {
+    Allowed,
+    NeedsCode,
+    // A wrong code: it spent the budget.
+    Refused,
+    // The budget is spent: no code is judged until it regains one.
+    Wait,
+    // A session or a code that stood before the current code.
+    CodeChanged,
+    // Other devices are not allowed.
+    NetworkOff,
+  };
 
-  // Wrong codes a network peer may give before it is refused for the rest of the session.
-  static constexpr int kWrongCodeLimit = 10;
+  struct Result {
+    Verdict verdict = Verdict::NeedsCode;
+    // A new session for a right code, to hand to the device.
+    QByteArray newSession;
+    // How long a device asked to wait should wait.
+    int retryAfterSeconds = 0;
+  };
 
-  // Network peers may read with code from now on; an empty code keeps them out.
+  using Clock = std::function<qint64()>;
+
+  static constexpr int kWrongCodeBurst = 5;
+  static constexpr qint64 kWrongCodeRefillMs = 60 * 1000;
+
+  // clock: milliseconds on a steady clock (tests give their own).
+  explicit WebAccess(Clock clock = {});
+
+  // Network peers may read with code from now on; an empty code keeps them out. A new code
+  // ends every session made with the one before.
   void allowNetwork(const QString& code);
   void loopbackOnly();
   bool networkAllowed() const { return !code_.isEmpty(); }
 
-  // The verdict for a request from peer that gave code (from the address or the cookie).
-  Verdict check(const QHostAddress& peer, const QString& code);
+  // The verdict for a request from peer that gave code (from the address) and session (from its
+  // cookie).
+  Result check(const QHostAddress& peer, const QString& code, const QByteArray& session);
 
   static bool isLoopback(const QHostAddress& peer);
   // Whether a request's Host header names this computer by an address or as localhost; a
@@ -30,6 +70,14 @@ class WebAccess {
   static QString newCode();
 
  private:
+  void regain();
+  Result judgeCode(const QString& code);
+
+  Clock clock_;
   QString code_;
-  QHash<QHostAddress, int> wrongCodes_;
+  QSet<QString> earlierCodes_;
+  QSet<QByteArray> sessions_;
+  QSet<QByteArray> earlierSessions_;
+  int budget_ = kWrongCodeBurst;
+  qint64 regainedAt_ = 0;
 };

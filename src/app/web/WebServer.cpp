@@ -3,11 +3,11 @@
 // handling of each request and the upgrade to a WebSocket on the same port.
 #include "app/web/WebServer.h"
 
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QTcpServer>
@@ -23,11 +23,13 @@
 #include "app/settings/Assets.h"
 #include "app/slide/CurrentSlide.h"
 #include "app/slide/PictureTone.h"
+#include "app/web/ConnectionBudget.h"
+#include "app/web/RequestStream.h"
 #include "app/web/SlideJson.h"
 
 namespace {
 
-const QByteArray kCodeCookie = QByteArrayLiteral("tarvik-code");
+const QByteArray kSessionCookie = QByteArrayLiteral("tarvik-session");
 const QString kCodeParameter = QStringLiteral("code");
 const QString kWebSocketPath = QStringLiteral("/ws");
 // A background larger than this is not served (the screens decode theirs scaled down).
@@ -61,11 +63,64 @@ const QList<QPair<QByteArray, QByteArray>> kCommonHeaders{
      "connect-src 'self'; form-action 'self'"},
 };
 
-const QByteArray kCodeForm =
-    "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Tarvik</title></head>"
-    "<body><form method=\"get\"><label>Type the six-digit code shown in Tarvik's App Settings "
-    "<input name=\"code\" inputmode=\"numeric\" pattern=\"[0-9]{6}\" autofocus></label> "
-    "<button>Show the slide</button></form></body></html>";
+// The page that asks a device for the code, with why it asks.
+QByteArray codeForm(const QByteArray& message) {
+  return "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Tarvik</title>"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"></head><body>"
+         "<p role=\"status\">" +
+         message +
+         "</p><form method=\"get\"><label>Type the six-digit code shown in Tarvik's App "
+         "Settings <input name=\"code\" inputmode=\"numeric\" pattern=\"[0-9]{6}\" "
+         "autofocus></label> <button>Show the slide</button></form></body></html>";
+}
+
+struct Refusal {
+  int status;
+  // What the page's script reads from /text, and what the form says.
+  const char* access;
+  QByteArray message;
+};
+
+Refusal refusalOf(const WebAccess::Result& result) {
+  switch (result.verdict) {
+    case WebAccess::Verdict::NeedsCode:
+      return {403, "needsCode", "This page needs the code."};
+    case WebAccess::Verdict::Refused:
+      return {403, "wrongCode", "That code is wrong."};
+    case WebAccess::Verdict::Wait:
+      return {429, "wait",
+              "Too many wrong codes were tried on this network: wait " +
+                  QByteArray::number(result.retryAfterSeconds) + " s and try again."};
+    case WebAccess::Verdict::CodeChanged:
+      return {403, "codeChanged", "The code has changed: enter the new code"};
+    case WebAccess::Verdict::NetworkOff:
+    case WebAccess::Verdict::Allowed:
+      break;
+  }
+  return {403, "networkOff", "Other devices are not allowed."};
+}
+
+// A refusal as the asking page reads it: JSON for the slide's script, else the code form.
+WebReply refusalReply(const WebRequest& request, const WebAccess::Result& result) {
+  const Refusal refusal = refusalOf(result);
+  WebReply reply;
+  reply.status = refusal.status;
+  if (request.url.path() == QLatin1String("/text")) {
+    reply.type = "application/json; charset=utf-8";
+    reply.body = QJsonDocument(QJsonObject{{"access", QString::fromLatin1(refusal.access)},
+                                           {"message", QString::fromUtf8(refusal.message)}})
+                     .toJson(QJsonDocument::Compact);
+  } else if (result.verdict == WebAccess::Verdict::NetworkOff) {
+    reply.type = "text/plain; charset=utf-8";
+    reply.body = "Forbidden: other devices are not allowed\n";
+  } else {
+    reply.type = "text/html; charset=utf-8";
+    reply.body = codeForm(refusal.message);
+  }
+  if (result.verdict == WebAccess::Verdict::Wait)
+    reply.headers.emplaceBack("Retry-After", QByteArray::number(result.retryAfterSeconds));
+  return reply;
+}
 
 WebReply textReply(int status, const QByteArray& text) {
   return {status, "text/plain; charset=utf-8", text + '\n', {}};
@@ -93,50 +148,82 @@ bool fromOwnPage(const WebRequest& request) {
   return origin.isEmpty() || origin == "http://" + request.header("host");
 }
 
-// Closes a connection whose request grows past the bound or is not done in time, an idle kept-
-// alive connection too. It stands down once the connection is a WebSocket. It counts the open
-// connections while it lives.
+// Judges a connection's requests before the server reads them (RequestStream), answers and
+// closes one that breaks the rules, closes one whose request grows past the bound or is not done
+// in time (an idle kept-alive connection too), and closes it after a reply when its request asked
+// for that (HTTP/1.0, Connection: close). It stands down once the connection is a WebSocket. It
+// holds the connection's slot in the budget while it lives.
 class ConnectionGuard : public QObject {
  public:
   ConnectionGuard(QTcpSocket* socket, const SlideWebServer::Limits& limits,
-                  std::shared_ptr<int> open)
-      : QObject(socket), limits_(limits), open_(std::move(open)) {
-    ++*open_;
+                  std::shared_ptr<ConnectionBudget> budget)
+      : QObject(socket),
+        socket_(socket),
+        limits_(limits),
+        budget_(std::move(budget)),
+        peer_(socket->peerAddress()),
+        stream_(limits.requestBytes) {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, socket, &QTcpSocket::abort);
-    // Connected before the server's own reading: it counts every byte that arrives, and an
-    // oversized request is cut off before the server reads any more of it.
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-      received_ += socket->bytesAvailable();
-      if (received_ <= limits_.requestBytes) return;
-      // Nobody reads this connection again; closing it lets the server release it.
-      QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-      socket->abort();
-    });
+    // Connected before the server's own reading, which takes every byte that has arrived.
+    connect(socket, &QTcpSocket::readyRead, this, &ConnectionGuard::judgeArrived);
     deadline_.start(limits_.requestTimeoutMs);
   }
   ~ConnectionGuard() override {
-    --*open_;
+    budget_->release(peer_);
     if (gone_) gone_();
   }
 
   void requestAnswered() {
     received_ = 0;
+    if (!closeAfter_.isEmpty() && closeAfter_.takeFirst()) {
+      socket_->disconnectFromHost();
+      return;
+    }
     deadline_.start(limits_.requestTimeoutMs);
   }
 
   // The connection is a WebSocket from now on; gone runs when it closes.
   void standDown(std::function<void()> gone) {
     deadline_.stop();
-    disconnect(parent(), nullptr, this, nullptr);
+    disconnect(socket_, nullptr, this, nullptr);
     gone_ = std::move(gone);
   }
 
  private:
+  void judgeArrived() {
+    const QByteArray arrived = socket_->peek(socket_->bytesAvailable());
+    received_ += arrived.size();
+    if (received_ > limits_.requestBytes) return shut({0, "Request too large"});
+    if (const auto refusal = stream_.feed(arrived)) return shut(*refusal);
+    for (const RequestStream::Head& head : stream_.takeHeads()) closeAfter_.append(head.closeAfter);
+  }
+
+  // Nobody reads this connection again: what arrived is dropped unread by the server, the
+  // refusal answered when it has a status, and the connection closed.
+  void shut(const RequestStream::Refusal& refusal) {
+    disconnect(socket_, &QTcpSocket::readyRead, nullptr, nullptr);
+    socket_->readAll();
+    if (refusal.status == 0) {
+      socket_->abort();
+      return;
+    }
+    qCDebug(lcWeb) << "refused a request from" << peer_.toString() << ":" << refusal.reason;
+    const QByteArray body = refusal.reason + '\n';
+    socket_->write("HTTP/1.1 " + QByteArray::number(refusal.status) + ' ' + refusal.reason +
+                   "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    socket_->disconnectFromHost();
+  }
+
+  QTcpSocket* socket_;
   const SlideWebServer::Limits limits_;
-  const std::shared_ptr<int> open_;
+  const std::shared_ptr<ConnectionBudget> budget_;
+  const QHostAddress peer_;
+  RequestStream stream_;
   QTimer deadline_;
   qint64 received_ = 0;
+  QList<bool> closeAfter_;
   std::function<void()> gone_;
 };
 
@@ -147,27 +234,28 @@ ConnectionGuard* guardOf(const QTcpSocket* socket) {
   return nullptr;
 }
 
-// A TCP server whose connections are guarded, and no more than the limit open at once.
+// A TCP server whose connections are guarded and shared out by the budget.
 class GuardedTcpServer : public QTcpServer {
  public:
-  GuardedTcpServer(const SlideWebServer::Limits& limits, QObject* parent)
-      : QTcpServer(parent), limits_(limits) {}
+  GuardedTcpServer(const SlideWebServer::Limits& limits, std::shared_ptr<ConnectionBudget> budget,
+                   QObject* parent)
+      : QTcpServer(parent), limits_(limits), budget_(std::move(budget)) {}
 
  protected:
   void incomingConnection(qintptr descriptor) override {
     auto* socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(descriptor) || *open_ >= limits_.connections) {
+    if (!socket->setSocketDescriptor(descriptor) || !budget_->admit(socket->peerAddress())) {
       socket->abort();
       socket->deleteLater();
       return;
     }
-    new ConnectionGuard(socket, limits_, open_);
+    new ConnectionGuard(socket, limits_, budget_);
     addPendingConnection(socket);
   }
 
  private:
   const SlideWebServer::Limits limits_;
-  const std::shared_ptr<int> open_ = std::make_shared<int>(0);
+  const std::shared_ptr<ConnectionBudget> budget_;
 };
 
 WebRequest webRequestOf(const QHttpServerRequest& request, const QTcpSocket* socket) {
@@ -270,6 +358,9 @@ quint16 SlideWebServer::listen(quint16 port, bool network, int tries) {
 
 bool SlideWebServer::listenOn(quint16 port, bool network) {
   server_ = std::make_unique<PageServer>(this);
+  budget_ = std::make_shared<ConnectionBudget>(
+      ConnectionBudget::Shares{limits_.connections, limits_.loopbackReserve, limits_.perNetworkPeer,
+                               limits_.perLoopbackPeer});
   connect(server_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
           &SlideWebServer::acceptPages);
   QTcpServer* first =
@@ -286,7 +377,7 @@ bool SlideWebServer::listenOn(quint16 port, bool network) {
 }
 
 QTcpServer* SlideWebServer::bindTo(const QHostAddress& address, quint16 port) {
-  auto* tcp = new GuardedTcpServer(limits_, server_.get());
+  auto* tcp = new GuardedTcpServer(limits_, budget_, server_.get());
   if (!tcp->listen(address, port)) {
     delete tcp;
     return nullptr;
@@ -324,24 +415,28 @@ SlideWebServer::Answer SlideWebServer::answer(const WebRequest& request) {
       !fromOwnPage(request)) {
     return refuse(textReply(403, "Forbidden"));
   }
-  const QString queryCode = QUrlQuery(request.url).queryItemValue(kCodeParameter);
-  const QString code =
-      queryCode.isEmpty() ? cookieValue(request.header("cookie"), kCodeCookie) : queryCode;
-  switch (access_.check(request.peer, code)) {
-    case WebAccess::Verdict::Refused:
-      return refuse(textReply(403, "Forbidden: the code is wrong or no longer valid"));
-    case WebAccess::Verdict::NeedsCode:
-      return refuse({403, "text/html; charset=utf-8", kCodeForm, {}});
-    case WebAccess::Verdict::Allowed:
-      break;
-  }
-  Answer answer = route(request, upgrade);
-  if (!queryCode.isEmpty() && !WebAccess::isLoopback(request.peer)) {
-    // The page keeps the code it was opened with: its later requests carry it as a cookie.
-    answer.reply.headers.emplaceBack("Set-Cookie", kCodeCookie + '=' + queryCode.toLatin1() +
-                                                       "; Path=/; HttpOnly; SameSite=Strict");
-  }
-  return answer;
+  const QString code = QUrlQuery(request.url).queryItemValue(kCodeParameter);
+  const QByteArray session = cookieValue(request.header("cookie"), kSessionCookie).toLatin1();
+  const WebAccess::Result access = access_.check(request.peer, code, session);
+  if (access.verdict != WebAccess::Verdict::Allowed) return refuse(refusalReply(request, access));
+  if (!access.newSession.isEmpty() && !upgrade) return withSession(request, access.newSession);
+  return route(request, upgrade);
+}
+
+// A right code in the address: the device gets a session in a cookie and the same address
+// without the code, so that a reload never sends a code that may have changed since.
+SlideWebServer::Answer SlideWebServer::withSession(const WebRequest& request,
+                                                   const QByteArray& session) {
+  QUrl address;
+  address.setPath(request.url.path());
+  QUrlQuery query(request.url);
+  query.removeAllQueryItems(kCodeParameter);
+  address.setQuery(query);
+  WebReply reply = textReply(303, "See Other");
+  reply.headers.emplaceBack("Location", address.toEncoded());
+  reply.headers.emplaceBack("Set-Cookie",
+                            kSessionCookie + '=' + session + "; Path=/; HttpOnly; SameSite=Strict");
+  return {Action::Reply, reply};
 }
 
 SlideWebServer::Answer SlideWebServer::route(const WebRequest& request, bool upgrade) {

@@ -15,6 +15,7 @@
 #include "app/web/WebAccess.h"
 
 class Assets;
+class ConnectionBudget;
 class CurrentSlide;
 class PageServer;
 class QTcpServer;
@@ -38,8 +39,12 @@ struct WebLimits {
   qint64 requestBytes = 16 * 1024;
   int headers = 64;
   // A request must arrive in this time, and a kept-alive connection closes when idle as long.
-  int requestTimeoutMs = 10000;
+  int requestTimeoutMs = 5000;
+  // Connections at once, shared out as ConnectionBudget says.
   int connections = 512;
+  int loopbackReserve = 64;
+  int perNetworkPeer = 16;
+  int perLoopbackPeer = 64;
   int pages = 256;
   // A page whose unread pushes pile up past this has stopped reading: it is closed (it
   // reconnects and gets the slide at once when it reads again).
@@ -102,6 +107,7 @@ class SlideWebServer : public QObject {
   friend class PageServer;
 
   Answer route(const WebRequest& request, bool upgrade);
+  Answer withSession(const WebRequest& request, const QByteArray& session);
   bool listenOn(quint16 port, bool network);
   QTcpServer* bindTo(const QHostAddress& address, quint16 port);
   void acceptPages();
@@ -120,6 +126,7 @@ class SlideWebServer : public QObject {
   Assets* assets_;
   const Limits limits_;
   WebAccess access_;
+  std::shared_ptr<ConnectionBudget> budget_;
   std::unique_ptr<PageServer> server_;
   quint16 port_ = 0;
   bool blackedOut_ = false;

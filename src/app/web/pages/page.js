@@ -1,6 +1,7 @@
 // Tarvik's browser output: keeps a WebSocket to the app, draws every slide it sends and, while
 // the connection is down, retries with a growing delay and shows a "reconnecting" mark over
-// the last slide.
+// the last slide. When the app no longer lets it in (the code changed, or too many wrong codes
+// were tried on the network) it stops retrying and says so, with a field for the new code.
 "use strict";
 
 // The overlay fits its rows as the app fits the slide: not below about a third of their size.
@@ -214,13 +215,56 @@ function setReconnecting(on) {
   document.getElementById("reconnecting").hidden = !on;
 }
 
+// The page's session is in its cookie: the socket needs nothing in its address.
 function socketAddress() {
-  const code = new URLSearchParams(location.search).get("code");
   const scheme = location.protocol === "https:" ? "wss:" : "ws:";
-  return scheme + "//" + location.host + "/ws" + (code ? "?code=" + encodeURIComponent(code) : "");
+  return scheme + "//" + location.host + "/ws";
 }
 
 let retries = 0;
+
+// A form over the page that sends the code typed into it to this page's address; the app
+// answers with a session and the page again.
+function accessForm() {
+  let form = document.getElementById("access");
+  if (form) return form;
+  form = document.createElement("form");
+  form.id = "access";
+  form.method = "get";
+  const message = document.createElement("p");
+  message.id = "access-message";
+  message.setAttribute("role", "alert");
+  const label = document.createElement("label");
+  const input = document.createElement("input");
+  Object.assign(input, { id: "access-code", name: "code", inputMode: "numeric",
+                         pattern: "[0-9]{6}", autocomplete: "off", required: true });
+  label.append("Code ", input);
+  const button = document.createElement("button");
+  button.textContent = "Show the slide";
+  form.append(message, label, " ", button);
+  document.body.append(form);
+  return form;
+}
+
+function showAccess(message) {
+  const form = accessForm();
+  document.getElementById("access-message").textContent = message;
+  form.hidden = false;
+  document.getElementById("access-code").focus();
+}
+
+// After a refused socket, asks why: a page the app no longer lets in asks for the code instead
+// of retrying with one that cannot work (which would count against nobody, but never ends).
+function retryOrAsk(delay) {
+  fetch("/text", { cache: "no-store" })
+    .then((reply) => (reply.ok ? null : reply.json()))
+    .then((refusal) => {
+      if (!refusal) return setTimeout(connect, delay);
+      showAccess(refusal.message);
+      if (refusal.access === "wait") setTimeout(connect, RETRY_LAST_MS * 12);
+    })
+    .catch(() => setTimeout(connect, delay));
+}
 
 function connect() {
   const socket = new WebSocket(socketAddress());
@@ -243,7 +287,8 @@ function connect() {
     setReconnecting(true);
     const delay = Math.min(RETRY_LAST_MS, RETRY_FIRST_MS * 2 ** retries);
     retries += 1;
-    setTimeout(connect, delay);
+    if (retries > 1) retryOrAsk(delay);
+    else setTimeout(connect, delay);
   };
 }
 
