@@ -420,6 +420,24 @@ class WebServerTest : public QObject {
     QCOMPARE(exchange(port_, getRequest(port_, "/text")).status, 200);
   }
 
+  // A request that arrives in pieces, and two in one piece, are judged as the requests they are.
+  void requestsInPiecesAndTogether() {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port_);
+    QVERIFY(socket.waitForConnected(2000));
+    const QByteArray request = getRequest(port_, "/text");
+    for (const QByteArray& piece : {request.left(5), request.mid(5, 20), request.mid(25)}) {
+      socket.write(piece);
+      socket.flush();
+      QTest::qWait(50);
+    }
+    QByteArray replies;
+    QTRY_VERIFY((replies += socket.readAll()).count("HTTP/1.1 200") == 1);
+    socket.write(request + request);
+    QTRY_VERIFY((replies += socket.readAll()).count("HTTP/1.1 200") == 3);
+    QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+  }
+
   // HTTP/1.0 and Connection: close end the connection after the reply; a kept-alive one stays.
   void connectionCloseIsHonoured_data() {
     QTest::addColumn<QByteArray>("request");
