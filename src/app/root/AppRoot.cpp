@@ -15,9 +15,11 @@
 #include <cstdlib>
 
 #include "app/ceremonies/CeremonyOptions.h"
+#include "app/control/RemoteDesk.h"
 #include "app/data/DataFacade.h"
 #include "app/data/LineRef.h"
 #include "app/desk/AboutTarvik.h"
+#include "app/desk/DeskActions.h"
 #include "app/desk/Overlays.h"
 #include "app/desk/SingleDisplayTabs.h"
 #include "app/desk/SlideControls.h"
@@ -34,6 +36,7 @@
 #include "app/platform/Renderer.h"
 #include "app/quickslides/OwnSlides.h"
 #include "app/reading/LastReading.h"
+#include "app/reading/ReadingActions.h"
 #include "app/reading/ReadingPosition.h"
 #include "app/search/OnScreenKeyboard.h"
 #include "app/search/SearchState.h"
@@ -212,6 +215,21 @@ BackgroundImages::DocumentsDirectory AppRoot::documentsDirectory() const {
   return [paths] { return paths->documentsDirectory(); };
 }
 
+// Controllers act on the desk of the loaded screens, through the handlers the screens use.
+void AppRoot::connectControl(QQmlEngine& engine, const AppModels& models) {
+  const auto singleton = [&engine]<class T>(T*, const char* name) {
+    return engine.singletonInstance<T*>(qmlTypeId("Tarvik", 1, 0, name));
+  };
+  auto* reading = singleton(static_cast<ReadingActions*>(nullptr), "ReadingActions");
+  auto* desk = singleton(static_cast<DeskActions*>(nullptr), "DeskActions");
+  if (!reading || !desk) {
+    qCWarning(lcApp) << "no desk handlers for the controllers";
+    return;
+  }
+  models.browser->setControl(
+      new RemoteDesk({reading, desk, models.reading, models.slide, data_, models.output}, this));
+}
+
 void AppRoot::attachOutput(SlideOutput* output, QQuickWindow* window) {
   output->attachOperatorWindow(window);
   // The output window would keep the app running: closing the operator's window quits.
@@ -270,6 +288,7 @@ QQuickWindow* AppRoot::build(QQmlApplicationEngine& engine) {
   }
   plugins_.attachWindow(window);
   attachOutput(models.output, window);
+  connectControl(engine, models);
   logFirstFrame(window);
   LatencyLog::watch(window);
   return window;

@@ -73,6 +73,7 @@ class AppRoot : public QObject {
  private:
   BackgroundImages::DocumentsDirectory documentsDirectory() const;
   void attachOutput(SlideOutput* output, QQuickWindow* window);
+  void connectControl(QQmlEngine& engine, const AppModels& models);
 
   PluginRegistry& plugins_;
   App::Options options_;

@@ -222,17 +222,24 @@ QString SearchActions::typeGurmukhi(const QString& fieldText) {
   return mapped;
 }
 
-bool SearchActions::typeGurmukhiKey(int key, int modifiers, const QString& beforeCaret,
-                                    const QString& afterCaret) {
-  const auto held = Qt::KeyboardModifiers(modifiers);
-  const QString typed = textOfKey(key, held);
-  if (!search_ || typed.isEmpty()) return false;
+QString SearchActions::fieldAfterKey(int key, Qt::KeyboardModifiers modifiers,
+                                     const QString& beforeCaret, const QString& afterCaret) {
+  const QString typed = textOfKey(key, modifiers);
+  if (typed.isEmpty()) return {};
   const QString gurmukhi = toGurmukhi(typed.toUpper());
-  const QString before = typesAsEncoded(key, held, gurmukhi)
+  const QString before = typesAsEncoded(key, modifiers, gurmukhi)
                              ? QString::fromStdString(joinTypedVowel(beforeCaret.toStdString(),
                                                                      gurmukhi.toStdString()))
                              : beforeCaret + typed;
-  typeGurmukhi(before + afterCaret);
+  return toGurmukhi((before + afterCaret).toUpper());
+}
+
+bool SearchActions::typeGurmukhiKey(int key, int modifiers, const QString& beforeCaret,
+                                    const QString& afterCaret) {
+  const QString field =
+      fieldAfterKey(key, Qt::KeyboardModifiers(modifiers), beforeCaret, afterCaret);
+  if (!search_ || field.isNull()) return false;
+  typeGurmukhi(field);
   return true;
 }
 

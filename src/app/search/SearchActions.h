@@ -83,6 +83,10 @@ class SearchActions : public QObject {
   // key that types neither or one held with Ctrl, Alt or Meta.
   Q_INVOKABLE bool typeGurmukhiKey(int key, int modifiers, const QString& beforeCaret,
                                    const QString& afterCaret);
+  // The Gurmukhi field's text after that key, as typeGurmukhiKey types it; a null text for a key
+  // that types nothing there. Other fields that map keys as the desk does (a controller's) use it.
+  static QString fieldAfterKey(int key, Qt::KeyboardModifiers modifiers,
+                               const QString& beforeCaret, const QString& afterCaret);
   // An edit of the English field: the text as typed becomes the field's text and the query.
   Q_INVOKABLE void typeEnglish(const QString& fieldText);
   // The language radio buttons of the search pane: switch, convert the field's text and search.

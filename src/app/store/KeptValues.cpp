@@ -350,6 +350,7 @@ QList<Value> keptValues(const AppModels& m) {
     values.append(
         {value("browser.port", Whole{1024, 65535}, web, &B::port, &B::setPort),
          value("browser.allowNetwork", Flag{}, web, &B::allowNetwork, &B::setAllowNetwork),
+         value("browser.allowControl", Flag{}, web, &B::allowControl, &B::setAllowControl),
          value("browser.on", Flag{}, web, &B::enabled, &B::setEnabled)});
   }
   return values;

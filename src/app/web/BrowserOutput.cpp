@@ -32,6 +32,7 @@ QList<QHostAddress> networkAddresses() {
 BrowserOutput::BrowserOutput(CurrentSlide* slide, BackgroundImages* images, QObject* parent)
     : QObject(parent), assets_(images), server_(slide, &assets_) {
   connect(&server_, &SlideWebServer::pageCountChanged, this, &BrowserOutput::pageCountChanged);
+  connect(&server_, &SlideWebServer::controllersChanged, this, &BrowserOutput::controllersChanged);
   restart();
 }
 
@@ -73,6 +74,22 @@ void BrowserOutput::setAllowNetwork(bool allow) {
   restart();
 }
 
+void BrowserOutput::setAllowControl(bool allow) {
+  if (allow == allowControl_) return;
+  allowControl_ = allow;
+  controlCode_ = allow ? WebAccess::newCode(kControlCodeDigits) : QString();
+  restart();
+}
+
+QStringList BrowserOutput::controlAddresses() const {
+  if (!allowControl_ || !running()) return {};
+  QStringList list;
+  for (const QHostAddress& address : networkAddresses()) {
+    list.append(addressOf(address, servedPort()) + QStringLiteral("control?code=") + controlCode_);
+  }
+  return list;
+}
+
 QStringList BrowserOutput::addresses() const {
   if (!allowNetwork_ || !running()) return {};
   QStringList list;
@@ -84,17 +101,22 @@ QStringList BrowserOutput::addresses() const {
 
 void BrowserOutput::restart() {
   const bool launched = launchPort_ >= 0;
-  if (!enabled_ && !launched) {
+  if (!enabled_ && !launched && !allowControl_) {
     server_.close();
     setState(QStringLiteral("Browser output off"));
     return;
   }
   const quint16 asked = quint16(launched ? launchPort_ : port_);
-  const quint16 served = server_.listen(asked, allowNetwork_, launched ? 1 : kPortTries);
+  const quint16 served =
+      server_.listen(asked, allowNetwork_ || allowControl_, launched ? 1 : kPortTries);
   if (allowNetwork_)
     server_.access().allowNetwork(code_);
   else
     server_.access().loopbackOnly();
+  if (allowControl_)
+    server_.controlAccess().allowNetwork(controlCode_);
+  else
+    server_.controlAccess().loopbackOnly();
   if (served == 0) {
     qCWarning(lcWeb) << "browser output: no free port from" << asked;
     setState(QStringLiteral("Browser output: port %1 and the next ones are taken").arg(asked));

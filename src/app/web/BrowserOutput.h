@@ -34,11 +34,21 @@ class BrowserOutput : public QObject {
   // The addresses to type on another device, the code included; [] while not allowed.
   Q_PROPERTY(QStringList addresses READ addresses NOTIFY changed)
   Q_PROPERTY(int pageCount READ pageCount NOTIFY pageCountChanged)
+  // Control from other devices (the /control page); this computer always may. It runs the
+  // server while on, with its own code, separate from the viewing one.
+  Q_PROPERTY(bool allowControl READ allowControl WRITE setAllowControl NOTIFY changed)
+  Q_PROPERTY(QString controlCode READ controlCode NOTIFY changed)
+  // The controller's addresses for other devices, the code included; [] while not allowed.
+  Q_PROPERTY(QStringList controlAddresses READ controlAddresses NOTIFY changed)
+  // The addresses of the devices that control the desk now.
+  Q_PROPERTY(QStringList controllers READ controllers NOTIFY controllersChanged)
 
  public:
   static constexpr int kDefaultPort = 1699;
   // Ports tried from the chosen one on when it is taken.
   static constexpr int kPortTries = 20;
+  // A controller's code is longer than a viewer's: it changes the slide.
+  static constexpr int kControlCodeDigits = 8;
 
   // Serves slide; the background pictures are those of images' documents folder or built in.
   BrowserOutput(CurrentSlide* slide, BackgroundImages* images, QObject* parent = nullptr);
@@ -67,10 +77,20 @@ class BrowserOutput : public QObject {
   quint16 servedPort() const { return server_.port(); }
   // The pages show an empty slide while the congregation output is blacked out.
   void setBlackedOut(bool black) { server_.setBlackedOut(black); }
+  bool allowControl() const { return allowControl_; }
+  void setAllowControl(bool allow);
+  QString controlCode() const { return controlCode_; }
+  QStringList controlAddresses() const;
+  QStringList controllers() const { return server_.controllerPeers(); }
+  // The desk the controllers act on.
+  void setControl(ControlChannel* control) { server_.setControl(control); }
+  // Closes the control of the device at peer (one of controllers) and ends its session.
+  Q_INVOKABLE void disconnectController(const QString& peer) { server_.disconnectController(peer); }
 
  signals:
   void changed();
   void pageCountChanged();
+  void controllersChanged();
 
  private:
   void restart();
@@ -84,5 +104,7 @@ class BrowserOutput : public QObject {
   // The port of --web-port while it holds (-1: none).
   int launchPort_ = -1;
   QString code_;
+  bool allowControl_ = false;
+  QString controlCode_;
   QString state_;
 };

@@ -49,6 +49,7 @@ WebAccess::Result WebAccess::check(const QHostAddress& peer, const QString& code
   if (!code.isEmpty()) return judgeCode(code);
   if (session.isEmpty()) return {Verdict::NeedsCode, {}, 0};
   if (sessions_.contains(session)) return {Verdict::Allowed, {}, 0};
+  if (revoked_.contains(session)) return {Verdict::Disconnected, {}, 0};
   // A made-up token is as unguessable as a real one: telling it the code changed costs nothing.
   return {Verdict::CodeChanged, {}, 0};
 }
@@ -96,7 +97,12 @@ bool WebAccess::isDirectHost(const QString& host) {
   return name == QLatin1String("localhost") || !QHostAddress(name).isNull();
 }
 
-QString WebAccess::newCode() {
-  return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10,
-                                  QLatin1Char('0'));
+void WebAccess::revoke(const QByteArray& session) {
+  if (sessions_.remove(session)) revoked_.insert(session);
+}
+
+QString WebAccess::newCode(int digits) {
+  QString code;
+  for (int i = 0; i < digits; ++i) code += QChar(u'0' + QRandomGenerator::system()->bounded(10));
+  return code;
 }

@@ -34,6 +34,8 @@ class WebAccess {
     CodeChanged,
     // Other devices are not allowed.
     NetworkOff,
+    // A session the operator ended at the desk.
+    Disconnected,
   };
 
   struct Result {
@@ -66,8 +68,11 @@ class WebAccess {
   // Whether a request's Host header names this computer by an address or as localhost; a
   // page of some other site that resolves its own name to this computer names that site.
   static bool isDirectHost(const QString& host);
-  // A new random code of six digits.
-  static QString newCode();
+  // Ends session: its device is told it was disconnected and needs the code again.
+  void revoke(const QByteArray& session);
+
+  // A new random code of digits digits.
+  static QString newCode(int digits = 6);
 
  private:
   void regain();
@@ -78,6 +83,7 @@ class WebAccess {
   QSet<QString> earlierCodes_;
   QSet<QByteArray> sessions_;
   QSet<QByteArray> earlierSessions_;
+  QSet<QByteArray> revoked_;
   int budget_ = kWrongCodeBurst;
   qint64 regainedAt_ = 0;
 };

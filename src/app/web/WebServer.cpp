@@ -4,6 +4,7 @@
 #include "app/web/WebServer.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -30,6 +31,14 @@
 namespace {
 
 const QByteArray kSessionCookie = QByteArrayLiteral("tarvik-session");
+// A controller's session is its own: a viewing page's never controls.
+const QByteArray kControlCookie = QByteArrayLiteral("tarvik-control");
+const QString kControlSocketPath = QStringLiteral("/control/ws");
+// A controller's commands are small; a larger message ends its connection.
+constexpr quint64 kMaxCommandBytes = 4096;
+// Commands a controller may send at once, and how many it regains a second.
+constexpr double kCommandBurst = 20;
+constexpr double kCommandsPerSecond = 20;
 const QString kCodeParameter = QStringLiteral("code");
 const QString kWebSocketPath = QStringLiteral("/ws");
 // A background larger than this is not served (the screens decode theirs scaled down).
@@ -50,7 +59,20 @@ const Page kPages[] = {
     {"/page.css", ":/tarvik/web/page.css", "text/css; charset=utf-8"},
     {"/fonts/gurmukhi-regular.ttf", ":/tarvik/web/NotoSansGurmukhi-Regular.ttf", "font/ttf"},
     {"/fonts/gurmukhi-bold.ttf", ":/tarvik/web/NotoSansGurmukhi-Bold.ttf", "font/ttf"},
+    {"/control", ":/tarvik/web/control.html", "text/html; charset=utf-8"},
+    {"/control.js", ":/tarvik/web/control.js", "text/javascript; charset=utf-8"},
+    {"/control.css", ":/tarvik/web/control.css", "text/css; charset=utf-8"},
 };
+
+// The controller's page and socket are let in by the control code; the fonts by either.
+bool isControlPath(const QString& path) {
+  return path == QLatin1String("/control") || path == QLatin1String("/control.js") ||
+         path == QLatin1String("/control.css") || path == kControlSocketPath;
+}
+
+bool isFontPath(const QString& path) {
+  return path.startsWith(QLatin1String("/fonts/"));
+}
 
 // Sent with every reply: the pages load nothing from elsewhere, and the code in an address is
 // never passed on.
@@ -64,14 +86,17 @@ const QList<QPair<QByteArray, QByteArray>> kCommonHeaders{
 };
 
 // The page that asks a device for the code, with why it asks.
-QByteArray codeForm(const QByteArray& message) {
+QByteArray codeForm(const QByteArray& message, bool control) {
+  const QByteArray digits = control ? "8" : "6";
   return "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Tarvik</title>"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"></head><body>"
          "<p role=\"status\">" +
-         message +
-         "</p><form method=\"get\"><label>Type the six-digit code shown in Tarvik's App "
-         "Settings <input name=\"code\" inputmode=\"numeric\" pattern=\"[0-9]{6}\" "
-         "autofocus></label> <button>Show the slide</button></form></body></html>";
+         message + "</p><form method=\"get\"><label>Type the " +
+         (control ? "eight-digit control code" : "six-digit code") +
+         " shown in Tarvik's App Settings <input name=\"code\" inputmode=\"numeric\" "
+         "pattern=\"[0-9]{" +
+         digits + "}\" autofocus></label> <button>" + (control ? "Control" : "Show the slide") +
+         "</button></form></body></html>";
 }
 
 struct Refusal {
@@ -93,6 +118,8 @@ Refusal refusalOf(const WebAccess::Result& result) {
                   QByteArray::number(result.retryAfterSeconds) + " s and try again."};
     case WebAccess::Verdict::CodeChanged:
       return {403, "codeChanged", "The code has changed: enter the new code"};
+    case WebAccess::Verdict::Disconnected:
+      return {403, "disconnected", "Disconnected at the desk: enter the code to control again"};
     case WebAccess::Verdict::NetworkOff:
     case WebAccess::Verdict::Allowed:
       break;
@@ -101,7 +128,7 @@ Refusal refusalOf(const WebAccess::Result& result) {
 }
 
 // A refusal as the asking page reads it: JSON for the slide's script, else the code form.
-WebReply refusalReply(const WebRequest& request, const WebAccess::Result& result) {
+WebReply refusalReply(const WebRequest& request, const WebAccess::Result& result, bool control) {
   const Refusal refusal = refusalOf(result);
   WebReply reply;
   reply.status = refusal.status;
@@ -115,7 +142,7 @@ WebReply refusalReply(const WebRequest& request, const WebAccess::Result& result
     reply.body = "Forbidden: other devices are not allowed\n";
   } else {
     reply.type = "text/html; charset=utf-8";
-    reply.body = codeForm(refusal.message);
+    reply.body = codeForm(refusal.message, control);
   }
   if (result.verdict == WebAccess::Verdict::Wait)
     reply.headers.emplaceBack("Retry-After", QByteArray::number(result.retryAfterSeconds));
@@ -296,7 +323,7 @@ class PageServer : public QAbstractHttpServer {
         break;
       case SlideWebServer::Action::Upgrade: {
         const QPair<QHostAddress, quint16> peer{socket->peerAddress(), socket->peerPort()};
-        owner_->upgrades_.insert(peer);
+        owner_->upgrades_.insert(peer, answer.session);
         // A handshake that fails leaves no allowance behind.
         if (guard)
           guard->standDown([owner = QPointer(owner_), peer] {
@@ -387,6 +414,11 @@ QTcpServer* SlideWebServer::bindTo(const QHostAddress& address, quint16 port) {
 }
 
 void SlideWebServer::close() {
+  for (const Controller& controller : std::exchange(controllers_, {})) {
+    controller.socket->disconnect(this);
+    controller.socket->abort();
+    delete controller.socket;
+  }
   const QList<QWebSocket*> pages = std::exchange(pages_, {});
   for (QWebSocket* page : pages) {
     page->disconnect(this);
@@ -415,17 +447,27 @@ SlideWebServer::Answer SlideWebServer::answer(const WebRequest& request) {
       !fromOwnPage(request)) {
     return refuse(textReply(403, "Forbidden"));
   }
+  const QString path = request.url.path();
+  if (isFontPath(path) && !upgrade) return route(request, upgrade);
+  const bool control = isControlPath(path);
+  const QByteArray cookie = control ? kControlCookie : kSessionCookie;
   const QString code = QUrlQuery(request.url).queryItemValue(kCodeParameter);
-  const QByteArray session = cookieValue(request.header("cookie"), kSessionCookie).toLatin1();
-  const WebAccess::Result access = access_.check(request.peer, code, session);
-  if (access.verdict != WebAccess::Verdict::Allowed) return refuse(refusalReply(request, access));
-  if (!access.newSession.isEmpty() && !upgrade) return withSession(request, access.newSession);
-  return route(request, upgrade);
+  const QByteArray session = cookieValue(request.header("cookie"), cookie).toLatin1();
+  const WebAccess::Result access =
+      (control ? controlAccess_ : access_).check(request.peer, code, session);
+  if (access.verdict != WebAccess::Verdict::Allowed)
+    return refuse(refusalReply(request, access, control));
+  if (!access.newSession.isEmpty() && !upgrade)
+    return withSession(request, cookie, access.newSession);
+  Answer answer = route(request, upgrade);
+  answer.session = access.newSession.isEmpty() ? session : access.newSession;
+  return answer;
 }
 
 // A right code in the address: the device gets a session in a cookie and the same address
 // without the code, so that a reload never sends a code that may have changed since.
 SlideWebServer::Answer SlideWebServer::withSession(const WebRequest& request,
+                                                   const QByteArray& cookie,
                                                    const QByteArray& session) {
   QUrl address;
   address.setPath(request.url.path());
@@ -435,12 +477,13 @@ SlideWebServer::Answer SlideWebServer::withSession(const WebRequest& request,
   WebReply reply = textReply(303, "See Other");
   reply.headers.emplaceBack("Location", address.toEncoded());
   reply.headers.emplaceBack("Set-Cookie",
-                            kSessionCookie + '=' + session + "; Path=/; HttpOnly; SameSite=Strict");
+                            cookie + '=' + session + "; Path=/; HttpOnly; SameSite=Strict");
   return {Action::Reply, reply};
 }
 
 SlideWebServer::Answer SlideWebServer::route(const WebRequest& request, bool upgrade) {
   const QString path = request.url.path();
+  if (path == kControlSocketPath && upgrade && control_) return {Action::Upgrade, {}};
   if (path == kWebSocketPath) {
     if (upgrade) return {Action::Upgrade, {}};
     WebReply reply = textReply(426, "Upgrade Required");
@@ -516,15 +559,19 @@ void SlideWebServer::acceptPages() {
   while (server_ && server_->hasPendingWebSocketConnections()) {
     QWebSocket* page = server_->nextPendingWebSocketConnection().release();
     page->setParent(this);
-    const bool allowed = upgrades_.remove({page->peerAddress(), page->peerPort()}) &&
-                         page->requestUrl().path() == kWebSocketPath &&
-                         pages_.size() < limits_.pages;
-    if (!allowed) {
+    const auto upgrade = upgrades_.find({page->peerAddress(), page->peerPort()});
+    const bool allowed = upgrade != upgrades_.end() && pages_.size() < limits_.pages;
+    const QByteArray session = allowed ? upgrade.value() : QByteArray();
+    if (upgrade != upgrades_.end()) upgrades_.erase(upgrade);
+    const QString path = page->requestUrl().path();
+    if (allowed && path == kWebSocketPath) {
+      addPage(page);
+    } else if (allowed && path == kControlSocketPath && control_) {
+      addController(page, session);
+    } else {
       page->abort();
       page->deleteLater();
-      continue;
     }
-    addPage(page);
   }
 }
 
@@ -536,6 +583,105 @@ void SlideWebServer::addPage(QWebSocket* page) {
   page->sendTextMessage(slideMessage());
   page->flush();
   emit pageCountChanged();
+}
+
+void SlideWebServer::setControl(ControlChannel* control) {
+  control_ = control;
+  if (control_) connect(control_, &ControlChannel::stateChanged, this, &SlideWebServer::pushState);
+}
+
+void SlideWebServer::addController(QWebSocket* socket, const QByteArray& session) {
+  socket->setMaxAllowedIncomingFrameSize(kMaxCommandBytes);
+  socket->setMaxAllowedIncomingMessageSize(kMaxCommandBytes);
+  controllers_.append({socket, session, kCommandBurst, QDateTime::currentMSecsSinceEpoch()});
+  connect(socket, &QWebSocket::disconnected, this, [this, socket] { removeController(socket); });
+  connect(socket, &QWebSocket::textMessageReceived, this,
+          [this, socket](const QString& message) { takeCommand(socket, message); });
+  connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
+    tell(socket, {{"refused", "Not a command"}});
+  });
+  tell(socket, {{"catalogue", control_->catalogue()}, {"state", control_->state()}});
+  emit controllersChanged();
+}
+
+void SlideWebServer::removeController(QWebSocket* socket) {
+  const auto found = std::find_if(controllers_.begin(), controllers_.end(),
+                                  [socket](const Controller& c) { return c.socket == socket; });
+  if (found == controllers_.end()) return;
+  controllers_.erase(found);
+  socket->deleteLater();
+  emit controllersChanged();
+}
+
+// One command of a controller, applied in the order commands arrive; what is refused is told to
+// that controller only, and changes nothing.
+void SlideWebServer::takeCommand(QWebSocket* socket, const QString& message) {
+  const auto found = std::find_if(controllers_.begin(), controllers_.end(),
+                                  [socket](const Controller& c) { return c.socket == socket; });
+  if (found == controllers_.end() || !control_) return;
+  const QJsonObject command = QJsonDocument::fromJson(message.toUtf8()).object();
+  QJsonObject reply;
+  if (command.contains(QStringLiteral("seq"))) reply.insert("seq", command.value("seq"));
+  if (!found->spend()) {
+    reply.insert("refused", "Too many commands at once: wait a moment");
+    return tell(socket, reply);
+  }
+  if (!command.value(QStringLiteral("do")).isString()) {
+    reply.insert("refused", "Not a command");
+    return tell(socket, reply);
+  }
+  control_->apply(command,
+                  [self = QPointer(this), to = QPointer(socket), reply](QJsonObject answer) {
+                    if (!self || !to) return;
+                    for (auto it = reply.begin(); it != reply.end(); ++it)
+                      answer.insert(it.key(), it.value());
+                    self->tell(to, answer);
+                  });
+}
+
+void SlideWebServer::tell(QWebSocket* socket, const QJsonObject& message) {
+  socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+}
+
+void SlideWebServer::pushState() {
+  if (!control_ || controllers_.isEmpty()) return;
+  const QJsonObject state{{"state", control_->state()}};
+  if (state == lastState_) return;
+  lastState_ = state;
+  for (const Controller& controller : std::as_const(controllers_)) tell(controller.socket, state);
+}
+
+QStringList SlideWebServer::controllerPeers() const {
+  QStringList peers;
+  for (const Controller& controller : controllers_) {
+    const QString peer = peerName(controller.socket->peerAddress());
+    if (!peers.contains(peer)) peers.append(peer);
+  }
+  return peers;
+}
+
+void SlideWebServer::disconnectController(const QString& peer) {
+  for (const Controller& controller : QList<Controller>(controllers_)) {
+    if (peerName(controller.socket->peerAddress()) != peer) continue;
+    controlAccess_.revoke(controller.session);
+    controller.socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                             QStringLiteral("Disconnected at the desk"));
+  }
+}
+
+QString SlideWebServer::peerName(const QHostAddress& peer) {
+  bool isIpv4 = false;
+  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
+  return isIpv4 ? QHostAddress(ipv4).toString() : peer.toString();
+}
+
+bool SlideWebServer::Controller::spend() {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  commands = std::min(kCommandBurst, commands + (now - refilledAt) * kCommandsPerSecond / 1000.0);
+  refilledAt = now;
+  if (commands < 1) return false;
+  commands -= 1;
+  return true;
 }
 
 void SlideWebServer::removePage(QWebSocket* page) {

@@ -3,15 +3,19 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
 
 #include "app/slide/SlideSnapshot.h"
+#include "app/web/ControlChannel.h"
 #include "app/web/WebAccess.h"
 
 class Assets;
@@ -88,6 +92,15 @@ class SlideWebServer : public QObject {
   bool listening() const { return port_ != 0; }
   int pageCount() const { return int(pages_.size()); }
   WebAccess& access() { return access_; }
+  // Who may control: this computer always, other devices with the control code.
+  WebAccess& controlAccess() { return controlAccess_; }
+  // What controllers act on; without it /control/ws takes no controller.
+  void setControl(ControlChannel* control);
+  int controllerCount() const { return int(controllers_.size()); }
+  // The addresses of the devices that control, each once.
+  QStringList controllerPeers() const;
+  // Closes the controllers of peer (as controllerPeers names it) and ends their sessions.
+  void disconnectController(const QString& peer);
   // Blacked out, every page and /text get an empty slide, and the full page draws black.
   void setBlackedOut(bool black);
 
@@ -97,17 +110,27 @@ class SlideWebServer : public QObject {
   struct Answer {
     Action action = Action::Reply;
     WebReply reply;
+    // The session the request was let in with ("" on this computer).
+    QByteArray session = {};
   };
   Answer answer(const WebRequest& request);
 
  signals:
   void pageCountChanged();
+  void controllersChanged();
 
  private:
   friend class PageServer;
 
   Answer route(const WebRequest& request, bool upgrade);
-  Answer withSession(const WebRequest& request, const QByteArray& session);
+  Answer withSession(const WebRequest& request, const QByteArray& cookie,
+                     const QByteArray& session);
+  void addController(QWebSocket* socket, const QByteArray& session);
+  void removeController(QWebSocket* socket);
+  void takeCommand(QWebSocket* socket, const QString& message);
+  void tell(QWebSocket* socket, const QJsonObject& message);
+  void pushState();
+  static QString peerName(const QHostAddress& peer);
   bool listenOn(quint16 port, bool network);
   QTcpServer* bindTo(const QHostAddress& address, quint16 port);
   void acceptPages();
@@ -133,8 +156,21 @@ class SlideWebServer : public QObject {
   // The last slide message sent to every page.
   QString lastPushed_;
   QList<QWebSocket*> pages_;
-  // The peers whose upgrade to a WebSocket was allowed, by address and port, until it arrives.
-  QSet<QPair<QHostAddress, quint16>> upgrades_;
+  // A controller's connection, the session it came in with and its budget of commands.
+  struct Controller {
+    QWebSocket* socket;
+    QByteArray session;
+    double commands;
+    qint64 refilledAt;
+    bool spend();
+  };
+  QList<Controller> controllers_;
+  QPointer<ControlChannel> control_;
+  WebAccess controlAccess_;
+  QJsonObject lastState_;
+  // The peers whose upgrade to a WebSocket was allowed, by address and port, with the session
+  // they were let in with, until it arrives.
+  QHash<QPair<QHostAddress, quint16>, QByteArray> upgrades_;
   QTimer heartbeat_;
   // The background last served, by the address it resolved to.
   QString backgroundSource_;
