@@ -16,6 +16,7 @@
 #include "app/settings/Assets.h"
 #include "app/web/BrowserOutput.h"
 #include "app/web/ConnectionBudget.h"
+#include "app/web/ControlChannel.h"
 #include "app/web/WebServer.h"
 #include "support/SlideDesk.h"
 
@@ -87,6 +88,46 @@ QByteArray getRequest(quint16 port, const QByteArray& target, const QByteArray& 
 const QByteArray kUpgradeHeaders =
     "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+
+// A desk that records the commands it is given and whose state the test sets.
+class RecordingDesk : public ControlChannel {
+ public:
+  QStringList commands;
+  QJsonObject shown{{"live", "ਪਹਿਲੀ"}};
+
+  QJsonObject state() const override { return shown; }
+  QJsonObject catalogue() const override { return {{"fixed", QJsonArray{"Blank"}}}; }
+  void apply(const QJsonObject& command, Answer answer) override {
+    commands.append(command.value("do").toString() + command.value("n").toVariant().toString());
+    answer({{"done", true}});
+  }
+  void show(const QString& live) {
+    shown = {{"live", live}};
+    emit stateChanged();
+  }
+};
+
+// A controller on /control/ws, keeping every message it gets.
+struct ControllerClient {
+  QWebSocket socket;
+  QList<QJsonObject> messages;
+
+  explicit ControllerClient(quint16 port) {
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString& m) {
+      messages.append(QJsonDocument::fromJson(m.toUtf8()).object());
+    });
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/control/ws").arg(port)));
+  }
+  void send(const QJsonObject& command) {
+    socket.sendTextMessage(QString::fromUtf8(QJsonDocument(command).toJson()));
+  }
+  QStringList refusals() const {
+    QStringList found;
+    for (const QJsonObject& m : messages)
+      if (m.contains("refused")) found.append(m.value("refused").toString());
+    return found;
+  }
+};
 
 // A page on the slide's WebSocket, keeping every message it gets.
 struct PageClient {
@@ -714,6 +755,129 @@ class WebServerTest : public QObject {
     for (int i = 0; i < WebAccess::kWrongCodeBurst; ++i)
       QCOMPARE(guess(i, 111111 + i).verdict, WebAccess::Verdict::Refused);
     QCOMPARE(guess(8, 777777).verdict, WebAccess::Verdict::Wait);
+  }
+
+  // Every controller gets the desk's catalogue and state at once and every change of the state;
+  // one controller's commands are carried out in the order sent, each answered to it alone.
+  void controllersShareTheDesk() {
+    RecordingDesk desk;
+    server_->setControl(&desk);
+    ControllerClient first(port_);
+    ControllerClient second(port_);
+    QTRY_COMPARE(first.messages.size(), 1);
+    QTRY_COMPARE(second.messages.size(), 1);
+    QCOMPARE(first.messages[0].value("state").toObject().value("live").toString(),
+             QStringLiteral("ਪਹਿਲੀ"));
+    QVERIFY(first.messages[0].contains("catalogue"));
+    QCOMPARE(server_->controllerPeers(), QStringList{"127.0.0.1"});
+    for (int n = 0; n < 10; ++n) first.send({{"seq", n}, {"do", "next"}, {"n", n}});
+    QTRY_COMPARE(desk.commands.size(), 10);
+    QCOMPARE(desk.commands.first(), QStringLiteral("next0"));
+    QCOMPARE(desk.commands.last(), QStringLiteral("next9"));
+    QTRY_COMPARE(first.messages.size(), 11);
+    QCOMPARE(first.messages.last().value("seq").toInt(), 9);
+    desk.show(QStringLiteral("ਦੂਜੀ"));
+    for (ControllerClient* controller : {&first, &second}) {
+      QTRY_VERIFY(!controller->messages.isEmpty() &&
+                  controller->messages.last().value("state").toObject().value("live") ==
+                      QStringLiteral("ਦੂਜੀ"));
+    }
+    QCOMPARE(second.messages.size(), 2);
+    // The server hands the desk nothing a viewing page sends.
+    PageClient page(port_);
+    QTRY_COMPARE(page.messages.size(), 1);
+    page.socket.sendTextMessage(R"({"do":"next"})");
+    server_->disconnectController(QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE(first.socket.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(server_->controllerCount(), 0);
+    QCOMPARE(desk.commands.size(), 10);
+  }
+
+  // What a controller sends wrong is refused to it alone, and reaches no desk.
+  void badCommandsAreRefused_data() {
+    QTest::addColumn<QList<QByteArray>>("messages");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("not JSON") << QList<QByteArray>{"next please"} << "Not a command";
+    QTest::newRow("no command") << QList<QByteArray>{R"({"seq":1,"line":"5"})"} << "Not a command";
+    QTest::newRow("a command not text") << QList<QByteArray>{R"({"do":7})"} << "Not a command";
+    QTest::newRow("an array") << QList<QByteArray>{R"(["next"])"} << "Not a command";
+    QTest::newRow("a flood") << QList<QByteArray>(30, R"({"do":"next"})")
+                             << "Too many commands at once: wait a moment";
+  }
+
+  void badCommandsAreRefused() {
+    QFETCH(QList<QByteArray>, messages);
+    QFETCH(QString, refusal);
+    RecordingDesk desk;
+    server_->setControl(&desk);
+    ControllerClient sender(port_);
+    ControllerClient other(port_);
+    QTRY_COMPARE(sender.messages.size(), 1);
+    QTRY_COMPARE(other.messages.size(), 1);
+    for (const QByteArray& message : messages) sender.socket.sendTextMessage(message);
+    QTRY_VERIFY(sender.refusals().contains(refusal));
+    const bool flood = messages.size() > 1;
+    QVERIFY(flood ? desk.commands.size() < messages.size() : desk.commands.isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(other.messages.size(), 1);
+  }
+
+  // A message past the bound ends the sender's connection; the desk never sees it.
+  void oversizedCommandClosesItsController() {
+    RecordingDesk desk;
+    server_->setControl(&desk);
+    ControllerClient sender(port_);
+    QTRY_COMPARE(sender.messages.size(), 1);
+    sender.send({{"do", "announce"}, {"text", QString(5000, QLatin1Char('a'))}});
+    QTRY_COMPARE(sender.socket.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(desk.commands.isEmpty());
+  }
+
+  // Control has its own switch, code and sessions: a viewing session never controls, a control
+  // session never views, and a session the desk disconnected is told so.
+  void controlNeedsItsOwnCode() {
+    RecordingDesk desk;
+    server_->setControl(&desk);
+    server_->access().allowNetwork(QStringLiteral("123456"));
+    const QString phone = QStringLiteral("192.168.1.23");
+    const auto sessionOf = [](const SlideWebServer::Answer& answer) {
+      for (const auto& [name, value] : answer.reply.headers)
+        if (name == "Set-Cookie") return value.left(value.indexOf(';'));
+      return QByteArray();
+    };
+    QCOMPARE(
+        server_->answer(networkRequest(phone, "/control?code=12345678", {}, false)).reply.status,
+        403);
+    const QByteArray viewing =
+        sessionOf(server_->answer(networkRequest(phone, "/?code=123456", {}, false)));
+    QVERIFY(viewing.startsWith("tarvik-session="));
+    QCOMPARE(int(server_->answer(networkRequest(phone, "/control/ws", viewing, true)).action),
+             int(SlideWebServer::Action::Drop));
+
+    server_->controlAccess().allowNetwork(QStringLiteral("12345678"));
+    QCOMPARE(server_->answer(networkRequest(phone, "/control?code=123456", {}, false)).reply.status,
+             403);
+    const SlideWebServer::Answer opened =
+        server_->answer(networkRequest(phone, "/control?code=12345678", {}, false));
+    QCOMPARE(opened.reply.status, 303);
+    const QByteArray control = sessionOf(opened);
+    QVERIFY(control.startsWith("tarvik-control="));
+    QCOMPARE(server_->answer(networkRequest(phone, "/control.js", control, false)).reply.status,
+             200);
+    const SlideWebServer::Answer socket =
+        server_->answer(networkRequest(phone, "/control/ws", control, true));
+    QCOMPARE(int(socket.action), int(SlideWebServer::Action::Upgrade));
+    QCOMPARE(server_->answer(networkRequest(phone, "/text", control, false)).reply.status, 403);
+    // The fonts serve either page.
+    QCOMPARE(
+        server_->answer(networkRequest(phone, "/fonts/gurmukhi-bold.ttf", {}, false)).reply.status,
+        200);
+
+    server_->controlAccess().revoke(socket.session);
+    const SlideWebServer::Answer ended =
+        server_->answer(networkRequest(phone, "/control", control, false));
+    QCOMPARE(ended.reply.status, 403);
+    QVERIFY2(ended.reply.body.contains("Disconnected at the desk"), ended.reply.body.constData());
   }
 
   void portTaken() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/ceremonies/CeremonyOptions.h"
+#include "app/control/RemoteDesk.h"
 #include "app/data/DataFacade.h"
 #include "app/desk/DeskActions.h"
 #include "app/desk/OverlayActions.h"
@@ -172,6 +173,9 @@ class DeskActionsTest : public QObject {
   void ceremoniesOpenTheirReadings();
   void raagmalaLeftOutStopsTheStep_data();
   void raagmalaLeftOutStopsTheStep();
+  void controllerCommandsActAsTheDeskDoes();
+  void controllerRefusalsChangeNothing_data();
+  void controllerRefusalsChangeNothing();
 
  private:
   void loadData();
@@ -905,6 +909,104 @@ void DeskActionsTest::raagmalaLeftOutStopsTheStep() {
   desk->chooseBani(catalogueEntry(38, "raagmala", "ਰਾਗ ਮਾਲਾ"));
   QTRY_COMPARE(reading->banisName(), QString("raagmala"));
   QCOMPARE(nameOf(slide->slideLines(), 0), QString("ਰਾਗ ਮਾਲਾ ॥"));
+}
+
+namespace {
+
+// Runs command on remote and waits for its answer.
+QJsonObject answerTo(RemoteDesk& remote, const QJsonObject& command) {
+  std::optional<QJsonObject> answer;
+  remote.apply(command, [&answer](const QJsonObject& given) { answer = given; });
+  (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000);
+  return answer.value_or(QJsonObject{{"refused", "no answer"}});
+}
+
+}  // namespace
+
+// A controller's commands go through the desk's own handlers: a hit opens on the slide, the
+// steps and clicks move it, fixed slides, announcements and compositions go up, and every
+// controller's state names the pane's lines with the live one marked.
+void DeskActionsTest::controllerCommandsActAsTheDeskDoes() {
+  loadData();
+  ReadingActions steps(search, reading, slide, data);
+  RemoteDesk remote({&steps, desk.get(), reading, slide, data});
+  const QJsonArray hits =
+      answerTo(remote, {{"do", "search"}, {"text", "ਦ"}}).value("hits").toArray();
+  QCOMPARE(hits.size(), 1);
+  QCOMPARE(hits[0].toObject().value("text").toString(), QString("ਦੂਜੀ"));
+  QCOMPARE(hits[0].toObject().value("place").toString(), QString("Ang 1"));
+  QVERIFY(answerTo(remote, {{"do", "open"}, {"line", "1"}}).value("done").toBool());
+  QTRY_COMPARE(nameOf(slide->slideLines(), 0), QString("ਪਹਿਲੀ"));
+  QTRY_COMPARE(reading->shabadLines().toList().size(), 2);
+  answerTo(remote, {{"do", "next"}});
+  QTRY_COMPARE(nameOf(slide->slideLines(), 0), QString("ਦੂਜੀ"));
+  const QJsonObject state = remote.state();
+  QCOMPARE(state.value("live").toString(), QString("ਦੂਜੀ"));
+  const QJsonArray lines = state.value("lines").toArray();
+  QCOMPARE(lines.size(), 2);
+  QVERIFY(!lines[0].toObject().value("live").toBool());
+  QVERIFY(lines[1].toObject().value("live").toBool());
+  answerTo(remote, {{"do", "show"}, {"index", 0}, {"line", "1"}});
+  QTRY_COMPARE(nameOf(slide->slideLines(), 0), QString("ਪਹਿਲੀ"));
+  answerTo(remote, {{"do", "announce"}, {"text", "Langar is served"}});
+  QCOMPARE(slide->announcementText(), QString("Langar is served"));
+  QVERIFY(remote.state().value("announcing").toBool());
+  answerTo(remote, {{"do", "fixed"}, {"slide", "Mool Mantr"}});
+  QVERIFY(slide->announcementText().startsWith(QString("ੴ")));
+  answerTo(remote, {{"do", "bani"}, {"bani", 2}});
+  QTRY_COMPARE(reading->banisName(), QString("japji"));
+  QCOMPARE(remote.catalogue().value("fixed").toArray().size(), 4);
+  // Keys map as the desk's search field maps them: a capital is the key with Shift.
+  QCOMPARE(answerTo(remote, {{"do", "type"}, {"key", "s"}, {"before", "ਪ"}}).value("field"),
+           QString("ਪਸ"));
+  QCOMPARE(answerTo(remote, {{"do", "type"}, {"key", "D"}}).value("field"), QString("ਧ"));
+}
+
+// Each refusal is answered and leaves the slide and the pane as they were.
+void DeskActionsTest::controllerRefusalsChangeNothing_data() {
+  QTest::addColumn<QJsonObject>("command");
+  QTest::addColumn<QString>("refusal");
+  QTest::newRow("unknown") << QJsonObject{{"do", "dance"}} << "Unknown command: dance";
+  QTest::newRow("no such line") << QJsonObject{{"do", "open"}, {"line", "999"}}
+                                << "No line 999 in the data";
+  QTest::newRow("a line id of another kind")
+      << QJsonObject{{"do", "open"}, {"line", 3}} << "No line  in the data";
+  QTest::newRow("a line the pane no longer holds")
+      << QJsonObject{{"do", "show"}, {"index", 1}, {"line", "1"}}
+      << "That line is no longer in the shabad on the desk";
+  QTest::newRow("an index past the pane")
+      << QJsonObject{{"do", "show"}, {"index", 7}, {"line", "2"}}
+      << "That line is no longer in the shabad on the desk";
+  QTest::newRow("no such fixed slide")
+      << QJsonObject{{"do", "fixed"}, {"slide", "Rehras"}} << "No fixed slide Rehras";
+  QTest::newRow("no such composition")
+      << QJsonObject{{"do", "bani"}, {"bani", 4000}} << "No composition 4000";
+  QTest::newRow("empty announcement")
+      << QJsonObject{{"do", "announce"}, {"text", "  "}} << "The announcement is empty";
+  QTest::newRow("long announcement")
+      << QJsonObject{{"do", "announce"}, {"text", QString(501, QLatin1Char('a'))}}
+      << "An announcement holds at most 500 characters";
+  QTest::newRow("a key of no letter")
+      << QJsonObject{{"do", "type"}, {"key", "é"}} << "That key types nothing in Gurmukhi";
+  QTest::newRow("two keys") << QJsonObject{{"do", "type"}, {"key", "sk"}}
+                            << "Type one key at a time";
+  QTest::newRow("black screen without an output")
+      << QJsonObject{{"do", "black"}, {"on", true}} << "There is no congregation output";
+}
+
+void DeskActionsTest::controllerRefusalsChangeNothing() {
+  QFETCH(QJsonObject, command);
+  QFETCH(QString, refusal);
+  loadData();
+  ReadingActions steps(search, reading, slide, data);
+  RemoteDesk remote({&steps, desk.get(), reading, slide, data});
+  answerTo(remote, {{"do", "open"}, {"line", "2"}});
+  QTRY_COMPARE(nameOf(slide->slideLines(), 0), QString("ਦੂਜੀ"));
+  QTRY_COMPARE(reading->shabadLines().toList().size(), 2);
+  const QJsonObject before = remote.state();
+  QCOMPARE(answerTo(remote, command).value("refused").toString(), refusal);
+  settleLookups();
+  QCOMPARE(remote.state(), before);
 }
 
 QTEST_MAIN(DeskActionsTest)
