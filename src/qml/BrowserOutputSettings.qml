@@ -3,7 +3,9 @@ import QtQuick.Controls.Basic
 import Tarvik
 
 // The browser output's settings: the switch, the port, whether other devices on the network may
-// read the slide, and then its code, the addresses to type on them and a QR code of the first.
+// read the slide, and then its code, the addresses to type on them and a QR code of the first;
+// the same for control from other devices, and the devices that control the desk now, each with
+// "Disconnect".
 Column {
     id: browserSettings
 
@@ -66,62 +68,72 @@ Column {
         Accessible.name: text
     }
 
-    Column {
+    NetworkAccessDetails {
         width: browserSettings.width
         visible: BrowserOutput.allowNetwork && BrowserOutput.running
-        spacing: 4
+        namePrefix: "browser"
+        codeLabel: "Code"
+        code: BrowserOutput.code
+        addresses: BrowserOutput.addresses
+    }
+
+    SettingSwitch {
+        objectName: "browserControl"
+        width: browserSettings.width
+        label: "Allow control from other devices"
+        note: "A phone or tablet drives the slide from /control with the control code below; "
+              + "this computer always can"
+        checked: BrowserOutput.allowControl
+        onToggled: on => BrowserOutput.allowControl = on
+    }
+
+    NetworkAccessDetails {
+        width: browserSettings.width
+        visible: BrowserOutput.allowControl && BrowserOutput.running
+        namePrefix: "control"
+        codeLabel: "Control code"
+        code: BrowserOutput.controlCode
+        addresses: BrowserOutput.controlAddresses
+    }
+
+    Text {
+        width: browserSettings.width
+        visible: BrowserOutput.controllers.length > 0
         topPadding: 6
+        text: "Controlling the desk now:"
+        font.pixelSize: 13
+        color: Theme.settingsText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
 
-        Text {
-            objectName: "browserCode"
-            text: "Code: " + BrowserOutput.code
-            font.pixelSize: 18
-            font.weight: Font.DemiBold
-            color: Theme.settingsText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+    Repeater {
+        model: BrowserOutput.controllers
 
-        Text {
-            width: parent.width
-            visible: BrowserOutput.addresses.length === 0
-            text: "No network address found on this computer"
-            font.pixelSize: 12
-            color: Theme.noteText
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+        Item {
+            required property string modelData
 
-        Repeater {
-            model: BrowserOutput.addresses
+            width: browserSettings.width
+            height: 36
 
-            TextEdit {
-                required property string modelData
-
-                width: browserSettings.width
+            Text {
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
                 text: modelData
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.WrapAnywhere
                 font.pixelSize: 13
                 color: Theme.gurbaniBlue
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-        }
 
-        Image {
-            objectName: "browserQrCode"
-            visible: BrowserOutput.addresses.length > 0
-            width: 160
-            height: 160
-            sourceSize: Qt.size(160, 160)
-            smooth: false
-            source: visible ? "image://tarvikqr/" + encodeURIComponent(BrowserOutput.addresses[0])
-                            : ""
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "QR code of " + (BrowserOutput.addresses[0] ?? "")
+            Button {
+                objectName: "disconnectController"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Disconnect"
+                Accessible.name: "Disconnect " + modelData
+                onClicked: BrowserOutput.disconnectController(modelData)
+            }
         }
     }
 }

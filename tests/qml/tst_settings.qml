@@ -330,6 +330,24 @@ Item {
             showSection("Slide Layout")
         }
 
+        // Control from other devices runs the server with its own eight-digit code and the
+        // controller's addresses; off again, the server stops with it.
+        function test_control_switch_shows_its_own_code() {
+            showSection("App Settings")
+            scrollSectionsTo(findByName(overlay, "browserControl"))
+            clickSwitch("Allow control from other devices")
+            verify(BrowserOutput.running)
+            const code = findByName(overlay, "controlCode")
+            tryVerify(() => code.visible)
+            verify(/^Control code: [0-9]{8}$/.test(code.text), code.text)
+            for (const address of BrowserOutput.controlAddresses)
+                verify(/\/control\?code=[0-9]{8}$/.test(address), address)
+            verify(!findByName(overlay, "browserCode").visible, "the viewing code stays hidden")
+            clickSwitch("Allow control from other devices")
+            verify(!BrowserOutput.running)
+            showSection("Slide Layout")
+        }
+
         // "Reset to defaults" asks first: "Cancel" keeps everything, "Reset" brings every kept
         // setting back to its default and empties the history.
         function test_reset_waits_for_confirmation() {
