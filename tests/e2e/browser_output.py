@@ -7,6 +7,9 @@ Starts tarvik with --web-port 0, opens / and /overlay, puts a line up from the k
 presses Down: both pages show the app's new line. Ctrl+O blacks the output out: the pages show an
 empty slide (the full page black) and /text a blank one; again, the line is back. Then kills tarvik: the pages mark that they are
 reconnecting; tarvik started again on the same port: they reconnect and follow the slide again.
+Then /control on a phone's screen (390x844, touch): "sk" typed on its Latin keys becomes ਸਕ, a tap
+on the first hit puts it on the slide, a tap on "Next line" steps it (the app's /text follows),
+and the desk's Down moves the controller's live line. Prints the tap-to-/text time of 20 taps.
 Skipped when chromium is not installed.
 """
 
@@ -124,6 +127,64 @@ def app_text(port):
         return json.load(reply)
 
 
+CONTROLLER = """(() => ({connected: document.getElementById('connection').textContent,
+  field: document.getElementById('search').value,
+  hits: [...document.querySelectorAll('#hits .hit .line')].map(e => e.textContent),
+  current: (document.querySelector('#lines [aria-current=true]') || {}).textContent || ''}))()"""
+
+
+def control_from_a_phone(desk, browser, port, artifacts):
+    steps = Walk(desk)
+    tab = browser.open("http://127.0.0.1:%d/control" % port)
+    browser.call("Emulation.setDeviceMetricsOverride", tab, width=390, height=844,
+                 deviceScaleFactor=2, mobile=True)
+    browser.call("Emulation.setTouchEmulationEnabled", tab, enabled=True, maxTouchPoints=5)
+    state = lambda: browser.evaluate(tab, CONTROLLER) or {}
+    wait_until(lambda: state().get("connected") == "Connected to the desk", 15,
+               "the controller to connect")
+
+    def tap(selector):
+        x, y = browser.evaluate(tab, """(() => { const e = document.querySelector(%r);
+            e.scrollIntoView({block: 'center'}); const r = e.getBoundingClientRect();
+            return [r.x + r.width / 2, r.y + r.height / 2]; })()""" % selector)
+        browser.call("Input.dispatchTouchEvent", tab, type="touchStart",
+                     touchPoints=[{"x": x, "y": y}])
+        browser.call("Input.dispatchTouchEvent", tab, type="touchEnd", touchPoints=[])
+
+    tap("#search")
+    for key in "sk":
+        browser.call("Input.dispatchKeyEvent", tab, type="keyDown", key=key, text=key)
+        browser.call("Input.dispatchKeyEvent", tab, type="keyUp", key=key)
+        wait_until(lambda: len(state().get("field", "")) == "sk".index(key) + 1, 10,
+                   "the controller's field to map %r" % key)
+    if state()["field"] != "ਸਕ":
+        raise Failure("the controller mapped sk to %r" % state()["field"])
+    hits = wait_until(lambda: state().get("hits"), 15, "the controller's hits")
+    tap("#hits .hit")
+    wait_until(lambda: app_text(port)["gurmukhi"] == hits[0], 10, "the tapped hit on the slide")
+    tap("#next")
+    following = wait_until(lambda: app_text(port)["gurmukhi"] not in ("", hits[0]) and
+                           app_text(port)["gurmukhi"], 10, "Next line to step the slide")
+    wait_until(lambda: steps.slide() == following, 10, "the desk to show the controller's step")
+    steps.key("Down")
+    below = wait_until(lambda: steps.slide() not in ("", following) and steps.slide(), 10,
+                       "the desk's Down")
+    wait_until(lambda: state().get("current") == below, 10, "the controller to follow the desk")
+    browser.screenshot(tab, os.path.join(artifacts, "control-page.png"))
+    taps = []
+    for i in range(20):
+        before = app_text(port)["gurmukhi"]
+        start = time.perf_counter()
+        tap("#next" if i % 2 == 0 else "#previous")
+        while app_text(port)["gurmukhi"] == before:
+            if time.perf_counter() - start > 10:
+                raise Failure("a tap on the controller did not move the slide")
+        taps.append((time.perf_counter() - start) * 1000)
+    taps.sort()
+    print("tap to /text: median %.1f ms, slowest %.1f ms of %d" % (taps[len(taps) // 2], taps[-1],
+                                                                   len(taps)))
+
+
 def browser_output(desk, artifacts):
     steps = Walk(desk)
     port = served_port(desk)
@@ -184,6 +245,7 @@ def browser_output(desk, artifacts):
         show("", "after the restart (the slide starts blank)")
         third = open_first_hit()
         show(third, "after Enter in the restarted app")
+        control_from_a_phone(desk, browser, port, artifacts)
     finally:
         browser.stop()
 
