@@ -130,6 +130,7 @@ def app_text(port):
 CONTROLLER = """(() => ({connected: document.getElementById('connection').textContent,
   field: document.getElementById('search').value,
   hits: [...document.querySelectorAll('#hits .hit .line')].map(e => e.textContent),
+  query: document.getElementById('hits').dataset.query,
   current: (document.querySelector('#lines [aria-current=true]') || {}).textContent || ''}))()"""
 
 
@@ -159,7 +160,8 @@ def control_from_a_phone(desk, browser, port, artifacts):
                    "the controller's field to map %r" % key)
     if state()["field"] != "ਸਕ":
         raise Failure("the controller mapped sk to %r" % state()["field"])
-    hits = wait_until(lambda: state().get("hits"), 15, "the controller's hits")
+    hits = wait_until(lambda: state().get("query") == "ਸਕ" and state().get("hits"), 15,
+                      "the controller's hits of ਸਕ")
     tap("#hits .hit")
     wait_until(lambda: app_text(port)["gurmukhi"] == hits[0], 10, "the tapped hit on the slide")
     tap("#next")

@@ -43,12 +43,14 @@ function search() {
   const text = el("search").value;
   send({ do: "search", text, english: el("english").checked }, (answer) => {
     if (answer.query !== undefined && answer.query !== el("search").value.trim()) return;
-    showHits(answer.hits || []);
+    showHits(answer.hits || [], answer.query);
   });
 }
 
-function showHits(hits) {
+// The hits of query; the list names the query it shows.
+function showHits(hits, query) {
   const list = el("hits");
+  list.dataset.query = query || "";
   list.replaceChildren();
   for (const hit of hits) {
     const b = button("", () => openHit(hit), "hit");
@@ -69,7 +71,7 @@ function showHits(hits) {
 // The hit's shabad opens on the desk with the line on the slide; the hits make way for it.
 function openHit(hit) {
   send({ do: "open", line: hit.id }, () => {
-    el("hits").replaceChildren();
+    showHits([], "");
     el("search").blur();
     el("title").scrollIntoView({ block: "start" });
   });
