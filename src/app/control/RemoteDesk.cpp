@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QVariantMap>
-#include <algorithm>
 
 #include "app/data/DataFacade.h"
 #include "app/data/LineRef.h"
@@ -199,10 +198,8 @@ QJsonObject RemoteDesk::announce(const QJsonObject& command) {
 
 QJsonObject RemoteDesk::openBani(const QJsonObject& command) {
   const int id = command.value(QStringLiteral("bani")).toInt(-1);
-  const std::vector<CatalogueEntry>& banis = Catalogue::allBanis();
-  const auto entry = std::find_if(banis.begin(), banis.end(),
-                                  [id](const CatalogueEntry& bani) { return bani.id == id; });
-  if (entry == banis.end()) return refused(QStringLiteral("No composition %1").arg(id));
+  const CatalogueEntry* entry = Catalogue::byId(id);
+  if (!entry) return refused(QStringLiteral("No composition %1").arg(id));
   d_.desk->chooseBani(QVariantMap{{"id", entry->id},
                                   {"token", QString::fromStdString(entry->token)},
                                   {"nameUni", QString::fromStdString(entry->nameUni)}});

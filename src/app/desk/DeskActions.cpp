@@ -3,7 +3,6 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <algorithm>
 #include <optional>
 
 #include "app/ceremonies/CeremonyOptions.h"
@@ -30,10 +29,9 @@ constexpr int kBhogCatalogueId = 107;
 // The Laavan, read at Anand Karaj.
 constexpr int kLaavanCatalogueId = 11;
 
+// An entry the catalogue always holds.
 const CatalogueEntry& catalogueEntry(int id) {
-  const std::vector<CatalogueEntry>& banis = Catalogue::allBanis();
-  return *std::find_if(banis.begin(), banis.end(),
-                       [id](const CatalogueEntry& bani) { return bani.id == id; });
+  return *Catalogue::byId(id);
 }
 
 QString text(const QVariant& field) {

@@ -3,12 +3,11 @@
 #include "app/web/WebAccess.h"
 
 QByteArray ConnectionBudget::peerKey(const QHostAddress& peer) {
-  bool isIpv4 = false;
-  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
-  if (isIpv4) return QHostAddress(ipv4).toString().toLatin1();
-  const Q_IPV6ADDR address = peer.toIPv6Address();
+  const QHostAddress address = WebAccess::unmapped(peer);
+  if (address.protocol() == QAbstractSocket::IPv4Protocol) return address.toString().toLatin1();
+  const Q_IPV6ADDR ipv6 = address.toIPv6Address();
   // The /64 prefix: the first eight bytes.
-  return QByteArray(reinterpret_cast<const char*>(address.c), 8).toHex();
+  return QByteArray(reinterpret_cast<const char*>(ipv6.c), 8).toHex();
 }
 
 bool ConnectionBudget::admit(const QHostAddress& peer) {

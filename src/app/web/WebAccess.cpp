@@ -85,9 +85,13 @@ void WebAccess::regain() {
 }
 
 bool WebAccess::isLoopback(const QHostAddress& peer) {
+  return unmapped(peer).isLoopback();
+}
+
+QHostAddress WebAccess::unmapped(const QHostAddress& peer) {
   bool isIpv4 = false;
-  const QHostAddress ipv4(peer.toIPv4Address(&isIpv4));
-  return peer.isLoopback() || (isIpv4 && ipv4.isLoopback());
+  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
+  return isIpv4 ? QHostAddress(ipv4) : peer;
 }
 
 bool WebAccess::isDirectHost(const QString& host) {

@@ -65,6 +65,9 @@ class WebAccess {
   Result check(const QHostAddress& peer, const QString& code, const QByteArray& session);
 
   static bool isLoopback(const QHostAddress& peer);
+  // peer as the address it is: an IPv4 address that reached an IPv6 socket ("::ffff:1.2.3.4")
+  // as IPv4, any other as it is.
+  static QHostAddress unmapped(const QHostAddress& peer);
   // Whether a request's Host header names this computer by an address or as localhost; a
   // page of some other site that resolves its own name to this computer names that site.
   static bool isDirectHost(const QString& host);

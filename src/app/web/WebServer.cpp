@@ -670,9 +670,7 @@ void SlideWebServer::disconnectController(const QString& peer) {
 }
 
 QString SlideWebServer::peerName(const QHostAddress& peer) {
-  bool isIpv4 = false;
-  const quint32 ipv4 = peer.toIPv4Address(&isIpv4);
-  return isIpv4 ? QHostAddress(ipv4).toString() : peer.toString();
+  return WebAccess::unmapped(peer).toString();
 }
 
 bool SlideWebServer::Controller::spend() {

@@ -242,4 +242,11 @@ const CatalogueEntry* byToken(std::string_view token) {
   return found == all.end() ? nullptr : &*found;
 }
 
+const CatalogueEntry* byId(int id) {
+  const auto& all = allBanis();
+  const auto found = std::find_if(all.begin(), all.end(),
+                                  [id](const CatalogueEntry& entry) { return entry.id == id; });
+  return found == all.end() ? nullptr : &*found;
+}
+
 }  // namespace Catalogue

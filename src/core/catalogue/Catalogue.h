@@ -28,4 +28,6 @@ const std::vector<CatalogueEntry>& nitnemBanis();
 const std::vector<CatalogueEntry>& popularBanis();
 // The entry whose file is <token>.json, or null.
 const CatalogueEntry* byToken(std::string_view token);
+// The entry numbered id, or null.
+const CatalogueEntry* byId(int id);
 }  // namespace Catalogue
