@@ -12,9 +12,12 @@ Item {
     property bool checked
     signal toggled(bool on)
 
-    implicitHeight: 50
+    // A label and note that wrap onto more lines in a narrow overlay make the line taller.
+    implicitHeight: Math.max(50, labelText.implicitHeight + 12)
 
     Text {
+        id: labelText
+
         anchors.left: parent.left
         anchors.right: toggle.left
         anchors.verticalCenter: parent.verticalCenter
