@@ -15,6 +15,7 @@
 
 #include "app/settings/Assets.h"
 #include "app/web/BrowserOutput.h"
+#include "app/web/ClientFrames.h"
 #include "app/web/ConnectionBudget.h"
 #include "app/web/ControlChannel.h"
 #include "app/web/WebServer.h"
@@ -158,6 +159,49 @@ WebRequest networkRequest(const QString& peer, const QByteArray& target, const Q
   return request;
 }
 
+// A frame as a client sends it: first is the byte of FIN, reserved bits and opcode.
+QByteArray clientFrame(quint8 first, const QByteArray& payload, bool masked = true) {
+  QByteArray frame(1, char(first));
+  const char mask = masked ? char(0x80) : char(0);
+  if (payload.size() < 126) {
+    frame.append(char(mask | char(payload.size())));
+  } else {
+    frame.append(char(mask | 126));
+    frame.append(char(payload.size() >> 8));
+    frame.append(char(payload.size() & 0xFF));
+  }
+  const QByteArray key = masked ? QByteArray("\x12\x34\x56\x78", 4) : QByteArray();
+  frame.append(key);
+  QByteArray body = payload;
+  for (qsizetype i = 0; masked && i < body.size(); ++i) body[i] = char(body[i] ^ key[i % 4]);
+  return frame + body;
+}
+
+// A raw connection that has opened a WebSocket at path with the handshake sent in pieces.
+struct RawSocket {
+  QTcpSocket socket;
+  QByteArray received;
+
+  RawSocket(quint16 port, const QByteArray& path) {
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.waitForConnected(2000);
+    const QByteArray head = getRequest(port, path, kUpgradeHeaders);
+    for (const QByteArray& piece : {head.left(7), head.mid(7, 30), head.mid(37)}) {
+      socket.write(piece);
+      socket.flush();
+      QTest::qWait(20);
+    }
+  }
+  // Reads until the connection ends or timeoutMs pass; whether it ended.
+  bool readToEnd(int timeoutMs = 3000) {
+    return QTest::qWaitFor(
+        [this] {
+          received += socket.readAll();
+          return socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        timeoutMs);
+  }
+};
 }  // namespace
 
 class WebServerTest : public QObject {
@@ -831,6 +875,136 @@ class WebServerTest : public QObject {
     sender.send({{"do", "announce"}, {"text", QString(5000, QLatin1Char('a'))}});
     QTRY_COMPARE(sender.socket.state(), QAbstractSocket::UnconnectedState);
     QVERIFY(desk.commands.isEmpty());
+  }
+
+  // Client frames are read strictly: what RFC 6455 forbids a client ends its connection with the
+  // close code named; a frame may arrive in any pieces.
+  void clientFramesAreReadStrictly_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("closeCode");
+    QTest::addColumn<QStringList>("messages");
+    const QByteArray text = "{\"do\":\"next\"}";
+    QTest::newRow("a text") << clientFrame(0x81, text) << 0 << QStringList{"text " + text};
+    QTest::newRow("a text in fragments with a ping between")
+        << clientFrame(0x01, "ab") + clientFrame(0x89, "p") + clientFrame(0x80, "c") << 0
+        << QStringList{"ping p", "text abc"};
+    QTest::newRow("a long text") << clientFrame(0x81, QByteArray(300, 'a')) << 0
+                                 << QStringList{"text " + QByteArray(300, 'a')};
+    QTest::newRow("a pong is dropped") << clientFrame(0x8A, "") << 0 << QStringList{};
+    QTest::newRow("a close") << clientFrame(0x88, "\x03\xe8") << 0 << QStringList{"close"};
+    QTest::newRow("unmasked") << clientFrame(0x81, text, false) << 1002 << QStringList{};
+    QTest::newRow("a reserved bit") << clientFrame(0xC1, text) << 1002 << QStringList{};
+    QTest::newRow("an unknown opcode") << clientFrame(0x83, text) << 1002 << QStringList{};
+    QTest::newRow("a fragmented ping") << clientFrame(0x09, "p") << 1002 << QStringList{};
+    QTest::newRow("a long ping") << clientFrame(0x89, QByteArray(126, 'p')) << 1002
+                                 << QStringList{};
+    QTest::newRow("a continuation alone") << clientFrame(0x80, "c") << 1002 << QStringList{};
+    QTest::newRow("a text inside a fragmented one")
+        << clientFrame(0x01, "a") + clientFrame(0x81, "b") << 1002 << QStringList{};
+    QTest::newRow("a close cut short") << clientFrame(0x88, "\x03") << 1002 << QStringList{};
+    QTest::newRow("a length not in its least form")
+        << QByteArray("\x81\xfe\x00\x05\0\0\0\0hello", 13) << 1002 << QStringList{};
+    QTest::newRow("too large") << clientFrame(0x81, QByteArray(5000, 'a')) << 1009 << QStringList{};
+    QTest::newRow("too large in fragments")
+        << clientFrame(0x01, QByteArray(3000, 'a')) + clientFrame(0x80, QByteArray(3000, 'a'))
+        << 1009 << QStringList{};
+    QTest::newRow("not UTF-8") << clientFrame(0x81, "\xff\xfe") << 1007 << QStringList{};
+  }
+
+  void clientFramesAreReadStrictly() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, closeCode);
+    QFETCH(QStringList, messages);
+    for (const qsizetype piece : {bytes.size(), qsizetype(1)}) {
+      ClientFrames frames(4096);
+      std::optional<ClientFrames::Refusal> refusal;
+      QStringList read;
+      for (qsizetype at = 0; at < bytes.size() && !refusal; at += piece) {
+        refusal = frames.feed(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+        for (const ClientFrames::Message& message : frames.takeMessages()) {
+          static const char* kNames[] = {"text", "binary", "ping", "pong", "close"};
+          QString line = QString::fromLatin1(kNames[int(message.kind)]);
+          if (message.kind != ClientFrames::Kind::Close)
+            line += QLatin1Char(' ') + QString::fromUtf8(message.payload);
+          read.append(line);
+        }
+      }
+      QCOMPARE(refusal ? int(refusal->closeCode) : 0, closeCode);
+      QCOMPARE(read, messages);
+    }
+  }
+
+  // The WebSocket on the wire: a handshake in pieces is answered, a command in a masked frame
+  // reaches the desk, and an unmasked frame ends the connection with 1002 before the desk hears
+  // of it.
+  void webSocketOnTheWire() {
+    RecordingDesk desk;
+    server_->setControl(&desk);
+    RawSocket controller(port_, "/control/ws");
+    QTRY_VERIFY(controller.socket.bytesAvailable() > 0);
+    controller.received = controller.socket.readAll();
+    QVERIFY2(controller.received.startsWith("HTTP/1.1 101 "), controller.received.constData());
+    QVERIFY(controller.received.contains("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="));
+    QTRY_COMPARE(server_->controllerCount(), 1);
+    controller.socket.write(clientFrame(0x81, R"({"do":"next","n":1})"));
+    QTRY_COMPARE(desk.commands, QStringList{"next1"});
+    controller.socket.write(clientFrame(0x81, R"({"do":"next","n":2})", false));
+    QVERIFY(controller.readToEnd());
+    QVERIFY2(controller.received.endsWith(QByteArray("\x88\x1f\x03\xea", 4) +
+                                          "A client frame must be masked"),
+             controller.received.toHex().constData());
+    QCOMPARE(desk.commands, QStringList{"next1"});
+    QTRY_COMPARE(server_->controllerCount(), 0);
+  }
+
+  // A WebSocket opens only on a connection of its own and with the handshake RFC 6455 asks for.
+  void webSocketHandshakes_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("statusLine");
+    const QByteArray host = "Host: 127.0.0.1\r\n";
+    const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\n";
+    const QByteArray key = "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    QTest::newRow("right") << "GET /ws HTTP/1.1\r\n" + host + upgrade + key +
+                                  "Sec-WebSocket-Version: 13\r\n\r\n"
+                           << QByteArray("HTTP/1.1 101 ");
+    QTest::newRow("after a request")
+        << "GET /text HTTP/1.1\r\n" + host + "\r\nGET /ws HTTP/1.1\r\n" + host + upgrade + key +
+               "Sec-WebSocket-Version: 13\r\n\r\n"
+        << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("HTTP/1.0") << "GET /ws HTTP/1.0\r\n" + host + upgrade + key +
+                                     "Sec-WebSocket-Version: 13\r\n\r\n"
+                              << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("another version")
+        << "GET /ws HTTP/1.1\r\n" + host + upgrade + key + "Sec-WebSocket-Version: 8\r\n\r\n"
+        << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("a short key") << "GET /ws HTTP/1.1\r\n" + host + upgrade +
+                                        "Sec-WebSocket-Key: c2hvcnQ=\r\n"
+                                        "Sec-WebSocket-Version: 13\r\n\r\n"
+                                 << QByteArray("HTTP/1.1 400 ");
+    QTest::newRow("no Connection: Upgrade")
+        << "GET /ws HTTP/1.1\r\n" + host + "Upgrade: websocket\r\n" + key +
+               "Sec-WebSocket-Version: 13\r\n\r\n"
+        << QByteArray("HTTP/1.1 400 ");
+  }
+
+  void webSocketHandshakes() {
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, statusLine);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port_);
+    socket.write(request);
+    QByteArray raw;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          raw += socket.readAll();
+          return raw.contains(statusLine) || socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        3000));
+    QVERIFY2(raw.contains(statusLine), raw.constData());
+    if (!statusLine.contains("101")) {
+      QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+      QCOMPARE(server_->pageCount(), 0);
+    }
   }
 
   // Control has its own switch, code and sessions: a viewing session never controls, a control

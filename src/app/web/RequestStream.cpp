@@ -17,13 +17,6 @@ bool isToken(QByteArrayView text) {
   return true;
 }
 
-// Whether a comma-separated header value lists token (any case).
-bool listsToken(const QByteArray& value, const char* token) {
-  for (const QByteArray& item : value.split(','))
-    if (item.trimmed().compare(token, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 std::optional<qint64> contentLength(const QByteArray& value) {
   if (value.isEmpty() || value.size() > 15) return std::nullopt;
   for (char c : value)
@@ -48,6 +41,12 @@ Refusal refused(int status, const char* reason) {
 }
 
 }  // namespace
+
+bool RequestStream::listsToken(const QByteArray& value, const char* token) {
+  for (const QByteArray& item : value.split(','))
+    if (item.trimmed().compare(token, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
 
 std::optional<Refusal> RequestStream::checkHead(QByteArrayView head, Head* passed) {
   QList<QByteArray> lines = head.toByteArray().split('\n');
@@ -84,6 +83,7 @@ std::optional<Refusal> RequestStream::checkHead(QByteArrayView head, Head* passe
     if (name == "transfer-encoding") chunked = true;
     if (name == "connection") connection += ',' + value;
     if (name == "upgrade") upgrade = value;
+    passed->headers.emplaceBack(field.left(colon), value);
   }
   if (hosts.size() > 1) return refused(400, "More than one Host header");
   if (hosts.isEmpty() && version == "HTTP/1.1") return refused(400, "No Host header");
@@ -102,6 +102,9 @@ std::optional<Refusal> RequestStream::checkHead(QByteArrayView head, Head* passe
       !absoluteTargetForHost(target, hosts.isEmpty() ? QByteArray() : hosts.first()))
     return refused(400, "The target names another host");
 
+  passed->method = requestLine[0];
+  passed->target = target;
+  passed->version = version;
   passed->bodyLength = length.value_or(0);
   passed->upgrade = upgrade.compare("websocket", Qt::CaseInsensitive) == 0;
   passed->closeAfter = listsToken(connection, "close") ||
@@ -125,6 +128,7 @@ std::optional<Refusal> RequestStream::feed(QByteArrayView bytes) {
         break;
     }
     bytes = bytes.sliced(used);
+    offset_ += used;
   }
   if (refusal) state_ = State::Refused;
   return refusal;
@@ -152,6 +156,7 @@ qsizetype RequestStream::feedHead(QByteArrayView bytes, std::optional<Refusal>* 
   const qsizetype used = std::max<qsizetype>(0, headEnd - before);
   pending_.clear();
   if (*refusal) return bytes.size();
+  head.endOffset = offset_ + std::min(used, bytes.size());
   heads_.append(head);
   bodyLeft_ = head.bodyLength;
   state_ = head.upgrade ? State::Upgraded : bodyLeft_ > 0 ? State::Body : State::Head;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QPair>
 #include <optional>
 
 // What a peer sends to the browser output, checked before the HTTP library reads it. Qt HTTP
@@ -21,6 +22,12 @@ class RequestStream {
     // Upgrade: websocket: the WebSocket's frames follow it.
     bool upgrade = false;
     qint64 bodyLength = 0;
+    QByteArray method;
+    QByteArray target;
+    QByteArray version;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Where the head ends in the stream, counted from the stream's first byte.
+    qint64 endOffset = 0;
   };
   // Why the stream is refused: an HTTP status to answer with (0: close without an answer).
   struct Refusal {
@@ -36,6 +43,8 @@ class RequestStream {
   QList<Head> takeHeads() { return std::exchange(heads_, {}); }
   bool upgraded() const { return state_ == State::Upgraded; }
 
+  // Whether a comma-separated header value lists token (any case).
+  static bool listsToken(const QByteArray& value, const char* token);
   // Judges one request head (the request line and the header lines, without the empty line).
   static std::optional<Refusal> checkHead(QByteArrayView head, Head* passed);
 
@@ -49,5 +58,7 @@ class RequestStream {
   State state_ = State::Head;
   QByteArray pending_;
   qint64 bodyLeft_ = 0;
+  // Bytes of the stream read before the current feed's view.
+  qint64 offset_ = 0;
   QList<Head> heads_;
 };

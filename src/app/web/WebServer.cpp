@@ -14,7 +14,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
-#include <QWebSocket>
 #include <QtHttpServer/QAbstractHttpServer>
 #include <QtHttpServer/QHttpServerRequest>
 #include <QtHttpServer/QHttpServerResponder>
@@ -27,6 +26,7 @@
 #include "app/web/ConnectionBudget.h"
 #include "app/web/RequestStream.h"
 #include "app/web/SlideJson.h"
+#include "app/web/WebSocketPeer.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ const QByteArray kSessionCookie = QByteArrayLiteral("tarvik-session");
 const QByteArray kControlCookie = QByteArrayLiteral("tarvik-control");
 const QString kControlSocketPath = QStringLiteral("/control/ws");
 // A controller's commands are small; a larger message ends its connection.
-constexpr quint64 kMaxCommandBytes = 4096;
+constexpr qint64 kMaxCommandBytes = 4096;
 // Commands a controller may send at once, and how many it regains a second.
 constexpr double kCommandBurst = 20;
 constexpr double kCommandsPerSecond = 20;
@@ -43,8 +43,10 @@ const QString kCodeParameter = QStringLiteral("code");
 const QString kWebSocketPath = QStringLiteral("/ws");
 // A background larger than this is not served (the screens decode theirs scaled down).
 constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
-// Pages send nothing; anything larger than this from one is refused by the socket itself.
-constexpr quint64 kMaxIncomingBytes = 1024;
+// Pages send nothing; anything larger than this from one ends its connection.
+constexpr qint64 kMaxIncomingBytes = 1024;
+// The close code of a connection ended for what its peer did or may no longer do.
+constexpr quint16 kPolicyViolation = 1008;
 
 struct Page {
   const char* path;
@@ -175,19 +177,35 @@ bool fromOwnPage(const WebRequest& request) {
   return origin.isEmpty() || origin == "http://" + request.header("host");
 }
 
+WebRequest webRequestOf(const RequestStream::Head& head, const QHostAddress& peer) {
+  WebRequest web;
+  web.get = head.method == "GET";
+  web.url = QUrl::fromEncoded(head.target);
+  web.headers = head.headers;
+  web.bodySize = head.bodyLength;
+  web.peer = peer;
+  return web;
+}
+
+// Takes a connection whose first request asks for a WebSocket.
+using Upgrader = std::function<void(QTcpSocket*, const WebRequest&)>;
+
 // Judges a connection's requests before the server reads them (RequestStream), answers and
 // closes one that breaks the rules, closes one whose request grows past the bound or is not done
 // in time (an idle kept-alive connection too), and closes it after a reply when its request asked
-// for that (HTTP/1.0, Connection: close). It stands down once the connection is a WebSocket. It
-// holds the connection's slot in the budget while it lives.
+// for that (HTTP/1.0, Connection: close). A request for a WebSocket never reaches the HTTP
+// library (whose WebSocket takes unmasked frames): the guard hands it to the upgrader, and the
+// connection is the app's from then on. It holds the connection's slot in the budget while it
+// lives.
 class ConnectionGuard : public QObject {
  public:
   ConnectionGuard(QTcpSocket* socket, const SlideWebServer::Limits& limits,
-                  std::shared_ptr<ConnectionBudget> budget)
+                  std::shared_ptr<ConnectionBudget> budget, Upgrader upgrader)
       : QObject(socket),
         socket_(socket),
         limits_(limits),
         budget_(std::move(budget)),
+        upgrader_(std::move(upgrader)),
         peer_(socket->peerAddress()),
         stream_(limits.requestBytes) {
     deadline_.setSingleShot(true);
@@ -196,10 +214,7 @@ class ConnectionGuard : public QObject {
     connect(socket, &QTcpSocket::readyRead, this, &ConnectionGuard::judgeArrived);
     deadline_.start(limits_.requestTimeoutMs);
   }
-  ~ConnectionGuard() override {
-    budget_->release(peer_);
-    if (gone_) gone_();
-  }
+  ~ConnectionGuard() override { budget_->release(peer_); }
 
   void requestAnswered() {
     received_ = 0;
@@ -210,20 +225,30 @@ class ConnectionGuard : public QObject {
     deadline_.start(limits_.requestTimeoutMs);
   }
 
-  // The connection is a WebSocket from now on; gone runs when it closes.
-  void standDown(std::function<void()> gone) {
-    deadline_.stop();
-    disconnect(socket_, nullptr, this, nullptr);
-    gone_ = std::move(gone);
-  }
-
  private:
   void judgeArrived() {
     const QByteArray arrived = socket_->peek(socket_->bytesAvailable());
     received_ += arrived.size();
     if (received_ > limits_.requestBytes) return shut({0, "Request too large"});
     if (const auto refusal = stream_.feed(arrived)) return shut(*refusal);
-    for (const RequestStream::Head& head : stream_.takeHeads()) closeAfter_.append(head.closeAfter);
+    for (const RequestStream::Head& head : stream_.takeHeads()) {
+      if (head.upgrade) return upgrade(head);
+      ++requests_;
+      closeAfter_.append(head.closeAfter);
+    }
+  }
+
+  // Browsers open each WebSocket on a connection of its own, so the HTTP library has read
+  // nothing of this connection but the upgrade's head (in a transaction, while it came in
+  // pieces): the head is taken back from it, and what follows the head is the WebSocket's.
+  void upgrade(const RequestStream::Head& head) {
+    if (requests_ > 0) return shut({400, "A WebSocket opens on a connection of its own"});
+    if (head.version != "HTTP/1.1") return shut({400, "A WebSocket needs HTTP/1.1"});
+    disconnect(socket_, &QTcpSocket::readyRead, nullptr, nullptr);
+    if (socket_->isTransactionStarted()) socket_->rollbackTransaction();
+    socket_->read(head.endOffset);
+    deadline_.stop();
+    upgrader_(socket_, webRequestOf(head, peer_));
   }
 
   // Nobody reads this connection again: what arrived is dropped unread by the server, the
@@ -246,12 +271,14 @@ class ConnectionGuard : public QObject {
   QTcpSocket* socket_;
   const SlideWebServer::Limits limits_;
   const std::shared_ptr<ConnectionBudget> budget_;
+  const Upgrader upgrader_;
   const QHostAddress peer_;
   RequestStream stream_;
   QTimer deadline_;
   qint64 received_ = 0;
+  // Requests that passed on this connection.
+  int requests_ = 0;
   QList<bool> closeAfter_;
-  std::function<void()> gone_;
 };
 
 ConnectionGuard* guardOf(const QTcpSocket* socket) {
@@ -265,8 +292,11 @@ ConnectionGuard* guardOf(const QTcpSocket* socket) {
 class GuardedTcpServer : public QTcpServer {
  public:
   GuardedTcpServer(const SlideWebServer::Limits& limits, std::shared_ptr<ConnectionBudget> budget,
-                   QObject* parent)
-      : QTcpServer(parent), limits_(limits), budget_(std::move(budget)) {}
+                   Upgrader upgrader, QObject* parent)
+      : QTcpServer(parent),
+        limits_(limits),
+        budget_(std::move(budget)),
+        upgrader_(std::move(upgrader)) {}
 
  protected:
   void incomingConnection(qintptr descriptor) override {
@@ -276,13 +306,14 @@ class GuardedTcpServer : public QTcpServer {
       socket->deleteLater();
       return;
     }
-    new ConnectionGuard(socket, limits_, budget_);
+    new ConnectionGuard(socket, limits_, budget_, upgrader_);
     addPendingConnection(socket);
   }
 
  private:
   const SlideWebServer::Limits limits_;
   const std::shared_ptr<ConnectionBudget> budget_;
+  const Upgrader upgrader_;
 };
 
 WebRequest webRequestOf(const QHttpServerRequest& request, const QTcpSocket* socket) {
@@ -304,38 +335,21 @@ QByteArray WebRequest::header(const QByteArray& name) const {
   return QByteArray();
 }
 
-// Hands every request to the SlideWebServer and writes its reply, or lets the connection
-// become a WebSocket, or drops it. In Qt 6.4 a request with an Upgrade: websocket header
-// becomes a WebSocket after it was handled, whatever was answered, unless its connection is
-// closed: an upgrade is dropped unless it was allowed (Qt then logs that the closed
-// connection has no transaction to roll back).
+// Hands every request to the SlideWebServer and writes its reply, or drops the connection.
+// Requests for a WebSocket never come here (ConnectionGuard takes them).
 class PageServer : public QAbstractHttpServer {
  public:
   explicit PageServer(SlideWebServer* owner) : owner_(owner) {}
 
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-    ConnectionGuard* guard = guardOf(socket);
     const SlideWebServer::Answer answer = owner_->answer(webRequestOf(request, socket));
-    switch (answer.action) {
-      case SlideWebServer::Action::Drop:
-        socket->abort();
-        break;
-      case SlideWebServer::Action::Upgrade: {
-        const QPair<QHostAddress, quint16> peer{socket->peerAddress(), socket->peerPort()};
-        owner_->upgrades_.insert(peer, answer.session);
-        // A handshake that fails leaves no allowance behind.
-        if (guard)
-          guard->standDown([owner = QPointer(owner_), peer] {
-            if (owner) owner->upgrades_.remove(peer);
-          });
-        break;
-      }
-      case SlideWebServer::Action::Reply:
-        write(request, socket, answer.reply);
-        if (guard) guard->requestAnswered();
-        break;
+    if (answer.action != SlideWebServer::Action::Reply) {
+      socket->abort();
+      return true;
     }
+    write(request, socket, answer.reply);
+    if (ConnectionGuard* guard = guardOf(socket)) guard->requestAnswered();
     return true;
   }
 
@@ -388,8 +402,6 @@ bool SlideWebServer::listenOn(quint16 port, bool network) {
   budget_ = std::make_shared<ConnectionBudget>(
       ConnectionBudget::Shares{limits_.connections, limits_.loopbackReserve, limits_.perNetworkPeer,
                                limits_.perLoopbackPeer});
-  connect(server_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
-          &SlideWebServer::acceptPages);
   QTcpServer* first =
       network ? bindTo(QHostAddress::Any, port) : bindTo(QHostAddress::LocalHost, port);
   if (!first && network) first = bindTo(QHostAddress::AnyIPv4, port);
@@ -404,7 +416,10 @@ bool SlideWebServer::listenOn(quint16 port, bool network) {
 }
 
 QTcpServer* SlideWebServer::bindTo(const QHostAddress& address, quint16 port) {
-  auto* tcp = new GuardedTcpServer(limits_, budget_, server_.get());
+  const auto upgrader = [this](QTcpSocket* socket, const WebRequest& request) {
+    takeUpgrade(socket, request);
+  };
+  auto* tcp = new GuardedTcpServer(limits_, budget_, upgrader, server_.get());
   if (!tcp->listen(address, port)) {
     delete tcp;
     return nullptr;
@@ -417,15 +432,12 @@ void SlideWebServer::close() {
   for (const Controller& controller : std::exchange(controllers_, {})) {
     controller.socket->disconnect(this);
     controller.socket->abort();
-    delete controller.socket;
   }
-  const QList<QWebSocket*> pages = std::exchange(pages_, {});
-  for (QWebSocket* page : pages) {
+  const QList<WebSocketPeer*> pages = std::exchange(pages_, {});
+  for (WebSocketPeer* page : pages) {
     page->disconnect(this);
     page->abort();
-    delete page;
   }
-  upgrades_.clear();
   server_.reset();
   port_ = 0;
   if (!pages.isEmpty()) emit pageCountChanged();
@@ -555,33 +567,42 @@ SlideSnapshot SlideWebServer::shownSlide() const {
   return blackedOut_ ? SlideSnapshot{} : slide_->snapshot();
 }
 
-void SlideWebServer::acceptPages() {
-  while (server_ && server_->hasPendingWebSocketConnections()) {
-    QWebSocket* page = server_->nextPendingWebSocketConnection().release();
-    page->setParent(this);
-    const auto upgrade = upgrades_.find({page->peerAddress(), page->peerPort()});
-    const bool allowed = upgrade != upgrades_.end() && pages_.size() < limits_.pages;
-    const QByteArray session = allowed ? upgrade.value() : QByteArray();
-    if (upgrade != upgrades_.end()) upgrades_.erase(upgrade);
-    const QString path = page->requestUrl().path();
-    if (allowed && path == kWebSocketPath) {
-      addPage(page);
-    } else if (allowed && path == kControlSocketPath && control_) {
-      addController(page, session);
-    } else {
-      page->abort();
-      page->deleteLater();
-    }
+// A request for a WebSocket: let in as any request is (answer), then a handshake as RFC 6455
+// asks for it, then the room for another page. What is not let in is dropped, as the pages
+// learn why from /text.
+void SlideWebServer::takeUpgrade(QTcpSocket* socket, const WebRequest& request) {
+  const Answer answer = this->answer(request);
+  const QString path = request.url.path();
+  const bool control = path == kControlSocketPath;
+  const bool room = control ? control_ != nullptr : pages_.size() < limits_.pages;
+  if (answer.action != Action::Upgrade || !room) {
+    socket->abort();
+    return;
+  }
+  const QByteArray key = request.header("sec-websocket-key");
+  const bool handshake = RequestStream::listsToken(request.header("connection"), "upgrade") &&
+                         request.header("sec-websocket-version") == "13" &&
+                         ClientFrames::validClientKey(key);
+  if (!handshake) {
+    socket->write(
+        "HTTP/1.1 400 Bad Request\r\nSec-WebSocket-Version: 13\r\nContent-Length: 0\r\n"
+        "Connection: close\r\n\r\n");
+    socket->disconnectFromHost();
+    return;
+  }
+  socket->write(WebSocketPeer::handshakeReply(key));
+  auto* peer = new WebSocketPeer(socket, control ? kMaxCommandBytes : kMaxIncomingBytes);
+  if (control) {
+    addController(peer, answer.session);
+  } else {
+    addPage(peer);
   }
 }
 
-void SlideWebServer::addPage(QWebSocket* page) {
-  page->setMaxAllowedIncomingFrameSize(kMaxIncomingBytes);
-  page->setMaxAllowedIncomingMessageSize(kMaxIncomingBytes);
-  connect(page, &QWebSocket::disconnected, this, [this, page] { removePage(page); });
+void SlideWebServer::addPage(WebSocketPeer* page) {
+  connect(page, &WebSocketPeer::closed, this, [this, page] { removePage(page); });
   pages_.append(page);
-  page->sendTextMessage(slideMessage());
-  page->flush();
+  page->sendText(slideMessage());
   emit pageCountChanged();
 }
 
@@ -590,32 +611,29 @@ void SlideWebServer::setControl(ControlChannel* control) {
   if (control_) connect(control_, &ControlChannel::stateChanged, this, &SlideWebServer::pushState);
 }
 
-void SlideWebServer::addController(QWebSocket* socket, const QByteArray& session) {
-  socket->setMaxAllowedIncomingFrameSize(kMaxCommandBytes);
-  socket->setMaxAllowedIncomingMessageSize(kMaxCommandBytes);
+void SlideWebServer::addController(WebSocketPeer* socket, const QByteArray& session) {
   controllers_.append({socket, session, kCommandBurst, QDateTime::currentMSecsSinceEpoch()});
-  connect(socket, &QWebSocket::disconnected, this, [this, socket] { removeController(socket); });
-  connect(socket, &QWebSocket::textMessageReceived, this,
+  connect(socket, &WebSocketPeer::closed, this, [this, socket] { removeController(socket); });
+  connect(socket, &WebSocketPeer::textReceived, this,
           [this, socket](const QString& message) { takeCommand(socket, message); });
-  connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket](const QByteArray&) {
+  connect(socket, &WebSocketPeer::binaryReceived, this, [this, socket] {
     tell(socket, {{"refused", "Not a command"}});
   });
   tell(socket, {{"catalogue", control_->catalogue()}, {"state", control_->state()}});
   emit controllersChanged();
 }
 
-void SlideWebServer::removeController(QWebSocket* socket) {
+void SlideWebServer::removeController(WebSocketPeer* socket) {
   const auto found = std::find_if(controllers_.begin(), controllers_.end(),
                                   [socket](const Controller& c) { return c.socket == socket; });
   if (found == controllers_.end()) return;
   controllers_.erase(found);
-  socket->deleteLater();
   emit controllersChanged();
 }
 
 // One command of a controller, applied in the order commands arrive; what is refused is told to
 // that controller only, and changes nothing.
-void SlideWebServer::takeCommand(QWebSocket* socket, const QString& message) {
+void SlideWebServer::takeCommand(WebSocketPeer* socket, const QString& message) {
   const auto found = std::find_if(controllers_.begin(), controllers_.end(),
                                   [socket](const Controller& c) { return c.socket == socket; });
   if (found == controllers_.end() || !control_) return;
@@ -639,8 +657,8 @@ void SlideWebServer::takeCommand(QWebSocket* socket, const QString& message) {
                   });
 }
 
-void SlideWebServer::tell(QWebSocket* socket, const QJsonObject& message) {
-  socket->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+void SlideWebServer::tell(WebSocketPeer* socket, const QJsonObject& message) {
+  socket->sendText(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
 void SlideWebServer::pushState() {
@@ -664,8 +682,7 @@ void SlideWebServer::disconnectController(const QString& peer) {
   for (const Controller& controller : QList<Controller>(controllers_)) {
     if (peerName(controller.socket->peerAddress()) != peer) continue;
     controlAccess_.revoke(controller.session);
-    controller.socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                             QStringLiteral("Disconnected at the desk"));
+    controller.socket->close(kPolicyViolation, "Disconnected at the desk");
   }
 }
 
@@ -682,9 +699,8 @@ bool SlideWebServer::Controller::spend() {
   return true;
 }
 
-void SlideWebServer::removePage(QWebSocket* page) {
+void SlideWebServer::removePage(WebSocketPeer* page) {
   if (!pages_.removeOne(page)) return;
-  page->deleteLater();
   emit pageCountChanged();
 }
 
@@ -698,14 +714,13 @@ void SlideWebServer::pushSlide() {
 }
 
 void SlideWebServer::send(const QString& message) {
-  for (QWebSocket* page : QList<QWebSocket*>(pages_)) {
+  for (WebSocketPeer* page : QList<WebSocketPeer*>(pages_)) {
     if (page->bytesToWrite() > limits_.backlogBytes) {
       qCInfo(lcWeb) << "closed a page that stopped reading:" << page->peerAddress().toString();
       page->abort();
       removePage(page);
       continue;
     }
-    page->sendTextMessage(message);
-    page->flush();
+    page->sendText(message);
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QList>
@@ -24,7 +23,7 @@ class CurrentSlide;
 class PageServer;
 class QTcpServer;
 class QTcpSocket;
-class QWebSocket;
+class WebSocketPeer;
 
 // One request as the server judges it.
 struct WebRequest {
@@ -120,22 +119,20 @@ class SlideWebServer : public QObject {
   void controllersChanged();
 
  private:
-  friend class PageServer;
-
   Answer route(const WebRequest& request, bool upgrade);
   Answer withSession(const WebRequest& request, const QByteArray& cookie,
                      const QByteArray& session);
-  void addController(QWebSocket* socket, const QByteArray& session);
-  void removeController(QWebSocket* socket);
-  void takeCommand(QWebSocket* socket, const QString& message);
-  void tell(QWebSocket* socket, const QJsonObject& message);
+  void takeUpgrade(QTcpSocket* socket, const WebRequest& request);
+  void addController(WebSocketPeer* socket, const QByteArray& session);
+  void removeController(WebSocketPeer* socket);
+  void takeCommand(WebSocketPeer* socket, const QString& message);
+  void tell(WebSocketPeer* socket, const QJsonObject& message);
   void pushState();
   static QString peerName(const QHostAddress& peer);
   bool listenOn(quint16 port, bool network);
   QTcpServer* bindTo(const QHostAddress& address, quint16 port);
-  void acceptPages();
-  void addPage(QWebSocket* page);
-  void removePage(QWebSocket* page);
+  void addPage(WebSocketPeer* page);
+  void removePage(WebSocketPeer* page);
   void pushSlide();
   void send(const QString& message);
   // The current slide, or an empty one while blacked out.
@@ -155,10 +152,10 @@ class SlideWebServer : public QObject {
   bool blackedOut_ = false;
   // The last slide message sent to every page.
   QString lastPushed_;
-  QList<QWebSocket*> pages_;
+  QList<WebSocketPeer*> pages_;
   // A controller's connection, the session it came in with and its budget of commands.
   struct Controller {
-    QWebSocket* socket;
+    WebSocketPeer* socket;
     QByteArray session;
     double commands;
     qint64 refilledAt;
@@ -168,9 +165,6 @@ class SlideWebServer : public QObject {
   QPointer<ControlChannel> control_;
   WebAccess controlAccess_;
   QJsonObject lastState_;
-  // The peers whose upgrade to a WebSocket was allowed, by address and port, with the session
-  // they were let in with, until it arrives.
-  QHash<QPair<QHostAddress, quint16>, QByteArray> upgrades_;
   QTimer heartbeat_;
   // The background last served, by the address it resolved to.
   QString backgroundSource_;
