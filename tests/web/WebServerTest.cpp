@@ -1,14 +1,17 @@
-// The browser output's server, on the loopback addresses only: its pages, the slide on a
-// WebSocket on the same port, pushes to many pages, the bounds on requests and on pages that
-// stop reading, the paths it refuses, who needs the code, and a port already taken.
+// The browser output's server, on the loopback addresses (and from another network where the
+// test can make one): its pages, the slide on a WebSocket on the same port, pushes to many pages,
+// the strict reading of requests and frames, the bounds on requests, connections and pages that
+// stop reading, the paths it refuses, who needs the code, control, and a port already taken.
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWebSocket>
 #include <memory>
@@ -201,6 +204,126 @@ struct RawSocket {
         },
         timeoutMs);
   }
+};
+
+// What a device on another network does, run there by OtherNetwork: hold many unfinished
+// requests from one address, open a page with the code, or guess codes from many addresses.
+// Each mode prints one line of JSON.
+const char kOtherDevice[] = R"PY(
+import json, socket, sys, time
+mode, port = sys.argv[1], int(sys.argv[2])
+def ask(family, source, host, target):
+    s = socket.socket(family)
+    s.bind((source, 0))
+    s.settimeout(3)
+    started = time.monotonic()
+    s.connect((host, port))
+    name = "[%s]" % host if family == socket.AF_INET6 else host
+    s.sendall(("GET %s HTTP/1.1\r\nHost: %s:%d\r\nConnection: close\r\n\r\n"
+               % (target, name, port)).encode())
+    head = s.recv(64)
+    s.close()
+    return head[9:12].decode(), (time.monotonic() - started) * 1000
+if mode == "hold":
+    source, host, count, seconds = sys.argv[3], sys.argv[4], int(sys.argv[5]), float(sys.argv[6])
+    held = []
+    for _ in range(count):
+        s = socket.socket()
+        s.bind((source, 0))
+        s.setblocking(False)
+        s.connect_ex((host, port))
+        held.append(s)
+    time.sleep(0.5)
+    for s in held:
+        try: s.send(b"GET / HTTP/1.1\r\n")
+        except OSError: pass
+    print(json.dumps({"holding": count}), flush=True)
+    time.sleep(seconds)
+    print(json.dumps({"done": True}), flush=True)
+elif mode == "page":
+    source, host, target = sys.argv[3], sys.argv[4], sys.argv[5]
+    status, ms = ask(socket.AF_INET, source, host, target)
+    print(json.dumps({"status": status, "ms": ms}), flush=True)
+elif mode == "guess":
+    prefix, host, count, seconds = sys.argv[3], sys.argv[4], int(sys.argv[5]), float(sys.argv[6])
+    statuses, i, end = {}, 0, time.monotonic() + seconds
+    while time.monotonic() < end:
+        status, _ = ask(socket.AF_INET6, prefix + format(i % count + 1, "x"), host,
+                        "/?code=%06d" % (i % 1000000))
+        statuses[status] = statuses.get(status, 0) + 1
+        i += 1
+    print(json.dumps({"statuses": statuses, "seconds": seconds}), flush=True)
+)PY";
+
+// Another network, as a hostile guest on the hall's Wi-Fi has one: a network namespace joined to
+// this one by a pair of virtual links, with two IPv4 addresses and many IPv6 addresses of one
+// /64 on its side. The addresses are of the benchmarking and unique-local ranges, which no real
+// network routes. Made only where the test may (as root, with ip); removed when done.
+class OtherNetwork {
+ public:
+  static inline const QString kHere4 = QStringLiteral("198.18.77.1");
+  static inline const QString kThere4 = QStringLiteral("198.18.77.2");
+  static inline const QString kThereOther4 = QStringLiteral("198.18.77.3");
+  static inline const QString kHere6 = QStringLiteral("fd74:7276:6b00::1");
+  static inline const QString kThere6Prefix = QStringLiteral("fd74:7276:6b00::1:");
+
+  explicit OtherNetwork(int ipv6Addresses) {
+    const QString id = QString::number(QCoreApplication::applicationPid() % 1000000);
+    name_ = QStringLiteral("tarvik-test-") + id;
+    const QString here = QStringLiteral("tvk") + id + QLatin1Char('a');
+    const QString there = QStringLiteral("tvk") + id + QLatin1Char('b');
+    QStringList batch{QStringLiteral("link set lo up"),
+                      QStringLiteral("addr add %1/24 dev %2").arg(kThere4, there),
+                      QStringLiteral("addr add %1/24 dev %2").arg(kThereOther4, there),
+                      QStringLiteral("link set %1 up").arg(there)};
+    for (int i = 1; i <= ipv6Addresses; ++i)
+      batch.append(QStringLiteral("addr add %1%2/64 dev %3 nodad")
+                       .arg(kThere6Prefix, QString::number(i, 16), there));
+    made_ = ip({"netns", "add", name_}) &&
+            ip({"link", "add", here, "type", "veth", "peer", "name", there}) &&
+            ip({"link", "set", there, "netns", name_}) &&
+            ip({"addr", "add", kHere4 + "/24", "dev", here}) &&
+            ip({"addr", "add", kHere6 + "/64", "dev", here, "nodad"}) &&
+            ip({"link", "set", here, "up"}) && ipBatch(batch);
+    script_.open();
+    script_.write(kOtherDevice);
+    script_.flush();
+  }
+  ~OtherNetwork() { ip({"netns", "del", name_}); }
+  bool made() const { return made_; }
+
+  // Starts the device's script in the other network.
+  std::unique_ptr<QProcess> start(const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    process->start(QStringLiteral("ip"),
+                   QStringList{"netns", "exec", name_, "python3", script_.fileName()} + arguments);
+    return process;
+  }
+  // The next line of JSON the script prints. The wait runs the event loop: the server under
+  // test is in this process.
+  static QJsonObject nextLine(QProcess* process, int timeoutMs) {
+    (void)QTest::qWaitFor([process] { return process->canReadLine(); }, timeoutMs);
+    return QJsonDocument::fromJson(process->readLine()).object();
+  }
+
+ private:
+  static bool ip(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("ip"), arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+  }
+  bool ipBatch(const QStringList& commands) {
+    QTemporaryFile file;
+    if (!file.open()) return false;
+    file.write(commands.join(QLatin1Char('\n')).toUtf8() + '\n');
+    file.flush();
+    return ip({"-n", name_, "-batch", file.fileName()});
+  }
+
+  QString name_;
+  bool made_ = false;
+  QTemporaryFile script_;
 };
 }  // namespace
 
@@ -592,6 +715,62 @@ class WebServerTest : public QObject {
     timer.start();
     QCOMPARE(exchange(port_, getRequest(port_, "/text")).status, 200);
     qInfo("a page got the slide %lld ms after 600 half-open connections", timer.elapsed());
+  }
+
+  // The attacks of a guest on another network, from a real second address where the test can
+  // make one: a flood of unfinished requests holds 16 connections at most and leaves a page on
+  // this computer and a page with the code on the other network to connect at once; guesses from
+  // a thousand IPv6 addresses are judged a few at a time for all of them together.
+  void attacksFromAnotherNetwork() {
+    OtherNetwork network(1000);
+    if (!network.made()) QSKIP("no network namespace can be made here (needs root and ip)");
+    SlideWebServer server(&desk_->current, assets_.get());
+    const quint16 port = server.listen(0, true);
+    QVERIFY(port != 0);
+    server.access().allowNetwork(QStringLiteral("424242"));
+    const QString portText = QString::number(port);
+
+    auto flood =
+        network.start({"hold", portText, OtherNetwork::kThere4, OtherNetwork::kHere4, "600", "3"});
+    QCOMPARE(OtherNetwork::nextLine(flood.get(), 15000).value("holding").toInt(), 600);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(exchange(port, getRequest(port, "/text")).status, 200);
+    const qint64 loopbackMs = timer.elapsed();
+    auto page = network.start(
+        {"page", portText, OtherNetwork::kThereOther4, OtherNetwork::kHere4, "/?code=424242"});
+    QTRY_VERIFY_WITH_TIMEOUT(page->state() == QProcess::NotRunning, 10000);
+    const QJsonObject opened = OtherNetwork::nextLine(page.get(), 1000);
+    QCOMPARE(opened.value("status").toString(), QStringLiteral("303"));
+    QVERIFY(opened.value("ms").toDouble() < 1000);
+    QVERIFY(loopbackMs < 1000);
+    // The most connections the server held at once while the flood went on.
+    int held = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+          held = std::max(held, server.openConnections());
+          return flood->canReadLine();
+        },
+        15000);
+    QVERIFY2(held <= 16, qPrintable(QString::number(held)));
+    qInfo(
+        "under 600 unfinished requests from another network (%d held at most): a page here "
+        "got the slide in %lld ms, a page there with the code in %.0f ms",
+        held, loopbackMs, opened.value("ms").toDouble());
+
+    auto guesser = network.start(
+        {"guess", portText, OtherNetwork::kThere6Prefix, OtherNetwork::kHere6, "1000", "5"});
+    QTRY_VERIFY_WITH_TIMEOUT(guesser->state() == QProcess::NotRunning, 20000);
+    const QJsonObject guessed = OtherNetwork::nextLine(guesser.get(), 1000);
+    const QJsonObject statuses = guessed.value("statuses").toObject();
+    const int judged = statuses.value("403").toInt();
+    const int turnedAway = statuses.value("429").toInt();
+    QVERIFY2(judged <= WebAccess::kWrongCodeBurst + 1 && turnedAway > 100,
+             QJsonDocument(guessed).toJson().constData());
+    qInfo(
+        "1000 IPv6 addresses guessing for 5 s from another network: %d codes judged, %d "
+        "turned away",
+        judged, turnedAway);
   }
 
   // A request that does not arrive in time is closed, and so is an idle kept-alive connection.

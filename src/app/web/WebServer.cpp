@@ -428,6 +428,10 @@ QTcpServer* SlideWebServer::bindTo(const QHostAddress& address, quint16 port) {
   return tcp;
 }
 
+int SlideWebServer::openConnections() const {
+  return budget_ ? budget_->open() : 0;
+}
+
 void SlideWebServer::close() {
   for (const Controller& controller : std::exchange(controllers_, {})) {
     controller.socket->disconnect(this);

@@ -90,6 +90,8 @@ class SlideWebServer : public QObject {
   quint16 port() const { return port_; }
   bool listening() const { return port_ != 0; }
   int pageCount() const { return int(pages_.size()); }
+  // The connections held now, of every kind.
+  int openConnections() const;
   WebAccess& access() { return access_; }
   // Who may control: this computer always, other devices with the control code.
   WebAccess& controlAccess() { return controlAccess_; }
