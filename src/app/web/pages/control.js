@@ -68,9 +68,14 @@ function showHits(hits, query) {
   }
 }
 
-// The hit's shabad opens on the desk with the line on the slide; the hits make way for it.
+// Wide enough for the hits and the shabad side by side (a tablet): as control.css lays it out.
+const sideBySide = window.matchMedia("(min-width: 900px)");
+
+// The hit's shabad opens on the desk with the line on the slide. On a phone the hits make way for
+// it; beside the shabad they stay, for the next hit.
 function openHit(hit) {
   send({ do: "open", line: hit.id }, () => {
+    if (sideBySide.matches) return;
     showHits([], "");
     el("search").blur();
     el("title").scrollIntoView({ block: "start" });
