@@ -15,11 +15,11 @@ void FlatTexts::append(std::string_view text) {
   starts_.push_back(static_cast<std::uint32_t>(buffer_.size()));
 }
 
-std::string_view FlatTexts::at(std::size_t line) const {
-  return std::string_view(buffer_).substr(starts_[line], starts_[line + 1] - starts_[line]);
+std::string_view FlatTextsView::at(std::size_t line) const {
+  return buffer_.substr(starts_[line], starts_[line + 1] - starts_[line]);
 }
 
-std::vector<std::uint32_t> FlatTexts::linesStartingWith(std::string_view prefix) const {
+std::vector<std::uint32_t> FlatTextsView::linesStartingWith(std::string_view prefix) const {
   std::vector<std::uint32_t> hits;
   const char* base = buffer_.data();
   for (std::uint32_t line = 0; line < size(); ++line) {
@@ -58,7 +58,7 @@ std::size_t findFrom(std::string_view haystack, std::size_t from, std::string_vi
 
 }  // namespace
 
-std::vector<std::uint32_t> FlatTexts::linesContaining(std::string_view needle) const {
+std::vector<std::uint32_t> FlatTextsView::linesContaining(std::string_view needle) const {
   if (needle.empty()) return linesStartingWith(needle);
   std::vector<std::uint32_t> hits;
   std::size_t from = 0;

@@ -1,0 +1,204 @@
+#include "core/image/SourceImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "CoreFixtures.h"
+#include "core/library/SearchText.h"
+#include "core/scripture/LineFile.h"
+
+namespace {
+
+// Lines with an absent and an empty text, shown-only texts, two shabads and Gurmukhi angs.
+constexpr std::string_view kLinesJson = R"({"data": [
+  {"id": "1", "ang": "1", "ang_punjabi": "੧", "name": "ਸਤਿ ਨਾਮੁ ਕਰਤਾ", "shabadId": "AAA",
+   "english": "True Name", "punjabi": "ਸੱਚਾ ਨਾਮ", "vishraams": "1:v", "roman": null},
+  {"id": "2", "ang": "1", "ang_punjabi": "੧", "name": "ਸਸਿ ਸਬਦੁ", "shabadId": "AAA",
+   "english": "", "devanagari": "ससि सबदु"},
+  {"id": "3", "ang": "2", "ang_punjabi": "੨", "name": "ਏਕੋ  ਨਾਮੁ", "shabadId": "BBB",
+   "english": "The Word of GOD", "source": "dasam"},
+  {"id": "10", "ang": "10", "name": "ਕਰਮ", "shabadId": "BBB"}
+]})";
+
+const ImageStamp kStamp{"4.8.7", 1234, 1700000000};
+
+ScriptureIndex fixtureIndex() {
+  auto file = LineFile::fromJson(kLinesJson, "fixture.json");
+  EXPECT_TRUE(file.ok()) << file.error().message;
+  return ScriptureIndex::build(*std::move(file->data), ScriptureIndex::Hits::Whole);
+}
+
+// The line as an image gives it back: every text, and the first letters of its name.
+LineRecord withFirstLetters(LineRecord line) {
+  if (line.name) line.firstLetters = SearchText::firstLetters(*line.name);
+  return line;
+}
+
+std::vector<std::string_view> textsOf(const FlatTextsView& column) {
+  std::vector<std::string_view> texts;
+  for (std::size_t i = 0; i < column.size(); ++i) texts.push_back(column.at(i));
+  return texts;
+}
+
+std::vector<std::uint32_t> numbers(std::span<const std::uint32_t> span) {
+  return {span.begin(), span.end()};
+}
+
+// The image of index opened again gives every line and every lookup as the index does.
+void expectSameAsIndex(const ScriptureIndex& index, const SourceImage& image) {
+  ASSERT_EQ(image.lineCount(), index.lines.size());
+  for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
+    const auto line = image.line(i, SourceImage::kAllKeys, true);
+    ASSERT_TRUE(line.ok()) << line.error().message;
+    ASSERT_EQ(*line, withFirstLetters(*index.lines[i])) << "line " << i;
+  }
+  EXPECT_EQ(textsOf(image.foldedFirstLetters()), textsOf(index.foldedFirstLetters.view()));
+  EXPECT_EQ(textsOf(image.compactLowerNames()), textsOf(index.compactLowerNames.view()));
+  EXPECT_EQ(textsOf(image.lowerEnglish()), textsOf(index.lowerEnglish.view()));
+  EXPECT_EQ(numbers(image.firstLinesById()), index.firstLinesById);
+  EXPECT_EQ(numbers(image.shabadStarts()), index.shabadStarts);
+  for (const auto* angs : {&index.linesByAng, &index.linesByAngPunjabi}) {
+    for (const auto& [ang, lines] : *angs) {
+      std::vector<std::string> ids;
+      for (const std::uint32_t line : image.linesOfAng(ang, angs == &index.linesByAngPunjabi))
+        ids.push_back(index.lines[line]->id.value_or(""));
+      EXPECT_EQ(ids, idsOf(lines)) << ang;
+    }
+  }
+  EXPECT_EQ(image.everyLineHasName(), index.everyLineHasName);
+  EXPECT_EQ(image.everyLineHasEnglish(), index.everyLineHasEnglish);
+  EXPECT_EQ(image.everyLineHasAng(), index.everyLineHasAng);
+  EXPECT_EQ(image.everyLineHasAngPunjabi(), index.everyLineHasAngPunjabi);
+  EXPECT_EQ(image.keysWithText(), index.keysWithText);
+}
+
+// An image's bytes where SourceImage reads them: eight-byte aligned, as a mapping is.
+struct AlignedBytes {
+  std::vector<std::uint64_t> words;
+  std::size_t size;
+  explicit AlignedBytes(std::string_view bytes)
+      : words((bytes.size() + 7) / 8), size(bytes.size()) {
+    std::memcpy(words.data(), bytes.data(), bytes.size());
+  }
+  std::span<const char> span() const { return {reinterpret_cast<const char*>(words.data()), size}; }
+};
+
+TEST(SourceImage, GivesBackEveryLineAndLookup) {
+  const ScriptureIndex index = fixtureIndex();
+  const AlignedBytes bytes(SourceImage::write(index, kStamp));
+  const auto image = SourceImage::open(bytes.span(), kStamp);
+  ASSERT_TRUE(image.ok()) << image.error().message;
+  expectSameAsIndex(index, *image);
+  EXPECT_EQ(image->lineWithId("10"), std::optional<std::uint32_t>(3));
+  EXPECT_EQ(image->lineWithId("4"), std::nullopt);
+  EXPECT_TRUE(image->linesOfAng("11").empty());
+  // Only the texts asked for.
+  const auto reduced = image->line(0, lineKeySet({"id", "name"}));
+  ASSERT_TRUE(reduced.ok());
+  EXPECT_EQ(reduced->id, "1");
+  EXPECT_EQ(reduced->name, "ਸਤਿ ਨਾਮੁ ਕਰਤਾ");
+  EXPECT_FALSE(reduced->punjabi.has_value());
+  EXPECT_FALSE(reduced->firstLetters.has_value());
+  EXPECT_FALSE(image->line(4).ok());
+}
+
+// A damaged image, or one of another version or other data, is refused with why; a damaged text
+// refuses only its own line.
+struct Damage {
+  const char* name;
+  std::function<void(std::string&)> apply;
+  ImageStamp stamp = kStamp;
+  const char* why;
+};
+
+class DamagedImage : public testing::TestWithParam<Damage> {};
+
+// Where the records start: the first section, named first in the directory.
+std::size_t recordsOffset(const std::string& image) {
+  std::uint64_t offset;
+  std::memcpy(&offset, image.data() + 128 + 8, 8);
+  return offset;
+}
+
+TEST_P(DamagedImage, IsRefusedSayingWhy) {
+  std::string written = SourceImage::write(fixtureIndex(), kStamp);
+  GetParam().apply(written);
+  const AlignedBytes bytes(written);
+  const auto image = SourceImage::open(bytes.span(), GetParam().stamp);
+  ASSERT_FALSE(image.ok());
+  EXPECT_NE(image.error().message.find(GetParam().why), std::string::npos) << image.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedImage,
+    testing::Values(
+        Damage{"empty", [](std::string& b) { b.clear(); }, kStamp, "truncated"},
+        Damage{"wrong magic", [](std::string& b) { b[0] = 'X'; }, kStamp, "wrong magic"},
+        Damage{"newer version", [](std::string& b) { b[8] = 2; }, kStamp, "newer"},
+        Damage{"older version", [](std::string& b) { b[8] = 0; }, kStamp, "older"},
+        Damage{"cut in the header", [](std::string& b) { b.resize(100); }, kStamp, "truncated"},
+        Damage{"cut in the directory", [](std::string& b) { b.resize(200); }, kStamp, "truncated"},
+        Damage{"cut in the tables", [](std::string& b) { b.resize(b.size() / 2); }, kStamp,
+               "truncated"},
+        Damage{"cut by a byte", [](std::string& b) { b.pop_back(); }, kStamp, "truncated"},
+        Damage{"a byte more", [](std::string& b) { b.push_back('\0'); }, kStamp, "longer"},
+        Damage{"a flipped byte in the records",
+               [](std::string& b) { b[recordsOffset(b) + 5] ^= 0x10; }, kStamp, "checksum"},
+        Damage{"a flipped byte in the directory", [](std::string& b) { b[128 + 30] ^= 1; }, kStamp,
+               "checksum"},
+        Damage{"a section past the end",
+               [](std::string& b) {
+                 const std::uint64_t past = b.size() + 8;
+                 std::memcpy(b.data() + 128 + 8, &past, 8);
+               },
+               kStamp, "out of bounds"},
+        Damage{"other data", [](std::string&) {}, ImageStamp{"4.8.8", 1234, 1700000000},
+               "other data"},
+        Damage{"a changed data file", [](std::string&) {}, ImageStamp{"4.8.7", 1235, 1700000000},
+               "other data"}),
+    [](const testing::TestParamInfo<Damage>& param) {
+      std::string name = param.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+TEST(SourceImage, DamagedTextRefusesOnlyItsLine) {
+  std::string written = SourceImage::write(fixtureIndex(), kStamp);
+  // The devanagari text of line 2 stands in the text block alone.
+  const std::size_t at = written.find("ससि");
+  ASSERT_NE(at, std::string::npos);
+  written[at + 1] ^= 0x01;
+  const AlignedBytes bytes(written);
+  const auto image = SourceImage::open(bytes.span(), kStamp);
+  ASSERT_TRUE(image.ok()) << image.error().message;
+  const auto damaged = image->line(1);
+  ASSERT_FALSE(damaged.ok());
+  EXPECT_NE(damaged.error().message.find("not as written"), std::string::npos);
+  for (const std::uint32_t line : {0U, 2U, 3U}) EXPECT_TRUE(image->line(line).ok()) << line;
+}
+
+// Every source of the shipped data, loaded whole from its file, gives back every field of every
+// line from its image.
+TEST(SourceImage, RoundTripsTheRealData) {
+  const std::filesystem::path jsons(TARVIK_JSONS_DIR);
+  if (!std::filesystem::exists(jsons / "varsel.json")) GTEST_SKIP() << "no built data";
+  std::vector<std::filesystem::path> files{jsons / "varsel.json"};
+  for (const auto& entry : std::filesystem::directory_iterator(jsons / "sources")) {
+    if (entry.path().filename() != "sources.json") files.push_back(entry.path());
+  }
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
+    auto loaded = LineFile::fromFile(file);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    const ScriptureIndex index =
+        ScriptureIndex::build(*std::move(loaded->data), ScriptureIndex::Hits::Whole);
+    const AlignedBytes bytes(SourceImage::write(index, kStamp));
+    const auto image = SourceImage::open(bytes.span(), kStamp);
+    ASSERT_TRUE(image.ok()) << image.error().message;
+    expectSameAsIndex(index, *image);
+  }
+}
+
+}  // namespace
