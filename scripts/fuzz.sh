@@ -11,7 +11,8 @@ SECONDS_PER_TARGET="${1:-600}"
 shift || true
 FUZZ_DIR="$ROOT/build-fuzz"
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_line_file fuzz_ascii_to_unicode fuzz_key_tables fuzz_search)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_line_file fuzz_ascii_to_unicode fuzz_key_tables fuzz_search
+  fuzz_source_image)
 
 cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTARVIK_FUZZ=ON >/dev/null

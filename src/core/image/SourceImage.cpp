@@ -86,7 +86,7 @@ std::uint64_t checksumOf(std::string_view bytes, std::uint64_t hash = 0) {
     hash = mix(hash, word);
   }
   std::uint64_t tail = 0;
-  std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+  if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
   hash = mix(hash, tail);
   hash ^= hash >> 33;
   hash *= 0xFF51AFD7ED558CCDULL;
@@ -298,6 +298,22 @@ std::string SourceImage::write(const ScriptureIndex& index, const ImageStamp& st
   std::memcpy(header.dataVersion.data(), stamp.dataVersion.data(),
               std::min(stamp.dataVersion.size(), header.dataVersion.size() - 1));
   return image.finish(header);
+}
+
+void SourceImage::reseal(std::string& image) {
+  Header header;
+  if (image.size() < sizeof header) return;
+  std::memcpy(&header, image.data(), sizeof header);
+  if (header.sectionCount != kSectionCount ||
+      image.size() < sizeof header + kSectionCount * sizeof(SectionEntry))
+    return;
+  std::vector<SectionEntry> entries(kSectionCount);
+  std::memcpy(entries.data(), image.data() + sizeof header, kSectionCount * sizeof(SectionEntry));
+  for (const SectionEntry& entry : entries) {
+    if (entry.offset > image.size() || entry.bytes > image.size() - entry.offset) return;
+  }
+  header.checksum = tablesChecksum(header, image, entries);
+  std::memcpy(image.data(), &header, sizeof header);
 }
 
 Result<SourceImage> SourceImage::open(std::span<const char> bytes, const ImageStamp& stamp) {

@@ -40,6 +40,10 @@ class SourceImage {
   // The image of index, whose lines must be whole (all their texts).
   static std::string write(const ScriptureIndex& index, const ImageStamp& stamp);
 
+  // Writes the checksum of image's tables into its header, when its directory is whole: the
+  // writer's last step, and a fuzzer's, so that damage behind the checksum is tried too.
+  static void reseal(std::string& image);
+
   // Reads the image in bytes, which must outlive it; fails, saying why, on bytes that are not an
   // image of this format's version made from stamp's data, or that are damaged.
   static Result<SourceImage> open(std::span<const char> bytes, const ImageStamp& stamp);
