@@ -71,7 +71,11 @@ void BM_LoadSources(benchmark::State& state) {
   }
 }
 
-// Registers each case as BM_Search<suffix>/name and BM_PeerBaseline<suffix>/name.
+// The rows a results list shows at once: what a search costs beyond its scan.
+constexpr std::size_t kRowsOnScreen = 20;
+
+// Registers each case as BM_Search<suffix>/name (the search and the records of the rows on
+// screen, as the results list asks for them) and BM_PeerBaseline<suffix>/name.
 void registerSearches(const ScriptureData& handler, const PeerBaseline& peer,
                       std::string_view source, const std::string& suffix) {
   for (const auto& c : kCases) {
@@ -80,8 +84,10 @@ void registerSearches(const ScriptureData& handler, const PeerBaseline& peer,
         [&handler, c, source](benchmark::State& state) {
           std::size_t hits = 0;
           for (auto _ : state) {
-            const auto result = handler.search({c.kind, c.mode}, c.query, source);
-            hits = result ? result->value_or(LineList()).size() : 0;
+            const auto result = handler.findHits({c.kind, c.mode}, c.query, source);
+            hits = result && result->has_value() ? (*result)->size() : 0;
+            for (std::size_t row = 0; row < std::min(hits, kRowsOnScreen); ++row)
+              benchmark::DoNotOptimize((*result)->at(row));
             benchmark::DoNotOptimize(hits);
           }
           state.counters["hits"] = static_cast<double>(hits);

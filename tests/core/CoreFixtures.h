@@ -37,6 +37,17 @@ inline std::vector<std::string> idsOf(const LineList& lines) {
   return ids;
 }
 
+// The ids of hits read row by row, as a list shows them; "<no list>" for none, and a row past the
+// count when it reads as another hit.
+inline std::vector<std::string> idsOfHits(const HitsResult& result) {
+  EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
+  if (!result.ok() || !result->has_value()) return {"<no list>"};
+  const Hits& hits = **result;
+  std::vector<std::string> ids;
+  for (std::size_t row = 0; row < hits.size(); ++row) ids.push_back(hits.at(row)->id.value_or(""));
+  return ids;
+}
+
 // A jsons folder of the test's own, with its banis folder, removed after the test.
 class JsonsDirTest : public testing::Test {
  protected:

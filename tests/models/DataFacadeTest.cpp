@@ -219,6 +219,28 @@ class DataFacadeTest : public QObject {
     QCOMPARE(newer.ids, QStringList{"3"});
   }
 
+  // A controller's searches are each answered, whatever the desk searches meanwhile; their hits
+  // read row by row as the list reads them.
+  void everyControllerSearchIsAnswered() {
+    DataFacade& data = loaded();
+    QStringList first, second;
+    const auto into = [](QStringList* ids) {
+      return [ids](const std::optional<Hits>& hits) {
+        for (std::size_t row = 0; hits && row < hits->size(); ++row)
+          ids->append(QString::fromStdString(hits->at(row)->id.value_or("")));
+        if (ids->isEmpty()) ids->append(QStringLiteral("<none>"));
+      };
+    };
+    data.findHits({SearchKind::Punjabi, 1}, "ਸ", into(&first), {}, {}, DataFacade::Answered::Every);
+    data.findHits({SearchKind::English, 1}, "grace", into(&second), {}, {},
+                  DataFacade::Answered::Every);
+    Answer desk;
+    data.search({SearchKind::English, 1}, "true", desk.optionalList(), desk.error());
+    QTRY_VERIFY(!first.isEmpty() && !second.isEmpty() && desk.answered);
+    QCOMPARE(second, QStringList{"3"});
+    QVERIFY(first.size() > 1);
+  }
+
   void failedScriptureFailsTheWaitingRequests() {
     QTemporaryDir empty;
     DataFacade data;

@@ -122,14 +122,14 @@ void RemoteDesk::search(const QJsonObject& command, const Answer& answer) {
       routeSearch(english ? keyboardLanguage::English : keyboardLanguage::Punjabi,
                   text.toStdString(), kFirstLettersFromTheStart, kFullEnglishWords);
   QPointer<RemoteDesk> self(this);
-  d_.data->search(
+  d_.data->findHits(
       route, text,
-      [self, answer, text](const std::optional<LineList>& found) {
+      [self, answer, text](const std::optional<Hits>& found) {
         if (!self) return;
         QJsonArray hits;
-        for (const LinePtr& line : found.value_or(LineList{})) {
-          if (hits.size() >= kMaxHits) break;
-          const LineRef hit(line);
+        const std::size_t shown = found ? std::min<std::size_t>(found->size(), kMaxHits) : 0;
+        for (std::size_t row = 0; row < shown; ++row) {
+          const LineRef hit(found->at(row));
           const QString id = idOf(hit);
           hits.append(QJsonObject{
               {"id", id},
@@ -139,7 +139,7 @@ void RemoteDesk::search(const QJsonObject& command, const Answer& answer) {
         }
         answer({{"hits", hits}, {"query", text}});
       },
-      [answer](const QString& error) { answer(refused(error)); });
+      [answer](const QString& error) { answer(refused(error)); }, {}, DataFacade::Answered::Every);
 }
 
 // A key typed into the controller's Gurmukhi field, mapped as the desk's search field maps it.

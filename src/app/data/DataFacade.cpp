@@ -315,21 +315,31 @@ void DataFacade::neighbourShabad(const QString& id, bool next, ListCallback onRe
 void DataFacade::search(const SearchRoute& route, const QString& query,
                         OptionalListCallback onResult, ErrorCallback onError,
                         const QString& source) {
-  const quint64 request = ++latestSearch_;
-  whenScriptureSettled([this, request, route, query = query.toStdString(),
+  findHits(
+      route, query,
+      [onResult = std::move(onResult)](const std::optional<Hits>& hits) {
+        if (onResult) onResult(hits ? std::optional(hits->all()) : std::nullopt);
+      },
+      std::move(onError), source);
+}
+
+void DataFacade::findHits(const SearchRoute& route, const QString& query, HitsCallback onResult,
+                          ErrorCallback onError, const QString& source, Answered answered) {
+  const quint64 request = answered == Answered::NewestOnly ? ++latestSearch_ : 0;
+  const auto current = [this, request] { return request == 0 || request == latestSearch_; };
+  whenScriptureSettled([this, current, route, query = query.toStdString(),
                         source = source.toStdString(), onResult = std::move(onResult),
                         onError = std::move(onError)] {
-    if (request != latestSearch_) return;
-    auto searching = QtConcurrent::run([data = snapshot_, route, query, source] {
-      return toOutcome(data->search(route, query, source));
-    });
+    if (!current()) return;
+    auto searching = QtConcurrent::run(
+        [data = snapshot_, route, query, source] { return data->findHits(route, query, source); });
     whenFinished(this, std::move(searching),
-                 [this, request, onResult, onError](const SearchOutcome& outcome) {
-                   if (request != latestSearch_) return;
-                   if (!outcome.ok) {
-                     fail(outcome.error, onError);
+                 [this, current, onResult, onError](const HitsResult& found) {
+                   if (!current()) return;
+                   if (!found) {
+                     fail(QString::fromStdString(found.error().message), onError);
                    } else if (onResult) {
-                     onResult(outcome.list);
+                     onResult(found.value());
                    }
                  });
   });

@@ -44,6 +44,11 @@ class DataFacade : public QObject {
   // without "data").
   using OptionalListCallback = std::function<void(const std::optional<LineList>&)>;
   using ErrorCallback = std::function<void(const QString&)>;
+  // The hits of a search, made into records as they are read; nullopt for "no list".
+  using HitsCallback = std::function<void(const std::optional<Hits>&)>;
+  // Which searches an answer waits for: the desk's list wants only the newest of overlapping
+  // searches; a controller wants every one answered (each controller drops its own stale ones).
+  enum class Answered { NewestOnly, Every };
 
   explicit DataFacade(QObject* parent = nullptr);
 
@@ -104,6 +109,10 @@ class DataFacade : public QObject {
   // A search in the chosen sources: "" (Sri Guru Granth Sahib), "all" or another source's key.
   void search(const SearchRoute& route, const QString& query, OptionalListCallback onResult,
               ErrorCallback onError = {}, const QString& source = {});
+  // The same search, its hits made into records only as they are read.
+  void findHits(const SearchRoute& route, const QString& query, HitsCallback onResult,
+                ErrorCallback onError = {}, const QString& source = {},
+                Answered answered = Answered::NewestOnly);
 
  signals:
   void changed();

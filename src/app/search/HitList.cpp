@@ -8,7 +8,7 @@ constexpr int kHitRole = Qt::UserRole + 1;
 
 }  // namespace
 
-void HitList::reset(std::optional<LineList> hits) {
+void HitList::reset(std::optional<Hits> hits) {
   beginResetModel();
   hits_ = std::move(hits);
   endResetModel();
@@ -20,7 +20,7 @@ int HitList::rowCount(const QModelIndex& parent) const {
 
 QVariant HitList::data(const QModelIndex& index, int role) const {
   if (role != kHitRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-  return QVariant::fromValue(LineRef((*hits_)[static_cast<std::size_t>(index.row())]));
+  return QVariant::fromValue(LineRef(hits_->at(static_cast<std::size_t>(index.row()))));
 }
 
 QHash<int, QByteArray> HitList::roleNames() const {

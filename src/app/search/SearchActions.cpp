@@ -91,7 +91,7 @@ std::pair<HitMarks::Match, HitMarks::Match> matchOf(const SearchRoute& route) {
 
 }  // namespace
 
-void SearchActions::setHits(std::optional<LineList> hits, const QString& query,
+void SearchActions::setHits(std::optional<Hits> hits, const QString& query,
                             const SearchRoute& route, const QString& failure) {
   hitsQuery_ = query;
   failure_ = failure;
@@ -112,13 +112,13 @@ void SearchActions::setSearching(bool searching) {
 
 QVariant SearchActions::hits() const {
   const auto& hits = hitList_->hits();
-  return hits ? QVariant(toVariantList(*hits)) : QVariant::fromValue(nullptr);
+  return hits ? QVariant(toVariantList(hits->all())) : QVariant::fromValue(nullptr);
 }
 
 LineRef SearchActions::hitAt(int index) const {
   const auto& hits = hitList_->hits();
   if (!hits || index < 0 || static_cast<std::size_t>(index) >= hits->size()) return {};
-  return LineRef((*hits)[static_cast<std::size_t>(index)]);
+  return LineRef(hits->at(static_cast<std::size_t>(index)));
 }
 
 QString SearchActions::markedName(const LineRef& hit) const {
@@ -195,9 +195,9 @@ void SearchActions::searchIfChanged() {
   // reaches the list.
   const auto latest = [self, serial] { return self && self->querySerial_ == serial; };
   searchingDelay_.start();
-  data_->search(
+  data_->findHits(
       route, query.text,
-      [self, latest, text = query.text, route](const std::optional<LineList>& found) {
+      [self, latest, text = query.text, route](const std::optional<Hits>& found) {
         if (latest()) self->setHits(found, text, route);
       },
       [self, latest, text = query.text, route](const QString& error) {

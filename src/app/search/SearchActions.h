@@ -85,8 +85,8 @@ class SearchActions : public QObject {
                                    const QString& afterCaret);
   // The Gurmukhi field's text after that key, as typeGurmukhiKey types it; a null text for a key
   // that types nothing there. Other fields that map keys as the desk does (a controller's) use it.
-  static QString fieldAfterKey(int key, Qt::KeyboardModifiers modifiers,
-                               const QString& beforeCaret, const QString& afterCaret);
+  static QString fieldAfterKey(int key, Qt::KeyboardModifiers modifiers, const QString& beforeCaret,
+                               const QString& afterCaret);
   // An edit of the English field: the text as typed becomes the field's text and the query.
   Q_INVOKABLE void typeEnglish(const QString& fieldText);
   // The language radio buttons of the search pane: switch, convert the field's text and search.
@@ -121,7 +121,7 @@ class SearchActions : public QObject {
   };
 
   void searchIfChanged();
-  void setHits(std::optional<LineList> hits, const QString& query, const SearchRoute& route,
+  void setHits(std::optional<Hits> hits, const QString& query, const SearchRoute& route,
                const QString& failure = {});
   QString failureMessage(const QString& error) const;
   QVariantList currentModes() const;

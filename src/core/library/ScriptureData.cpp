@@ -34,28 +34,39 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   return value;
 }
 
-LineList pick(const LineList& lines, const std::vector<std::uint32_t>& indices) {
-  LineList picked;
-  picked.reserve(indices.size());
-  for (const std::uint32_t index : indices) picked.push_back(lines[index]);
-  return picked;
+using IndexPtr = std::shared_ptr<const ScriptureIndex>;
+
+// The hits of one index: its lines at indices, as records or as the first-letter search's
+// reduced records.
+std::optional<Hits> hitsOf(const IndexPtr& index, std::vector<std::uint32_t> indices,
+                           bool reduced = false) {
+  Hits hits;
+  hits.append(index, std::move(indices), reduced);
+  return hits;
 }
 
-LineList pickReduced(const ScriptureIndex& index, const std::vector<std::uint32_t>& indices) {
-  LineList picked;
-  picked.reserve(indices.size());
-  for (const std::uint32_t line : indices) picked.push_back(index.reducedRecord(line));
-  return picked;
+// Whole lists as one: a list, or no list when a part is none.
+SearchResult listOf(HitsResult hits) {
+  if (!hits) return hits.error();
+  if (!hits->has_value()) return std::optional<LineList>();
+  return std::optional((*hits)->all());
 }
 
 Error missingField(std::string_view field) {
   return Error{"a line of the scripture has no \"" + std::string(field) + "\""};
 }
 
-SearchResult angLines(const std::map<std::string, LineList, std::less<>>& byAng,
-                      std::string_view query) {
+LineList angLines(const std::map<std::string, LineList, std::less<>>& byAng,
+                  std::string_view query) {
   const auto found = byAng.find(query);
-  return std::optional<LineList>(found == byAng.end() ? LineList() : found->second);
+  return found == byAng.end() ? LineList() : found->second;
+}
+
+std::optional<Hits> angHits(const std::map<std::string, LineList, std::less<>>& byAng,
+                            std::string_view query) {
+  Hits hits;
+  hits.append(angLines(byAng, query));
+  return hits;
 }
 
 // The first line of lines whose id equals id (both may lack a value).
@@ -105,46 +116,46 @@ std::vector<std::uint32_t> nameMatches(const ScriptureIndex& index, std::string_
   return hits;
 }
 
-SearchResult punjabiSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+HitsResult punjabiSearch(const IndexPtr& index, std::string_view query, int mode) {
   const std::string lowerQuery = SearchText::toLower(query);
   switch (mode) {
     case 1:
-      return std::optional(pickReduced(
-          index, index.foldedFirstLetters.linesStartingWith(SearchText::foldLetters(lowerQuery))));
+      return hitsOf(
+          index, index->foldedFirstLetters.linesStartingWith(SearchText::foldLetters(lowerQuery)),
+          true);
     case 2:
-      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Start)));
+      return hitsOf(index, nameMatches(*index, lowerQuery, Match::Start));
     case 3:
-      return std::optional(pick(index.lines, nameMatches(index, lowerQuery, Match::Anywhere)));
+      return hitsOf(index, nameMatches(*index, lowerQuery, Match::Anywhere));
     default:
-      return std::optional<LineList>();
+      return std::optional<Hits>();
   }
 }
 
-SearchResult englishSearch(const ScriptureIndex& index, std::string_view query, int mode) {
+HitsResult englishSearch(const IndexPtr& index, std::string_view query, int mode) {
   const std::string lowerQuery = SearchText::toLower(query);
   switch (mode) {
     case 1:
-      return std::optional(pick(index.lines, index.lowerEnglish.linesContaining(lowerQuery)));
+      return hitsOf(index, index->lowerEnglish.linesContaining(lowerQuery));
     case 2:
-      return std::optional(pick(index.lines, index.lowerEnglish.linesStartingWith(lowerQuery)));
+      return hitsOf(index, index->lowerEnglish.linesStartingWith(lowerQuery));
     default:
-      return std::optional<LineList>();
+      return std::optional<Hits>();
   }
 }
 
-SearchResult angSearch(const ScriptureIndex& index, std::string_view query, int mode) {
-  if (mode != 1 && mode != 2) return std::optional<LineList>();
-  return angLines(index.linesByAng, query);
+HitsResult angSearch(const IndexPtr& index, std::string_view query, int mode) {
+  if (mode != 1 && mode != 2) return std::optional<Hits>();
+  return angHits(index->linesByAng, query);
 }
 
-SearchResult angPunjabiSearch(const ScriptureIndex& index, std::string_view query, int mode) {
-  if (mode < 1 || mode > 3) return std::optional<LineList>();
-  return angLines(index.linesByAngPunjabi, query);
+HitsResult angPunjabiSearch(const IndexPtr& index, std::string_view query, int mode) {
+  if (mode < 1 || mode > 3) return std::optional<Hits>();
+  return angHits(index->linesByAngPunjabi, query);
 }
 
 // The search a route names in one index; a line without the searched text is no hit.
-SearchResult searchIndex(const ScriptureIndex& index, const SearchRoute& route,
-                         std::string_view query) {
+HitsResult searchIndex(const IndexPtr& index, const SearchRoute& route, std::string_view query) {
   switch (route.kind) {
     case SearchKind::Punjabi:
       return punjabiSearch(index, query, route.mode);
@@ -157,7 +168,7 @@ SearchResult searchIndex(const ScriptureIndex& index, const SearchRoute& route,
     case SearchKind::None:
       break;
   }
-  return std::optional(LineList());
+  return std::optional(Hits());
 }
 
 const char* const kNotLoaded = "the scripture is not loaded";
@@ -279,16 +290,15 @@ std::vector<SourceInfo> ScriptureData::sources() const {
   return infos;
 }
 
-Result<std::vector<const ScriptureIndex*>> ScriptureData::chosenIndices(
-    std::string_view source) const {
+Result<std::vector<IndexPtr>> ScriptureData::chosenIndices(std::string_view source) const {
   if (!library_) return Error{"the other sources are not loaded"};
-  std::vector<const ScriptureIndex*> indices;
+  std::vector<IndexPtr> indices;
   if (source == kAllSources) {
     if (!scripture_) return Error{kNotLoaded};
-    indices.push_back(scripture_.get());
+    indices.push_back(scripture_);
   }
   for (const LibrarySource& each : *library_) {
-    if (source == kAllSources || each.info.key == source) indices.push_back(each.index.get());
+    if (source == kAllSources || each.info.key == source) indices.push_back(each.index);
   }
   if (indices.empty()) return Error{"no source \"" + std::string(source) + "\""};
   return indices;
@@ -342,13 +352,13 @@ TextPool ScriptureData::scriptureTexts() const {
 Result<LineList> ScriptureData::linesOfAng(std::string_view ang, std::string_view source) const {
   if (source == kScriptureSource) {
     if (!scripture_) return Error{kNotLoaded};
-    return wholeLines(*scripture_, angLines(scripture_->linesByAng, ang)->value());
+    return wholeLines(*scripture_, angLines(scripture_->linesByAng, ang));
   }
   auto chosen = chosenIndices(source);
   if (!chosen) return chosen.error();
   LineList lines;
-  for (const ScriptureIndex* index : *chosen) {
-    auto unit = wholeLines(*index, angLines(index->linesByAng, ang)->value());
+  for (const IndexPtr& index : *chosen) {
+    auto unit = wholeLines(*index, angLines(index->linesByAng, ang));
     if (!unit) return unit.error();
     lines.insert(lines.end(), unit->begin(), unit->end());
   }
@@ -465,54 +475,61 @@ Result<LinePtr> ScriptureData::wholeLine(const LinePtr& line) const {
   return line;
 }
 
-SearchResult ScriptureData::searchGurmukhi(std::string_view query, int mode) const {
+HitsResult ScriptureData::scriptureHits(const SearchRoute& route, std::string_view query) const {
   if (!scripture_) return Error{kNotLoaded};
-  if (!scripture_->everyLineHasName) return missingField("name");
-  return punjabiSearch(*scripture_, query, mode);
+  const auto missing = [this](SearchKind kind) -> const char* {
+    switch (kind) {
+      case SearchKind::Punjabi:
+        return scripture_->everyLineHasName ? nullptr : "name";
+      case SearchKind::English:
+        return scripture_->everyLineHasEnglish ? nullptr : "english";
+      case SearchKind::Ang:
+        return scripture_->everyLineHasAng ? nullptr : "ang";
+      case SearchKind::AngPunjabi:
+        return scripture_->everyLineHasAngPunjabi ? nullptr : "ang_punjabi";
+      case SearchKind::None:
+        break;
+    }
+    return nullptr;
+  };
+  if (const char* field = missing(route.kind)) return missingField(field);
+  return searchIndex(scripture_, route, query);
+}
+
+SearchResult ScriptureData::searchGurmukhi(std::string_view query, int mode) const {
+  return listOf(scriptureHits({SearchKind::Punjabi, mode}, query));
 }
 
 SearchResult ScriptureData::searchEnglish(std::string_view query, int mode) const {
-  if (!scripture_) return Error{kNotLoaded};
-  if (!scripture_->everyLineHasEnglish) return missingField("english");
-  return englishSearch(*scripture_, query, mode);
+  return listOf(scriptureHits({SearchKind::English, mode}, query));
 }
 
 SearchResult ScriptureData::searchAng(std::string_view query, int mode) const {
-  if (!scripture_) return Error{kNotLoaded};
-  if (!scripture_->everyLineHasAng) return missingField("ang");
-  return angSearch(*scripture_, query, mode);
+  return listOf(scriptureHits({SearchKind::Ang, mode}, query));
 }
 
 SearchResult ScriptureData::searchAngPunjabi(std::string_view query, int mode) const {
-  if (!scripture_) return Error{kNotLoaded};
-  if (!scripture_->everyLineHasAngPunjabi) return missingField("ang_punjabi");
-  return angPunjabiSearch(*scripture_, query, mode);
+  return listOf(scriptureHits({SearchKind::AngPunjabi, mode}, query));
+}
+
+HitsResult ScriptureData::findHits(const SearchRoute& route, std::string_view query,
+                                   std::string_view source) const {
+  if (source == kScriptureSource) {
+    if (route.kind == SearchKind::None) return std::optional(Hits());
+    return scriptureHits(route, query);
+  }
+  auto indices = chosenIndices(source);
+  if (!indices) return indices.error();
+  Hits hits;
+  for (const IndexPtr& index : *indices) {
+    auto found = searchIndex(index, route, query);
+    if (!found || !found->has_value()) return found;
+    hits.append(**found);
+  }
+  return std::optional(std::move(hits));
 }
 
 SearchResult ScriptureData::search(const SearchRoute& route, std::string_view query,
                                    std::string_view source) const {
-  if (source != kScriptureSource) {
-    auto indices = chosenIndices(source);
-    if (!indices) return indices.error();
-    LineList hits;
-    for (const ScriptureIndex* index : *indices) {
-      auto found = searchIndex(*index, route, query);
-      if (!found || !found->has_value()) return found;
-      hits.insert(hits.end(), (*found)->begin(), (*found)->end());
-    }
-    return std::optional(std::move(hits));
-  }
-  switch (route.kind) {
-    case SearchKind::Punjabi:
-      return searchGurmukhi(query, route.mode);
-    case SearchKind::English:
-      return searchEnglish(query, route.mode);
-    case SearchKind::Ang:
-      return searchAng(query, route.mode);
-    case SearchKind::AngPunjabi:
-      return searchAngPunjabi(query, route.mode);
-    case SearchKind::None:
-      break;
-  }
-  return std::optional(LineList());
+  return listOf(findHits(route, query, source));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Result.h"
+#include "core/library/Hits.h"
 #include "core/library/Library.h"
 #include "core/scripture/LineFile.h"
 #include "core/scripture/LineRecord.h"
@@ -33,6 +34,8 @@ SearchRoute routeSearch(keyboardLanguage lang, std::string_view searchText, int 
 
 // A list, or no list at all (a mode id the search does not know); or a failure.
 using SearchResult = Result<std::optional<LineList>>;
+// The same as hits made into records only as they are read.
+using HitsResult = Result<std::optional<Hits>>;
 
 // The data layer: the scripture, the loaded composition files, the other sources of the library,
 // their lookups and searches.
@@ -118,12 +121,18 @@ class ScriptureData {
   // its own order; SearchKind::None gives an empty list. A number searches the sources' units.
   SearchResult search(const SearchRoute& route, std::string_view query,
                       std::string_view source = kScriptureSource) const;
+  // The same search, its hits made into records only as they are read.
+  HitsResult findHits(const SearchRoute& route, std::string_view query,
+                      std::string_view source = kScriptureSource) const;
 
  private:
   Status adoptScripture(LineFile file, std::string_view sourceName,
                         std::uint32_t leftOutKeysWithText = 0);
+  // The search a route names in the scripture, failing when a line lacks the searched text.
+  HitsResult scriptureHits(const SearchRoute& route, std::string_view query) const;
   // The indices a choice of sources other than the scripture alone searches, in order.
-  Result<std::vector<const ScriptureIndex*>> chosenIndices(std::string_view source) const;
+  Result<std::vector<std::shared_ptr<const ScriptureIndex>>> chosenIndices(
+      std::string_view source) const;
   // The loaded index (the scripture's or another source's) that holds the line numbered id.
   const ScriptureIndex* indexHolding(std::string_view id) const;
   // The whole records of lines of index: as they are for the scripture, read again for a source

@@ -90,6 +90,8 @@ TEST_F(SmallLibrary, SearchesTheChosenSourcesScriptureFirst) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(searchIds(c.kind, c.query, c.mode, c.source), c.expected) << c.label;
+    EXPECT_EQ(idsOfHits(handler_.findHits({c.kind, c.mode}, c.query, c.source)), c.expected)
+        << c.label;
   }
 }
 

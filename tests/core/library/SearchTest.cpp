@@ -21,10 +21,13 @@ class Searches : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(Searches, FindTheLinesInScriptureOrder) {
   const SearchCase& c = GetParam();
-  const auto result = loadedHandler().search({c.kind, c.mode}, c.query);
+  const ScriptureData handler = loadedHandler();
+  const auto result = handler.search({c.kind, c.mode}, c.query);
   ASSERT_TRUE(result.ok()) << result.error().message;
   ASSERT_TRUE(result->has_value());
   EXPECT_EQ(idsOf(**result), c.expected);
+  // The hits read row by row, as the results list reads them, are the same.
+  EXPECT_EQ(idsOfHits(handler.findHits({c.kind, c.mode}, c.query)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,6 +82,20 @@ TEST(Search, LineTextsWithOtherScriptsMatchExactly) {
   for (const auto& [query, mode, expected] : cases) {
     EXPECT_EQ(idsOf(handler.searchGurmukhi(query, mode)->value()), expected) << query;
   }
+}
+
+// Hits of several searches read as one list, and a copy keeps the hits it had.
+TEST(Search, HitsJoinAndCopiesKeepTheirRows) {
+  const ScriptureData handler = loadedHandler();
+  auto first = handler.findHits({SearchKind::Ang, 1}, "1");
+  auto second = handler.findHits({SearchKind::Punjabi, 3}, "ਨਾਮੁ");
+  ASSERT_TRUE(first.ok() && second.ok());
+  Hits joined = **first;
+  const Hits before = joined;
+  joined.append(**second);
+  EXPECT_EQ(idsOfHits(std::optional(joined)), (Ids{"1", "2", "1", "3", "5"}));
+  EXPECT_EQ(idsOfHits(std::optional(before)), (Ids{"1", "2"}));
+  EXPECT_EQ(idsOf(joined.all()), (Ids{"1", "2", "1", "3", "5"}));
 }
 
 TEST(Search, UnknownModeGivesNoList) {
