@@ -2,6 +2,8 @@
 //   build_data <database.sqlite> <compositions.tsv> <output folder>
 // Output: <out>/varsel.json (Sri Guru Granth Sahib), <out>/banis/<token>.json, and
 // <out>/sources/<key>.json for each other source with <out>/sources/sources.json, their index;
+// beside the scripture's file and each source's, its image (varsel.image, <key>.image), which
+// the app maps instead of parsing the file;
 // line ids run on across the sources after the last scripture id. Prints a report
 // (lines per file with each translation and each kind of pause) and exits non-zero when a
 // character is left unmapped, a line's Unicode text has another number of words than its ASCII
@@ -22,8 +24,10 @@
 #include "DataFile.h"
 #include "PageReferences.h"
 #include "ScriptureDatabase.h"
+#include "TarvikVersion.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/gurmukhi/GurmukhiAscii.h"
+#include "core/image/SourceImage.h"
 #include "core/scripture/Vishraams.h"
 
 namespace fs = std::filesystem;
@@ -172,11 +176,19 @@ Status writeFile(const fs::path& path, const std::string& text) {
   return Done{};
 }
 
-// Removes data files of an earlier run, so that only the current run's files remain.
+// Removes data files and images of an earlier run, so that only the current run's remain.
 void clearDataFiles(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".json") fs::remove(entry.path());
+    const fs::path extension = entry.path().extension();
+    if (extension == ".json" || extension == ".image") fs::remove(entry.path());
   }
+}
+
+// Writes the data file json and its image beside it.
+Status writeWithImage(const fs::path& json, const std::string& text) {
+  auto written = writeFile(json, text);
+  if (!written) return written;
+  return SourceImage::writeFile(json, SourceImage::pathFor(json), TARVIK_IMAGE_DATA_VERSION);
 }
 
 // "N lines (English n, ...)": how many lines carry each text besides the Gurmukhi.
@@ -217,7 +229,8 @@ Result<int> writeScripture(const ScriptureDatabase& database, const fs::path& ou
   if (!sources) return sources.error();
   const auto lines = toDataLines(*sources, report);
   std::cout << "varsel.json: " << lineCounts(lines) << "; " << pauseCounts(lines) << '\n';
-  auto written = writeFile(out / "varsel.json", dataFileJson(lines));
+  fs::remove(SourceImage::pathFor(out / "varsel.json"));
+  auto written = writeWithImage(out / "varsel.json", dataFileJson(lines));
   if (!written) return written.error();
   return static_cast<int>(lines.size());
 }
@@ -253,7 +266,7 @@ Result<SourceEntry> writeSource(const ScriptureDatabase& database, const Library
   const std::string file = std::string(library.key) + ".json";
   std::cout << "  sources/" << file << ": " << lineCounts(lines) << "; " << pauseCounts(lines)
             << '\n';
-  auto written = writeFile(folder / file, dataFileJson(lines, firstId));
+  auto written = writeWithImage(folder / file, dataFileJson(lines, firstId));
   if (!written) return written.error();
   return SourceEntry{library.key,
                      unicodeOf(info->gurmukhi, report),

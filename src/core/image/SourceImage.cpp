@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <unordered_map>
 
 #include "core/library/SearchText.h"
+#include "core/scripture/LineFile.h"
 
 static_assert(std::endian::native == std::endian::little,
               "images are written and read in little-endian order");
@@ -298,6 +301,44 @@ std::string SourceImage::write(const ScriptureIndex& index, const ImageStamp& st
   std::memcpy(header.dataVersion.data(), stamp.dataVersion.data(),
               std::min(stamp.dataVersion.size(), header.dataVersion.size() - 1));
   return image.finish(header);
+}
+
+std::filesystem::path SourceImage::pathFor(const std::filesystem::path& json) {
+  return std::filesystem::path(json).replace_extension(".image");
+}
+
+Result<ImageStamp> SourceImage::stampOf(const std::filesystem::path& json,
+                                        std::string_view dataVersion) {
+  std::error_code error;
+  const auto bytes = std::filesystem::file_size(json, error);
+  const auto modified = std::filesystem::last_write_time(json, error);
+  if (error) return Error{"cannot read " + json.string() + ": " + error.message()};
+  return ImageStamp{
+      std::string(dataVersion), bytes,
+      std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
+}
+
+Status SourceImage::writeFile(const std::filesystem::path& json, const std::filesystem::path& image,
+                              std::string_view dataVersion) {
+  auto stamp = stampOf(json, dataVersion);
+  if (!stamp) return stamp.error();
+  auto file = LineFile::fromFile(json);
+  if (!file) return file.error();
+  if (!file->data) return Error{json.string() + " holds no lines"};
+  const std::string bytes =
+      write(ScriptureIndex::build(*std::move(file->data), ScriptureIndex::Hits::Whole), *stamp);
+  std::filesystem::path temporary = image;
+  temporary += ".partial";
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  std::error_code error;
+  if (out) std::filesystem::rename(temporary, image, error);
+  if (!out || error) {
+    std::filesystem::remove(temporary, error);
+    return Error{"cannot write " + image.string()};
+  }
+  return Done{};
 }
 
 void SourceImage::reseal(std::string& image) {

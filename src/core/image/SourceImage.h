@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,16 @@ class SourceImage {
 
   // The image of index, whose lines must be whole (all their texts).
   static std::string write(const ScriptureIndex& index, const ImageStamp& stamp);
+
+  // Where the image of a data file stands: beside it, "varsel.json" giving "varsel.image".
+  static std::filesystem::path pathFor(const std::filesystem::path& json);
+  // The stamp of the data file json as it is now, of the data version dataVersion.
+  static Result<ImageStamp> stampOf(const std::filesystem::path& json,
+                                    std::string_view dataVersion);
+  // Reads the data file json whole and writes its image to image, through a temporary file
+  // beside it, so that a reader never finds half an image.
+  static Status writeFile(const std::filesystem::path& json, const std::filesystem::path& image,
+                          std::string_view dataVersion);
 
   // Writes the checksum of image's tables into its header, when its directory is whole: the
   // writer's last step, and a fuzzer's, so that damage behind the checksum is tried too.

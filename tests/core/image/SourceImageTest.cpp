@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "CoreFixtures.h"
+#include "core/image/MappedFile.h"
 #include "core/library/SearchText.h"
 #include "core/scripture/LineFile.h"
 
@@ -179,6 +180,32 @@ TEST(SourceImage, DamagedTextRefusesOnlyItsLine) {
   for (const std::uint32_t line : {0U, 2U, 3U}) EXPECT_TRUE(image->line(line).ok()) << line;
 }
 
+// An image written beside its data file maps and reads as the file's lines; once the file
+// changes, the image is refused as made from other data.
+class ImageBesideItsFile : public JsonsDirTest {};
+
+TEST_F(ImageBesideItsFile, MapsUntilTheFileChanges) {
+  const std::filesystem::path json = dir_ / "varsel.json";
+  write("varsel.json", kLinesJson);
+  const std::filesystem::path imagePath = SourceImage::pathFor(json);
+  EXPECT_EQ(imagePath.filename(), "varsel.image");
+  ASSERT_TRUE(SourceImage::writeFile(json, imagePath, "v1").ok());
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "varsel.image.partial"));
+  const auto mapped = MappedFile::open(imagePath);
+  ASSERT_TRUE(mapped.ok()) << mapped.error().message;
+  const auto stamp = SourceImage::stampOf(json, "v1");
+  ASSERT_TRUE(stamp.ok());
+  const auto image = SourceImage::open(mapped->bytes(), *stamp);
+  ASSERT_TRUE(image.ok()) << image.error().message;
+  expectSameAsIndex(fixtureIndex(), *image);
+
+  write("varsel.json", std::string(kLinesJson) + "\n");
+  const auto changed = SourceImage::open(mapped->bytes(), *SourceImage::stampOf(json, "v1"));
+  ASSERT_FALSE(changed.ok());
+  EXPECT_NE(changed.error().message.find("other data"), std::string::npos);
+  EXPECT_FALSE(MappedFile::open(dir_ / "missing.image").ok());
+}
+
 // Every source of the shipped data, loaded whole from its file, gives back every field of every
 // line from its image.
 TEST(SourceImage, RoundTripsTheRealData) {
@@ -186,7 +213,8 @@ TEST(SourceImage, RoundTripsTheRealData) {
   if (!std::filesystem::exists(jsons / "varsel.json")) GTEST_SKIP() << "no built data";
   std::vector<std::filesystem::path> files{jsons / "varsel.json"};
   for (const auto& entry : std::filesystem::directory_iterator(jsons / "sources")) {
-    if (entry.path().filename() != "sources.json") files.push_back(entry.path());
+    if (entry.path().extension() == ".json" && entry.path().filename() != "sources.json")
+      files.push_back(entry.path());
   }
   for (const auto& file : files) {
     SCOPED_TRACE(file.string());
