@@ -41,9 +41,15 @@ std::filesystem::path toPath(const QString& path) {
   return std::filesystem::path(path.toStdU16String());
 }
 
+// Says once why a data file was parsed instead of its image being read.
+void logImageNotes(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) qCInfo(lcData).noquote() << QString::fromStdString(note);
+}
+
 ScriptureOutcome loadScripture(const QString& jsonsDir) {
   ScriptureData data;
   const Status loaded = data.loadScripture(toPath(QDir(jsonsDir).filePath("varsel.json")));
+  logImageNotes(data.imageNotes());
   if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
   return {std::move(data), {}};
 }
@@ -81,7 +87,9 @@ struct SourcesOutcome {
 };
 
 SourcesOutcome loadSources(const QString& jsonsDir) {
-  auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")));
+  std::vector<std::string> notes;
+  auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")), &notes);
+  logImageNotes(notes);
   releaseFreedMemory();
   if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
   return {std::move(loaded).value(), {}};

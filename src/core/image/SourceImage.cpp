@@ -9,6 +9,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "core/library/ScriptureIndex.h"
 #include "core/library/SearchText.h"
 #include "core/scripture/LineFile.h"
 
@@ -434,7 +435,13 @@ std::string_view SourceImage::textOf(std::uint32_t number) const {
   return texts_.at(number);
 }
 
-std::optional<std::string_view> SourceImage::text(std::uint32_t number, bool* ok) const {
+std::optional<std::string_view> SourceImage::text(std::uint32_t line, std::size_t key) const {
+  bool ok = true;
+  if (line >= lineCount_ || key >= kLineKeys.size()) return std::nullopt;
+  return numberedText(records_[std::size_t{line} * kRecordWords + key], &ok);
+}
+
+std::optional<std::string_view> SourceImage::numberedText(std::uint32_t number, bool* ok) const {
   if (number == kAbsent) return std::nullopt;
   if (number >= texts_.size()) {
     *ok = false;
@@ -450,7 +457,7 @@ Result<LineRecord> SourceImage::line(std::uint32_t index, std::uint32_t keys,
   std::array<std::optional<std::string_view>, kChecksumField> fields;
   bool ok = true;
   for (std::size_t field = 0; field < kChecksumField; ++field)
-    fields[field] = text(record[field], &ok);
+    fields[field] = numberedText(record[field], &ok);
   if (!ok || lineChecksum(fields) != record[kChecksumField])
     return damaged("the texts of line " + std::to_string(index) + " are not as written");
   LineRecord line;
@@ -474,7 +481,8 @@ std::span<const std::uint32_t> SourceImage::linesOfAng(std::string_view ang, boo
 std::optional<std::uint32_t> SourceImage::lineWithId(std::string_view id) const {
   bool ok = true;
   const auto idOf = [&](std::uint32_t line) {
-    return text(records_[std::size_t{line} * kRecordWords], &ok).value_or(std::string_view());
+    return numberedText(records_[std::size_t{line} * kRecordWords], &ok)
+        .value_or(std::string_view());
   };
   const auto found = std::lower_bound(
       firstLinesById_.begin(), firstLinesById_.end(), id,

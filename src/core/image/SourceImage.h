@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Result.h"
-#include "core/library/ScriptureIndex.h"
+#include "core/library/FlatTexts.h"
 #include "core/scripture/LineRecord.h"
+
+struct ScriptureIndex;
 
 // The searchable data of one source (the scripture, or another source of the library) laid out
 // on disk as the searches use it, so that loading it is mapping a file: every text of its lines
@@ -66,6 +69,10 @@ class SourceImage {
                           bool firstLetters = false) const;
   static constexpr std::uint32_t kAllKeys = (std::uint32_t{1} << kLineKeys.size()) - 1;
 
+  // The text of the key kLineKeys[key] of a line, as the image holds it, without the check of the
+  // line's texts that line makes: for a scan of the lines, never for showing one.
+  std::optional<std::string_view> text(std::uint32_t line, std::size_t key) const;
+
   FlatTextsView foldedFirstLetters() const { return columns_[0]; }
   FlatTextsView compactLowerNames() const { return columns_[1]; }
   FlatTextsView lowerEnglish() const { return columns_[2]; }
@@ -91,7 +98,7 @@ class SourceImage {
   static constexpr std::uint32_t kHasAngPunjabi = 8;
 
   // A text of the text block by its number; absent for kAbsent, fails for a number past the end.
-  std::optional<std::string_view> text(std::uint32_t number, bool* ok) const;
+  std::optional<std::string_view> numberedText(std::uint32_t number, bool* ok) const;
   std::string_view textOf(std::uint32_t number) const;
 
   struct AngIndex {

@@ -27,7 +27,7 @@ void Hits::add(Part part) {
 
 LinePtr Hits::Part::at(std::size_t i) const {
   if (!index) return ready[i];
-  return reduced ? index->reducedRecord(lines[i]) : index->lines[lines[i]];
+  return reduced ? index->reducedRecord(lines[i]) : index->lineAt(lines[i]);
 }
 
 LinePtr Hits::at(std::size_t row) const {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <utility>
 
+#include "TarvikVersion.h"
 #include "core/scripture/LineFile.h"
 
 namespace {
@@ -40,9 +41,9 @@ Result<LineList> LeftOutTexts::wholeLines(const ScriptureIndex& index,
   if (lineOffsets.empty()) return lines;
   std::vector<std::size_t> positions;
   for (const LinePtr& line : lines) {
-    const LinePtr* indexed = line->id ? index.lineWithId(*line->id) : nullptr;
-    if (indexed == nullptr) return Error{"a line that is not of " + file.string()};
-    positions.push_back(static_cast<std::size_t>(indexed - index.lines.data()));
+    const auto indexed = line->id ? index.indexOfId(*line->id) : std::nullopt;
+    if (!indexed) return Error{"a line that is not of " + file.string()};
+    positions.push_back(*indexed);
   }
   return wholeLinesAt(index.lines, positions);
 }
@@ -89,15 +90,27 @@ Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& fo
   return sources;
 }
 
-Result<Library> loadLibrary(const std::filesystem::path& folder) {
+std::string imageNote(const std::filesystem::path& json, const Error& why) {
+  return SourceImage::pathFor(json).string() + ": " + why.message + "; its data file is read";
+}
+
+Result<Library> loadLibrary(const std::filesystem::path& folder, std::vector<std::string>* notes) {
   if (!std::filesystem::exists(folder / "sources.json")) return Library();
   auto infos = readSourcesIndex(folder);
   if (!infos) return infos.error();
   Library library;
   for (SourceInfo& info : *infos) {
+    const std::filesystem::path file = folder / (info.key + ".json");
+    auto mapped = ScriptureIndex::fromImage(file, TARVIK_IMAGE_DATA_VERSION);
+    if (mapped) {
+      library.push_back({std::move(info),
+                         std::make_shared<const ScriptureIndex>(std::move(mapped).value()),
+                         {file, {}}});
+      continue;
+    }
+    if (notes) notes->push_back(imageNote(file, mapped.error()));
     TextPool repeated;
     std::vector<std::uint64_t> offsets;
-    const std::filesystem::path file = folder / (info.key + ".json");
     auto parsed =
         LineFile::fromFile(file, {&repeated, kSourceSharedKeys}, {kShownOnlyKeys, &offsets});
     if (!parsed) return parsed.error();

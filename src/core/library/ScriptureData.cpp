@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "TarvikVersion.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/catalogue/CompositionPlace.h"
 #include "core/library/ScriptureIndex.h"
@@ -56,17 +57,16 @@ Error missingField(std::string_view field) {
   return Error{"a line of the scripture has no \"" + std::string(field) + "\""};
 }
 
-LineList angLines(const std::map<std::string, LineList, std::less<>>& byAng,
-                  std::string_view query) {
-  const auto found = byAng.find(query);
-  return found == byAng.end() ? LineList() : found->second;
-}
-
-std::optional<Hits> angHits(const std::map<std::string, LineList, std::less<>>& byAng,
-                            std::string_view query) {
+HitsResult angHits(const IndexPtr& index, std::string_view query, bool punjabi) {
+  if (index->image) {
+    const auto lines = index->image->linesOfAng(query, punjabi);
+    return hitsOf(index, {lines.begin(), lines.end()});
+  }
+  auto lines = index->linesOfAng(query, punjabi);
+  if (!lines) return lines.error();
   Hits hits;
-  hits.append(angLines(byAng, query));
-  return hits;
+  hits.append(std::move(lines).value());
+  return std::optional(std::move(hits));
 }
 
 // The first line of lines whose id equals id (both may lack a value).
@@ -85,15 +85,23 @@ Result<LineList> baniStart(const LineList& lines, std::string_view token) {
   return LineList{*firstWithId(lines, lines[0]->id), *firstWithId(lines, next->id)};
 }
 
-// The line numbered id and the first line numbered id + 1, or the line itself at the end.
-Result<LineList> lineAndNext(const LinePtr* current, std::string_view id,
-                             const std::function<const LinePtr*(const std::string&)>& find) {
-  if (current == nullptr) return Error{"no line with id \"" + std::string(id) + "\""};
+// The line numbered id and the first line numbered id + 1, or the line itself at the end; find
+// gives the line of an id, or null.
+Result<LineList> lineAndNext(std::string_view id,
+                             const std::function<LinePtr(const std::string&)>& find) {
+  const LinePtr current = find(std::string(id));
+  if (!current) return Error{"no line with id \"" + std::string(id) + "\""};
   const auto number = parseInteger(id);
   if (!number) return Error{"line id \"" + std::string(id) + "\" is not an integer"};
-  const LinePtr* next = nullptr;
+  LinePtr next;
   if (*number < std::numeric_limits<std::int64_t>::max()) next = find(std::to_string(*number + 1));
-  return LineList{*current, next != nullptr ? *next : *current};
+  return LineList{current, next ? next : current};
+}
+
+// The line of index whose id is id, or null.
+LinePtr lineWithId(const ScriptureIndex& index, std::string_view id) {
+  const auto found = index.indexOfId(id);
+  return found ? index.lineAt(*found) : nullptr;
 }
 
 enum class Match { Start, Anywhere };
@@ -104,12 +112,13 @@ std::vector<std::uint32_t> nameMatches(const ScriptureIndex& index, std::string_
                                        Match match) {
   const std::string compactQuery = SearchText::compactForm(lowerQuery);
   if (compactQuery.find(SearchText::kNotCompact) == std::string::npos) {
-    return match == Match::Start ? index.compactLowerNames.linesStartingWith(compactQuery)
-                                 : index.compactLowerNames.linesContaining(compactQuery);
+    return match == Match::Start ? index.namesColumn().linesStartingWith(compactQuery)
+                                 : index.namesColumn().linesContaining(compactQuery);
   }
   std::vector<std::uint32_t> hits;
-  for (std::uint32_t i = 0; i < index.lines.size(); ++i) {
-    const std::string name = SearchText::toLower(*index.lines[i]->name);
+  constexpr std::size_t nameKey = lineKeyIndex("name");
+  for (std::uint32_t i = 0; i < index.lineCount(); ++i) {
+    const std::string name = SearchText::toLower(index.textAt(i, nameKey).value_or(""));
     const std::size_t found = name.find(lowerQuery);
     if (match == Match::Start ? found == 0 : found != std::string::npos) hits.push_back(i);
   }
@@ -121,7 +130,7 @@ HitsResult punjabiSearch(const IndexPtr& index, std::string_view query, int mode
   switch (mode) {
     case 1:
       return hitsOf(
-          index, index->foldedFirstLetters.linesStartingWith(SearchText::foldLetters(lowerQuery)),
+          index, index->firstLettersColumn().linesStartingWith(SearchText::foldLetters(lowerQuery)),
           true);
     case 2:
       return hitsOf(index, nameMatches(*index, lowerQuery, Match::Start));
@@ -136,9 +145,9 @@ HitsResult englishSearch(const IndexPtr& index, std::string_view query, int mode
   const std::string lowerQuery = SearchText::toLower(query);
   switch (mode) {
     case 1:
-      return hitsOf(index, index->lowerEnglish.linesContaining(lowerQuery));
+      return hitsOf(index, index->englishColumn().linesContaining(lowerQuery));
     case 2:
-      return hitsOf(index, index->lowerEnglish.linesStartingWith(lowerQuery));
+      return hitsOf(index, index->englishColumn().linesStartingWith(lowerQuery));
     default:
       return std::optional<Hits>();
   }
@@ -146,12 +155,12 @@ HitsResult englishSearch(const IndexPtr& index, std::string_view query, int mode
 
 HitsResult angSearch(const IndexPtr& index, std::string_view query, int mode) {
   if (mode != 1 && mode != 2) return std::optional<Hits>();
-  return angHits(index->linesByAng, query);
+  return angHits(index, query, false);
 }
 
 HitsResult angPunjabiSearch(const IndexPtr& index, std::string_view query, int mode) {
   if (mode < 1 || mode > 3) return std::optional<Hits>();
-  return angHits(index->linesByAngPunjabi, query);
+  return angHits(index, query, true);
 }
 
 // The search a route names in one index; a line without the searched text is no hit.
@@ -200,6 +209,13 @@ constexpr std::uint32_t kScriptureShownOnlyKeys =
     kShownTextKeys;
 
 Status ScriptureData::loadScripture(const std::filesystem::path& file) {
+  auto mapped = ScriptureIndex::fromImage(file, TARVIK_IMAGE_DATA_VERSION);
+  if (mapped) {
+    scripture_ = std::make_shared<const ScriptureIndex>(std::move(mapped).value());
+    scriptureLeftOut_.reset();
+    return Done{};
+  }
+  imageNotes_.push_back(imageNote(file, mapped.error()));
   TextPool angs;
   auto leftOut = std::make_shared<LeftOutTexts>();
   leftOut->file = file;
@@ -272,7 +288,7 @@ std::vector<Error> ScriptureData::load(const std::filesystem::path& jsonsDir) {
 }
 
 Status ScriptureData::loadSources(const std::filesystem::path& folder) {
-  auto library = loadLibrary(folder);
+  auto library = loadLibrary(folder, &imageNotes_);
   if (!library) return library.error();
   adoptLibrary(std::move(library).value());
   return Done{};
@@ -305,17 +321,18 @@ Result<std::vector<IndexPtr>> ScriptureData::chosenIndices(std::string_view sour
 }
 
 const ScriptureIndex* ScriptureData::indexHolding(std::string_view id) const {
-  if (scripture_ && scripture_->lineWithId(id) != nullptr) return scripture_.get();
+  if (scripture_ && scripture_->indexOfId(id)) return scripture_.get();
   if (!library_) return nullptr;
   for (const LibrarySource& source : *library_) {
-    if (source.index->lineWithId(id) != nullptr) return source.index.get();
+    if (source.index->indexOfId(id)) return source.index.get();
   }
   return nullptr;
 }
 
 Result<LineList> ScriptureData::wholeLines(const ScriptureIndex& index,
                                            Result<LineList> lines) const {
-  if (!lines) return lines;
+  // An image's lines are whole.
+  if (!lines || index.image) return lines;
   if (&index == scripture_.get()) {
     return scriptureLeftOut_ ? scriptureLeftOut_->wholeLines(index, *lines) : lines;
   }
@@ -337,7 +354,8 @@ std::vector<std::string_view> ScriptureData::scriptureKeysWithText() const {
 
 TextPool ScriptureData::scriptureTexts() const {
   TextPool pool;
-  if (!scripture_) return pool;
+  // An image's texts are not blocks to share: the compositions share among themselves.
+  if (!scripture_ || scripture_->image) return pool;
   // The scripture's repeated texts are nearly all distinct, but for its angs and shabad ids; the
   // composition files add a few more.
   pool.reserve(scripture_->lines.size() * 4 + scripture_->lines.size() / 8);
@@ -352,13 +370,13 @@ TextPool ScriptureData::scriptureTexts() const {
 Result<LineList> ScriptureData::linesOfAng(std::string_view ang, std::string_view source) const {
   if (source == kScriptureSource) {
     if (!scripture_) return Error{kNotLoaded};
-    return wholeLines(*scripture_, angLines(scripture_->linesByAng, ang));
+    return wholeLines(*scripture_, scripture_->linesOfAng(ang));
   }
   auto chosen = chosenIndices(source);
   if (!chosen) return chosen.error();
   LineList lines;
   for (const IndexPtr& index : *chosen) {
-    auto unit = wholeLines(*index, angLines(index->linesByAng, ang));
+    auto unit = wholeLines(*index, index->linesOfAng(ang));
     if (!unit) return unit.error();
     lines.insert(lines.end(), unit->begin(), unit->end());
   }
@@ -394,8 +412,8 @@ Result<LineList> ScriptureData::lineWithNext(std::string_view id,
     const ScriptureIndex* holding = indexHolding(id);
     if (holding == nullptr) return Error{"no line with id \"" + std::string(id) + "\""};
     const ScriptureIndex& index = *holding;
-    auto find = [&index](const std::string& lineId) { return index.lineWithId(lineId); };
-    return wholeLines(index, lineAndNext(find(std::string(id)), id, find));
+    auto find = [&index](const std::string& lineId) { return lineWithId(index, lineId); };
+    return wholeLines(index, lineAndNext(id, find));
   }
   const auto found = banis_.find(banisName);
   if (found == banis_.end()) return baniNotLoaded(banisName);
@@ -403,15 +421,18 @@ Result<LineList> ScriptureData::lineWithNext(std::string_view id,
   if (!bani.file.data) return Error{"bani \"" + std::string(banisName) + "\" has no lines"};
   const LineList& lines = *bani.file.data;
   if (id == "1") return wholeBaniLines(bani, baniStart(lines, banisName));
-  auto find = [&lines](const std::string& lineId) { return firstWithId(lines, lineId); };
-  return wholeBaniLines(bani, lineAndNext(find(std::string(id)), id, find));
+  auto find = [&lines](const std::string& lineId) {
+    const LinePtr* line = firstWithId(lines, lineId);
+    return line ? *line : nullptr;
+  };
+  return wholeBaniLines(bani, lineAndNext(id, find));
 }
 
 std::string ScriptureData::placeOf(std::string_view id, std::string_view composition) const {
   if (composition.empty()) {
     const ScriptureIndex* holding = indexHolding(id);
-    const LinePtr* line = holding ? holding->lineWithId(id) : nullptr;
-    return line ? ::placeOf(**line, sources()) : std::string();
+    const LinePtr line = holding ? lineWithId(*holding, id) : nullptr;
+    return line ? ::placeOf(*line, sources()) : std::string();
   }
   const auto found = banis_.find(composition);
   const CatalogueEntry* entry = Catalogue::byToken(composition);
@@ -427,29 +448,38 @@ Result<LineList> ScriptureData::neighbourShabad(std::string_view id, bool next) 
   if (!scripture_ && !library_) return Error{kNotLoaded};
   const ScriptureIndex* holding = indexHolding(id);
   if (holding == nullptr) return Error{"no scripture line has the id \"" + std::string(id) + "\""};
-  const LineList& lines = holding->lines;
-  const LinePtr* line = holding->lineWithId(id);
+  constexpr std::size_t shabadKey = lineKeyIndex("shabadId");
+  const auto shabadIdAt = [holding](std::size_t index) {
+    return holding->textAt(static_cast<std::uint32_t>(index), shabadKey);
+  };
   const auto start =
-      neighbourShabadStart(lines, static_cast<std::size_t>(line - lines.data()), next);
-  return start ? wholeLines(*holding, LineList{lines[*start]}) : LineList();
+      neighbourShabadStart(holding->lineCount(), shabadIdAt, *holding->indexOfId(id), next);
+  if (!start) return LineList();
+  const std::uint32_t at = static_cast<std::uint32_t>(*start);
+  return wholeLines(*holding, holding->linesAt(std::span(&at, 1)));
 }
 
 LinePtr ScriptureData::randomShabadStart(RandomShabad& picker) const {
   if (!scripture_) return nullptr;
   const auto start = picker.pick(scripture_->shabadStarts);
-  return start ? scripture_->lines[*start] : nullptr;
+  return start ? scripture_->lineAt(*start) : nullptr;
 }
 
 namespace {
 
 // The index's whole record of line when line is one of the index's own records, whole or reduced
-// (a search's hit); null for any other record.
-const LinePtr* loadedRecordOf(const ScriptureIndex& index, const LineRecord& line) {
-  const LinePtr* indexed = index.lineWithId(*line.id);
-  if (indexed == nullptr) return nullptr;
-  if (indexed->get() == &line) return indexed;
-  const auto position = static_cast<std::size_t>(indexed - index.lines.data());
-  return index.reducedLines && &(*index.reducedLines)[position] == &line ? indexed : nullptr;
+// (a search's hit); null for any other record. An image's reduced records are the ones with
+// first letters (no data file gives those), and its other records are whole already.
+LinePtr loadedRecordOf(const ScriptureIndex& index, const LineRecord& line) {
+  const auto found = index.indexOfId(*line.id);
+  if (!found) return nullptr;
+  if (index.image) {
+    if (!line.firstLetters || line.source != index.lineAt(*found)->source) return nullptr;
+    return index.lineAt(*found);
+  }
+  const LinePtr& indexed = index.lines[*found];
+  if (indexed.get() == &line) return indexed;
+  return index.reducedLines && &(*index.reducedLines)[*found] == &line ? indexed : nullptr;
 }
 
 }  // namespace
@@ -463,13 +493,13 @@ Result<LinePtr> ScriptureData::wholeLine(const LinePtr& line) const {
     return whole->front();
   };
   if (scripture_) {
-    if (const LinePtr* indexed = loadedRecordOf(*scripture_, *line))
-      return wholeOf(*scripture_, *indexed);
+    if (const LinePtr indexed = loadedRecordOf(*scripture_, *line))
+      return wholeOf(*scripture_, indexed);
   }
   if (library_) {
     for (const LibrarySource& source : *library_) {
-      if (const LinePtr* indexed = loadedRecordOf(*source.index, *line))
-        return wholeOf(*source.index, *indexed);
+      if (const LinePtr indexed = loadedRecordOf(*source.index, *line))
+        return wholeOf(*source.index, indexed);
     }
   }
   return line;

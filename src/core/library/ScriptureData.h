@@ -43,10 +43,11 @@ using HitsResult = Result<std::optional<Hits>>;
 // copy is a consistent snapshot that another thread may read.
 class ScriptureData {
  public:
-  // Reads, parses and indexes the scripture file (varsel.json). Its records keep the texts that
-  // the lists and searches read; the others (the Punjabi teeka, the transliterations, the
-  // translations other than English, the pauses) are read again from the file for the lines
-  // handed out.
+  // Reads the scripture file's image (varsel.image) in place when it can (SourceImage says
+  // when), else reads, parses and indexes the file (varsel.json), noting why in imageNotes. The
+  // records parsed keep the texts that the lists and searches read; the others (the Punjabi
+  // teeka, the transliterations, the translations other than English, the pauses) are read
+  // again from the file for the lines handed out.
   Status loadScripture(const std::filesystem::path& file);
   Status loadScriptureText(std::string_view jsonText, std::string_view sourceName);
 
@@ -69,6 +70,8 @@ class ScriptureData {
   std::vector<Error> load(const std::filesystem::path& jsonsDir);
 
   bool scriptureLoaded() const { return scripture_ != nullptr; }
+  // Why data files were parsed instead of their images being read, one line for each.
+  const std::vector<std::string>& imageNotes() const { return imageNotes_; }
   // The keys of kLineKeys, in their order, for which some line of the loaded scripture holds
   // a text; none without a scripture.
   std::vector<std::string_view> scriptureKeysWithText() const;
@@ -153,4 +156,5 @@ class ScriptureData {
   std::shared_ptr<const LeftOutTexts> scriptureLeftOut_;
   std::shared_ptr<const Library> library_;
   std::map<std::string, std::shared_ptr<const LoadedBani>, std::less<>> banis_;
+  std::vector<std::string> imageNotes_;
 };

@@ -1,81 +1,11 @@
 #include "core/library/ScriptureIndex.h"
 
 #include <algorithm>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <utility>
 
 #include "core/library/SearchText.h"
+#include "core/scripture/LineFile.h"
 #include "core/scripture/Shabads.h"
-
-void FlatTexts::append(std::string_view text) {
-  buffer_.append(text);
-  starts_.push_back(static_cast<std::uint32_t>(buffer_.size()));
-}
-
-std::string_view FlatTextsView::at(std::size_t line) const {
-  return buffer_.substr(starts_[line], starts_[line + 1] - starts_[line]);
-}
-
-std::vector<std::uint32_t> FlatTextsView::linesStartingWith(std::string_view prefix) const {
-  std::vector<std::uint32_t> hits;
-  const char* base = buffer_.data();
-  for (std::uint32_t line = 0; line < size(); ++line) {
-    const std::size_t length = starts_[line + 1] - starts_[line];
-    if (length < prefix.size()) continue;
-    // The last byte first: the leading bytes of Gurmukhi letters are all alike.
-    const char* text = base + starts_[line];
-    if (!prefix.empty() && text[prefix.size() - 1] != prefix.back()) continue;
-    if (std::memcmp(text, prefix.data(), prefix.size()) == 0) hits.push_back(line);
-  }
-  return hits;
-}
-
-namespace {
-
-// Position of the first needle in haystack at or after from, or npos. Blocks of 16 candidate
-// starts are tested at once on the needle's first and last byte before a full compare.
-std::size_t findFrom(std::string_view haystack, std::size_t from, std::string_view needle) {
-#if defined(__SSE2__)
-  const std::size_t last = needle.size() - 1;
-  const __m128i first = _mm_set1_epi8(needle.front());
-  const __m128i final = _mm_set1_epi8(needle.back());
-  for (; from + last + 16 <= haystack.size(); from += 16) {
-    const auto* start = reinterpret_cast<const __m128i*>(haystack.data() + from);
-    const auto* end = reinterpret_cast<const __m128i*>(haystack.data() + from + last);
-    const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(first, _mm_loadu_si128(start)),
-                                       _mm_cmpeq_epi8(final, _mm_loadu_si128(end)));
-    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0; mask &= mask - 1) {
-      const std::size_t pos = from + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (haystack.compare(pos, needle.size(), needle) == 0) return pos;
-    }
-  }
-#endif
-  return haystack.find(needle, from);
-}
-
-}  // namespace
-
-std::vector<std::uint32_t> FlatTextsView::linesContaining(std::string_view needle) const {
-  if (needle.empty()) return linesStartingWith(needle);
-  std::vector<std::uint32_t> hits;
-  std::size_t from = 0;
-  std::uint32_t line = 0;
-  while (from < buffer_.size()) {
-    const std::size_t pos = findFrom(buffer_, from, needle);
-    if (pos == std::string_view::npos) break;
-    while (starts_[line + 1] <= pos) ++line;
-    if (pos + needle.size() <= starts_[line + 1]) {
-      hits.push_back(line);
-      from = starts_[line + 1];
-    } else {
-      from = pos + 1;
-    }
-  }
-  return hits;
-}
 
 namespace {
 
@@ -144,10 +74,88 @@ ScriptureIndex ScriptureIndex::build(LineList scriptureLines, Hits firstLetterHi
   return index;
 }
 
-const LinePtr* ScriptureIndex::lineWithId(std::string_view id) const {
-  const auto found = std::lower_bound(
-      firstLinesById.begin(), firstLinesById.end(), id,
-      [this](std::uint32_t line, std::string_view wanted) { return *lines[line]->id < wanted; });
-  if (found == firstLinesById.end() || *lines[*found]->id != id) return nullptr;
-  return &lines[*found];
+namespace {
+
+// The texts of a first-letter hit.
+constexpr std::uint32_t kReducedKeys =
+    lineKeySet({"id", "ang", "name", "english", "line", "source"});
+
+constexpr std::size_t kIdKey = lineKeyIndex("id");
+
+}  // namespace
+
+Result<ScriptureIndex> ScriptureIndex::fromImage(const std::filesystem::path& json,
+                                                 std::string_view dataVersion) {
+  const std::filesystem::path imagePath = SourceImage::pathFor(json);
+  if (!std::filesystem::exists(imagePath)) return Error{"there is no image"};
+  auto stamp = SourceImage::stampOf(json, dataVersion);
+  if (!stamp) return stamp.error();
+  auto file = MappedFile::open(imagePath);
+  if (!file) return file.error();
+  auto image = SourceImage::open(file->bytes(), *stamp);
+  if (!image) return image.error();
+  ScriptureIndex index;
+  index.imageFile = std::move(file).value();
+  index.image = std::move(image).value();
+  const SourceImage& read = *index.image;
+  index.firstLinesById.assign(read.firstLinesById().begin(), read.firstLinesById().end());
+  index.shabadStarts.assign(read.shabadStarts().begin(), read.shabadStarts().end());
+  index.everyLineHasName = read.everyLineHasName();
+  index.everyLineHasEnglish = read.everyLineHasEnglish();
+  index.everyLineHasAng = read.everyLineHasAng();
+  index.everyLineHasAngPunjabi = read.everyLineHasAngPunjabi();
+  index.keysWithText = read.keysWithText();
+  return index;
+}
+
+LinePtr ScriptureIndex::lineAt(std::uint32_t index) const {
+  if (!image) return lines[index];
+  auto line = image->line(index);
+  return std::make_shared<const LineRecord>(line ? std::move(line).value() : LineRecord());
+}
+
+Result<LineList> ScriptureIndex::linesAt(std::span<const std::uint32_t> indices) const {
+  LineList found;
+  found.reserve(indices.size());
+  for (const std::uint32_t index : indices) {
+    if (!image) {
+      found.push_back(lines[index]);
+      continue;
+    }
+    auto line = image->line(index);
+    if (!line) return line.error();
+    found.push_back(std::make_shared<const LineRecord>(std::move(line).value()));
+  }
+  return found;
+}
+
+std::optional<std::string_view> ScriptureIndex::textAt(std::uint32_t index, std::size_t key) const {
+  if (image) return image->text(index, key);
+  const OptionalText& text = (*lines[index]).*kLineKeys[key].field;
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<std::uint32_t> ScriptureIndex::indexOfId(std::string_view id) const {
+  const auto found = std::lower_bound(firstLinesById.begin(), firstLinesById.end(), id,
+                                      [this](std::uint32_t line, std::string_view wanted) {
+                                        return textAt(line, kIdKey).value_or("") < wanted;
+                                      });
+  if (found == firstLinesById.end() || textAt(*found, kIdKey) != id) return std::nullopt;
+  return *found;
+}
+
+Result<LineList> ScriptureIndex::linesOfAng(std::string_view ang, bool punjabi) const {
+  if (image) return linesAt(image->linesOfAng(ang, punjabi));
+  const auto& byAng = punjabi ? linesByAngPunjabi : linesByAng;
+  const auto found = byAng.find(ang);
+  return found == byAng.end() ? LineList() : found->second;
+}
+
+LinePtr ScriptureIndex::reducedRecord(std::uint32_t index) const {
+  if (image) {
+    auto line = image->line(index, kReducedKeys, true);
+    return std::make_shared<const LineRecord>(line ? std::move(line).value() : LineRecord());
+  }
+  if (!reducedLines) return lines[index];
+  return LinePtr(reducedLines, &(*reducedLines)[index]);
 }

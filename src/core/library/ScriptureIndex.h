@@ -1,62 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Result.h"
+#include "core/image/MappedFile.h"
+#include "core/image/SourceImage.h"
+#include "core/library/FlatTexts.h"
 #include "core/scripture/LineRecord.h"
 
-// One text per line, laid end to end in one buffer so that a search scans contiguous memory:
-// the buffer and where each line's text starts in it (one more start than lines, the last the
-// buffer's end). The view reads texts held elsewhere (FlatTexts, or a mapped image).
-class FlatTextsView {
- public:
-  FlatTextsView() = default;
-  // starts must rise from 0 to buffer's size (SourceImage checks an image's before it reads it).
-  FlatTextsView(std::string_view buffer, std::span<const std::uint32_t> starts)
-      : buffer_(buffer), starts_(starts) {}
-
-  std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
-  std::string_view at(std::size_t line) const;
-  std::string_view buffer() const { return buffer_; }
-  std::span<const std::uint32_t> starts() const { return starts_; }
-  // Indices of the lines whose text begins with prefix, in order.
-  std::vector<std::uint32_t> linesStartingWith(std::string_view prefix) const;
-  // Indices of the lines whose text contains needle, in order, each line once.
-  std::vector<std::uint32_t> linesContaining(std::string_view needle) const;
-
- private:
-  std::string_view buffer_;
-  std::span<const std::uint32_t> starts_;
-};
-
-// The texts of a FlatTextsView, held.
-class FlatTexts {
- public:
-  void append(std::string_view text);
-  FlatTextsView view() const { return FlatTextsView(buffer_, starts_); }
-  std::size_t size() const { return starts_.size() - 1; }
-  std::string_view at(std::size_t line) const { return view().at(line); }
-  std::vector<std::uint32_t> linesStartingWith(std::string_view prefix) const {
-    return view().linesStartingWith(prefix);
-  }
-  std::vector<std::uint32_t> linesContaining(std::string_view needle) const {
-    return view().linesContaining(needle);
-  }
-
- private:
-  std::string buffer_;
-  std::vector<std::uint32_t> starts_{0};
-};
-
-// The parsed scripture (or another source) with everything the lookups and searches precompute at
-// load.
+// The scripture (or another source) with everything the lookups and searches precompute: built
+// from parsed lines at load, or read in place from the source's image, whose records are made
+// into lines only as they are read. The accessors below read either; the fields of parsed lines
+// are empty for an image.
 struct ScriptureIndex {
   LineList lines;
   // The first line of each id, as line indices in the order of their ids: four bytes a line.
@@ -80,14 +44,41 @@ struct ScriptureIndex {
   // null when the index was built without them (the search then returns whole lines).
   std::shared_ptr<const std::vector<LineRecord>> reducedLines;
 
+  // The image the index reads, and the mapping that holds its bytes; none for parsed lines.
+  std::optional<SourceImage> image;
+  MappedFile imageFile;
+
   enum class Hits { Reduced, Whole };
   static ScriptureIndex build(LineList scriptureLines, Hits firstLetterHits = Hits::Reduced);
-  // The first line whose id is id, or null.
-  const LinePtr* lineWithId(std::string_view id) const;
-  // The reduced record of the line at index, sharing the ownership of all of them; the whole
-  // line without reduced records.
-  LinePtr reducedRecord(std::uint32_t index) const {
-    if (!reducedLines) return lines[index];
-    return LinePtr(reducedLines, &(*reducedLines)[index]);
+  // The index of the image beside the data file json, when it is there, whole, of this format
+  // and made from json as it is now (of the data version dataVersion); else why not.
+  static Result<ScriptureIndex> fromImage(const std::filesystem::path& json,
+                                          std::string_view dataVersion);
+
+  std::size_t lineCount() const { return image ? image->lineCount() : lines.size(); }
+  // The line at index: as parsed, or whole from the image (no texts at all when the image's
+  // texts of the line are damaged: never another line's).
+  LinePtr lineAt(std::uint32_t index) const;
+  // The lines at indices, failing on a line whose texts the image does not hold as written.
+  Result<LineList> linesAt(std::span<const std::uint32_t> indices) const;
+  // The text of the key kLineKeys[key] of the line at index, for a scan of the lines.
+  std::optional<std::string_view> textAt(std::uint32_t index, std::size_t key) const;
+  // The first line whose id is id.
+  std::optional<std::uint32_t> indexOfId(std::string_view id) const;
+  // The lines whose "ang" (punjabi: "ang_punjabi") is ang, in order.
+  Result<LineList> linesOfAng(std::string_view ang, bool punjabi = false) const;
+
+  FlatTextsView firstLettersColumn() const {
+    return image ? image->foldedFirstLetters() : foldedFirstLetters.view();
   }
+  FlatTextsView namesColumn() const {
+    return image ? image->compactLowerNames() : compactLowerNames.view();
+  }
+  FlatTextsView englishColumn() const {
+    return image ? image->lowerEnglish() : lowerEnglish.view();
+  }
+
+  // The reduced record of the line at index (sharing the ownership of all of them, for parsed
+  // lines); the whole line without reduced records.
+  LinePtr reducedRecord(std::uint32_t index) const;
 };

@@ -78,3 +78,11 @@ inline constexpr std::array<LineKey, 24> kLineKeys{{
     {"punjabi_manmohan", &LineRecord::punjabi_manmohan},
     {"punjabi_fareedkot", &LineRecord::punjabi_fareedkot},
 }};
+
+// The place of key in kLineKeys (kLineKeys.size() for a key it does not hold).
+constexpr std::size_t lineKeyIndex(std::string_view key) {
+  for (std::size_t i = 0; i < kLineKeys.size(); ++i) {
+    if (kLineKeys[i].key == key) return i;
+  }
+  return kLineKeys.size();
+}

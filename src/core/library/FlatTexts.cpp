@@ -1,0 +1,73 @@
+#include "core/library/FlatTexts.h"
+
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+void FlatTexts::append(std::string_view text) {
+  buffer_.append(text);
+  starts_.push_back(static_cast<std::uint32_t>(buffer_.size()));
+}
+
+std::string_view FlatTextsView::at(std::size_t line) const {
+  return buffer_.substr(starts_[line], starts_[line + 1] - starts_[line]);
+}
+
+std::vector<std::uint32_t> FlatTextsView::linesStartingWith(std::string_view prefix) const {
+  std::vector<std::uint32_t> hits;
+  const char* base = buffer_.data();
+  for (std::uint32_t line = 0; line < size(); ++line) {
+    const std::size_t length = starts_[line + 1] - starts_[line];
+    if (length < prefix.size()) continue;
+    // The last byte first: the leading bytes of Gurmukhi letters are all alike.
+    const char* text = base + starts_[line];
+    if (!prefix.empty() && text[prefix.size() - 1] != prefix.back()) continue;
+    if (std::memcmp(text, prefix.data(), prefix.size()) == 0) hits.push_back(line);
+  }
+  return hits;
+}
+
+namespace {
+
+// Position of the first needle in haystack at or after from, or npos. Blocks of 16 candidate
+// starts are tested at once on the needle's first and last byte before a full compare.
+std::size_t findFrom(std::string_view haystack, std::size_t from, std::string_view needle) {
+#if defined(__SSE2__)
+  const std::size_t last = needle.size() - 1;
+  const __m128i first = _mm_set1_epi8(needle.front());
+  const __m128i final = _mm_set1_epi8(needle.back());
+  for (; from + last + 16 <= haystack.size(); from += 16) {
+    const auto* start = reinterpret_cast<const __m128i*>(haystack.data() + from);
+    const auto* end = reinterpret_cast<const __m128i*>(haystack.data() + from + last);
+    const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(first, _mm_loadu_si128(start)),
+                                       _mm_cmpeq_epi8(final, _mm_loadu_si128(end)));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0; mask &= mask - 1) {
+      const std::size_t pos = from + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (haystack.compare(pos, needle.size(), needle) == 0) return pos;
+    }
+  }
+#endif
+  return haystack.find(needle, from);
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> FlatTextsView::linesContaining(std::string_view needle) const {
+  if (needle.empty()) return linesStartingWith(needle);
+  std::vector<std::uint32_t> hits;
+  std::size_t from = 0;
+  std::uint32_t line = 0;
+  while (from < buffer_.size()) {
+    const std::size_t pos = findFrom(buffer_, from, needle);
+    if (pos == std::string_view::npos) break;
+    while (starts_[line + 1] <= pos) ++line;
+    if (pos + needle.size() <= starts_[line + 1]) {
+      hits.push_back(line);
+      from = starts_[line + 1];
+    } else {
+      from = pos + 1;
+    }
+  }
+  return hits;
+}

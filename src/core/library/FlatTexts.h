@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One text per line, laid end to end in one buffer so that a search scans contiguous memory:
+// the buffer and where each line's text starts in it (one more start than lines, the last the
+// buffer's end). The view reads texts held elsewhere (FlatTexts, or a mapped image).
+class FlatTextsView {
+ public:
+  FlatTextsView() = default;
+  // starts must rise from 0 to buffer's size (SourceImage checks an image's before it reads it).
+  FlatTextsView(std::string_view buffer, std::span<const std::uint32_t> starts)
+      : buffer_(buffer), starts_(starts) {}
+
+  std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+  std::string_view at(std::size_t line) const;
+  std::string_view buffer() const { return buffer_; }
+  std::span<const std::uint32_t> starts() const { return starts_; }
+  // Indices of the lines whose text begins with prefix, in order.
+  std::vector<std::uint32_t> linesStartingWith(std::string_view prefix) const;
+  // Indices of the lines whose text contains needle, in order, each line once.
+  std::vector<std::uint32_t> linesContaining(std::string_view needle) const;
+
+ private:
+  std::string_view buffer_;
+  std::span<const std::uint32_t> starts_;
+};
+
+// The texts of a FlatTextsView, held.
+class FlatTexts {
+ public:
+  void append(std::string_view text);
+  FlatTextsView view() const { return FlatTextsView(buffer_, starts_); }
+  std::size_t size() const { return starts_.size() - 1; }
+  std::string_view at(std::size_t line) const { return view().at(line); }
+  std::vector<std::uint32_t> linesStartingWith(std::string_view prefix) const {
+    return view().linesStartingWith(prefix);
+  }
+  std::vector<std::uint32_t> linesContaining(std::string_view needle) const {
+    return view().linesContaining(needle);
+  }
+
+ private:
+  std::string buffer_;
+  std::vector<std::uint32_t> starts_{0};
+};
