@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "TarvikVersion.h"
+#include "core/image/SourceImage.h"
 #include "core/library/ScriptureData.h"
 
 // A small scripture: angs 1, 7, 10 and 100, with doubled spaces, nukta letters and
@@ -28,6 +30,24 @@ inline ScriptureData loadedHandler(std::string_view scriptureJson = kScriptureJs
   ScriptureData handler;
   const auto loaded = handler.loadScriptureText(scriptureJson, "varsel.json");
   EXPECT_TRUE(loaded.ok()) << (loaded.ok() ? "" : loaded.error().message);
+  return handler;
+}
+
+// The same scripture read from its image: the data file and its image written to a folder of
+// the test's own, mapped, and the folder removed (the mapping keeps the bytes).
+inline ScriptureData imageBackedHandler(std::string_view scriptureJson = kScriptureJson) {
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("tarvik-image-fixture-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  const auto json = dir / "varsel.json";
+  std::ofstream(json) << scriptureJson;
+  EXPECT_TRUE(
+      SourceImage::writeFile(json, SourceImage::pathFor(json), TARVIK_IMAGE_DATA_VERSION).ok());
+  ScriptureData handler;
+  EXPECT_TRUE(handler.loadScripture(json).ok());
+  EXPECT_TRUE(handler.imageNotes().empty());
+  std::filesystem::remove_all(dir);
   return handler;
 }
 

@@ -4,13 +4,18 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "CoreFixtures.h"
+#include "TarvikVersion.h"
 #include "core/image/MappedFile.h"
 #include "core/library/SearchText.h"
 #include "core/scripture/LineFile.h"
 
 namespace {
+
+using Ids = std::vector<std::string>;
 
 // Lines with an absent and an empty text, shown-only texts, two shabads and Gurmukhi angs.
 constexpr std::string_view kLinesJson = R"({"data": [
@@ -227,6 +232,102 @@ TEST(SourceImage, RoundTripsTheRealData) {
     ASSERT_TRUE(image.ok()) << image.error().message;
     expectSameAsIndex(index, *image);
   }
+}
+
+// The scripture loads from its image when the image is sound, and from its data file, saying why
+// once, when it is not: a damaged image never stops the load and never gives other lines.
+struct Fallback {
+  const char* name;
+  std::function<void(std::string&)> damage;
+  const char* why;  // "" when the image is read
+};
+
+class ScriptureFromImage : public testing::TestWithParam<Fallback> {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarvik-image-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+TEST_P(ScriptureFromImage, LoadsSearchableEitherWay) {
+  const std::filesystem::path json = dir_ / "varsel.json";
+  std::ofstream(json) << kLinesJson;
+  const std::filesystem::path imagePath = SourceImage::pathFor(json);
+  ASSERT_TRUE(SourceImage::writeFile(json, imagePath, TARVIK_IMAGE_DATA_VERSION).ok());
+  std::string bytes;
+  {
+    std::ifstream in(imagePath, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  GetParam().damage(bytes);
+  std::ofstream(imagePath, std::ios::binary | std::ios::trunc) << bytes;
+
+  ScriptureData handler;
+  ASSERT_TRUE(handler.loadScripture(json).ok());
+  const std::string why = GetParam().why;
+  if (why.empty()) {
+    EXPECT_TRUE(handler.imageNotes().empty());
+  } else {
+    ASSERT_EQ(handler.imageNotes().size(), 1U);
+    EXPECT_NE(handler.imageNotes()[0].find(why), std::string::npos) << handler.imageNotes()[0];
+  }
+  // The same answers either way: searches, a line with its next, an ang, a hit made whole.
+  EXPECT_EQ(idsOfHits(handler.findHits({SearchKind::Punjabi, 1}, "ਸ")), (Ids{"1", "2"}));
+  EXPECT_EQ(idsOfHits(handler.findHits({SearchKind::Punjabi, 3}, "ਨਾਮੁ")), (Ids{"1", "3"}));
+  // A line without English fails the English search, as it does in the data file.
+  EXPECT_FALSE(handler.findHits({SearchKind::English, 1}, "god").ok());
+  EXPECT_EQ(idsOfHits(handler.findHits({SearchKind::Ang, 1}, "1")), (Ids{"1", "2"}));
+  const auto lines = handler.lineWithNext("2", "");
+  ASSERT_TRUE(lines.ok()) << lines.error().message;
+  EXPECT_EQ(idsOf(*lines), (Ids{"2", "3"}));
+  EXPECT_EQ(lines->at(0)->devanagari, "ससि सबदु");
+  const auto hit = handler.findHits({SearchKind::Punjabi, 1}, "ਸਨਕ");
+  const auto whole = handler.wholeLine((*hit)->at(0));
+  ASSERT_TRUE(whole.ok());
+  EXPECT_EQ((*whole)->punjabi, "ਸੱਚਾ ਨਾਮ");
+  EXPECT_EQ(handler.placeOf("2", ""), "Ang 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptureFromImage,
+    testing::Values(
+        Fallback{"sound", [](std::string&) {}, ""},
+        Fallback{"wrong magic", [](std::string& b) { b[1] = 'x'; }, "wrong magic"},
+        Fallback{"newer version", [](std::string& b) { b[8] = 9; }, "newer"},
+        Fallback{"truncated", [](std::string& b) { b.resize(b.size() - 9); }, "truncated"},
+        Fallback{"cut to the header", [](std::string& b) { b.resize(128); }, "truncated"},
+        Fallback{"flipped byte in a table", [](std::string& b) { b[recordsOffset(b) + 9] ^= 0x40; },
+                 "checksum"},
+        Fallback{"offsets out of range",
+                 [](std::string& b) {
+                   const std::uint64_t far = 1ULL << 40;
+                   std::memcpy(b.data() + 128 + 24 + 8, &far, 8);
+                 },
+                 "out of bounds"},
+        Fallback{"empty", [](std::string& b) { b.clear(); }, "truncated"}),
+    [](const testing::TestParamInfo<Fallback>& param) {
+      std::string name = param.param.name;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+TEST(ScriptureFromImageFile, MissingImageIsNotedOnce) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("tarvik-no-image-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "varsel.json") << kLinesJson;
+  ScriptureData handler;
+  EXPECT_TRUE(handler.loadScripture(dir / "varsel.json").ok());
+  ASSERT_EQ(handler.imageNotes().size(), 1U);
+  EXPECT_NE(handler.imageNotes()[0].find("varsel.image: there is no image; its data file is read"),
+            std::string::npos);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ TEST_P(Searches, FindTheLinesInScriptureOrder) {
   ASSERT_TRUE(result.ok()) << result.error().message;
   ASSERT_TRUE(result->has_value());
   EXPECT_EQ(idsOf(**result), c.expected);
-  // The hits read row by row, as the results list reads them, are the same.
+  // The hits read row by row, as the results list reads them, are the same; so are those of the
+  // scripture read from its image.
   EXPECT_EQ(idsOfHits(handler.findHits({c.kind, c.mode}, c.query)), c.expected);
+  EXPECT_EQ(idsOfHits(imageBackedHandler().findHits({c.kind, c.mode}, c.query)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
