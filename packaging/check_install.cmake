@@ -13,9 +13,11 @@ set(expected
   bin/tarvik
   lib/tarvik/libApp.so
   share/tarvik/jsons/varsel.json
+  share/tarvik/jsons/varsel.image
   share/tarvik/jsons/banis/japji.json
   share/tarvik/jsons/sources/sources.json
   share/tarvik/jsons/sources/dasam.json
+  share/tarvik/jsons/sources/dasam.image
   share/applications/tarvik.desktop
   share/icons/hicolor/16x16/apps/tarvik.png
   share/icons/hicolor/256x256/apps/tarvik.png

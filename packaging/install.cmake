@@ -1,5 +1,5 @@
 # Install layout: bin/tarvik and bin/tarvik-query, the App library in the private lib/tarvik,
-# share/tarvik/jsons (the built data files), a desktop entry, its icon in the
+# share/tarvik/jsons (the built data files and their images), a desktop entry, its icon in the
 # sizes desktops ask for, the AppStream metainfo, the manual pages and the Debian documents. The
 # installed executable finds libApp through its RPATH and the data next to itself (see the data
 # facade's default folder).
@@ -12,8 +12,9 @@ install(TARGETS tarvik App
 if(TARGET tarvik-query)
   install(TARGETS tarvik-query RUNTIME DESTINATION bin)
 endif()
-# The images beside the data files stay out until the app loads by mapping them.
-install(DIRECTORY ${TARVIK_ASSETS_DIR}/jsons DESTINATION share/tarvik PATTERN "*.image" EXCLUDE)
+# The data files with their images, which keep the files' times: an image opens only for the
+# data file it was made from, as it stood then.
+install(DIRECTORY ${TARVIK_ASSETS_DIR}/jsons DESTINATION share/tarvik)
 
 # The desktop entry names the executable by its installed path, whatever the prefix.
 set(TARVIK_DESKTOP_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/tarvik.desktop.in)

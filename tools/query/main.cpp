@@ -206,6 +206,9 @@ int run(const Invocation& invocation) {
   if (!searchOptionsOnly || (command != "search" && invocation.keys)) return usage();
   ScriptureData handler;
   if (const auto error = loadFor(invocation, handler)) return fail(error->message);
+  // Why a data file was parsed instead of its image being mapped.
+  for (const std::string& note : handler.imageNotes())
+    std::cerr << "tarvik-query: " << note << '\n';
   return command == "search" ? runSearch(invocation, handler) : runLookup(invocation, handler);
 }
 

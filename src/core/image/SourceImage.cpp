@@ -314,9 +314,8 @@ Result<ImageStamp> SourceImage::stampOf(const std::filesystem::path& json,
   const auto bytes = std::filesystem::file_size(json, error);
   const auto modified = std::filesystem::last_write_time(json, error);
   if (error) return Error{"cannot read " + json.string() + ": " + error.message()};
-  return ImageStamp{
-      std::string(dataVersion), bytes,
-      std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count()};
+  return ImageStamp{std::string(dataVersion), bytes,
+                    std::chrono::floor<std::chrono::seconds>(modified.time_since_epoch()).count()};
 }
 
 Status SourceImage::writeFile(const std::filesystem::path& json, const std::filesystem::path& image,

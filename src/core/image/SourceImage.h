@@ -28,7 +28,8 @@ struct ScriptureIndex;
 // line's texts.
 
 // What an image was made from: the data's version (the pinned package's) and the data file's size
-// and modification time. An image opens only for the same.
+// and modification time, in whole seconds (what an install and a package keep of it). An image
+// opens only for the same.
 struct ImageStamp {
   std::string dataVersion;
   std::uint64_t sourceBytes = 0;

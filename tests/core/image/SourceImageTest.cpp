@@ -204,6 +204,16 @@ TEST_F(ImageBesideItsFile, MapsUntilTheFileChanges) {
   ASSERT_TRUE(image.ok()) << image.error().message;
   expectSameAsIndex(fixtureIndex(), *image);
 
+  // An install or a package keeps the file's time in whole seconds only: the image still opens.
+  const auto written = std::filesystem::last_write_time(json);
+  const auto second = std::chrono::floor<std::chrono::seconds>(written);
+  std::filesystem::last_write_time(json, second + std::chrono::milliseconds(700));
+  ASSERT_TRUE(SourceImage::writeFile(json, imagePath, "v1").ok());
+  std::filesystem::last_write_time(json, second);
+  const auto installed = MappedFile::open(imagePath);
+  ASSERT_TRUE(installed.ok());
+  EXPECT_TRUE(SourceImage::open(installed->bytes(), *SourceImage::stampOf(json, "v1")).ok());
+
   write("varsel.json", std::string(kLinesJson) + "\n");
   const auto changed = SourceImage::open(mapped->bytes(), *SourceImage::stampOf(json, "v1"));
   ASSERT_FALSE(changed.ok());
