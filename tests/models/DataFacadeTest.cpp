@@ -241,6 +241,31 @@ class DataFacadeTest : public QObject {
     QVERIFY(first.size() > 1);
   }
 
+  // A data folder without images is parsed, and its scripture's image written into the cache,
+  // once everything is in; the next load maps it and says nothing of images.
+  void parsedDataGetsAnImageInTheCache() {
+    QTemporaryDir cache;
+    const auto loadOnce = [&]() -> QStringList {
+      DataFacade data;
+      data.setJsonsDir(jsons_.path());
+      data.setImageCache(cache.path());
+      data.load();
+      QSignalSpy spy(&data, &DataFacade::changed);
+      while (!data.sourcesLoaded() && spy.wait()) {
+      }
+      drainWorkers();
+      Answer search;
+      data.search({SearchKind::Punjabi, 1}, "ਸ", search.optionalList(), search.error());
+      (void)QTest::qWaitFor([&search] { return search.settled(); });
+      return search.ids;
+    };
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("varsel.image: there is no image"));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^wrote .*varsel-[0-9a-f]{16}.image"));
+    const QStringList parsed = loadOnce();
+    QCOMPARE(QDir(cache.path()).entryList({"varsel-*.image"}, QDir::Files).size(), 1);
+    QCOMPARE(loadOnce(), parsed);
+  }
+
   void failedScriptureFailsTheWaitingRequests() {
     QTemporaryDir empty;
     DataFacade data;

@@ -46,8 +46,9 @@ void logImageNotes(const std::vector<std::string>& notes) {
   for (const std::string& note : notes) qCInfo(lcData).noquote() << QString::fromStdString(note);
 }
 
-ScriptureOutcome loadScripture(const QString& jsonsDir) {
+ScriptureOutcome loadScripture(const QString& jsonsDir, const QString& imageCache) {
   ScriptureData data;
+  if (!imageCache.isEmpty()) data.setImageCache(toPath(imageCache));
   const Status loaded = data.loadScripture(toPath(QDir(jsonsDir).filePath("varsel.json")));
   logImageNotes(data.imageNotes());
   if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
@@ -86,10 +87,9 @@ struct SourcesOutcome {
   QString error;
 };
 
-SourcesOutcome loadSources(const QString& jsonsDir) {
-  std::vector<std::string> notes;
-  auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")), &notes);
-  logImageNotes(notes);
+SourcesOutcome loadSources(const QString& jsonsDir, ImageLoading& images) {
+  auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")), &images);
+  logImageNotes(images.notes);
   releaseFreedMemory();
   if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
   return {std::move(loaded).value(), {}};
@@ -105,14 +105,19 @@ struct LoadStage {
 // The scripture, then the compositions (their texts shared with it), then the other sources, one
 // after the other on one worker, each handed back as soon as it is in: no stage waits for the
 // main thread, which is busy building the window while the data loads.
-void loadEverything(QPromise<LoadStage>& promise, const QString& jsonsDir) {
-  ScriptureOutcome scripture = loadScripture(jsonsDir);
+void loadEverything(QPromise<LoadStage>& promise, const QString& jsonsDir,
+                    const QString& imageCache) {
+  ScriptureOutcome scripture = loadScripture(jsonsDir, imageCache);
   // The banis have files of their own: they still open without the scripture.
   ScriptureData withScripture = scripture.data.value_or(ScriptureData());
+  ImageLoading images = withScripture.imageLoading();
+  images.notes.clear();
   promise.addResult(LoadStage{std::move(scripture), std::nullopt, std::nullopt});
   promise.addResult(
       LoadStage{std::nullopt, loadBanis(std::move(withScripture), jsonsDir), std::nullopt});
-  promise.addResult(LoadStage{std::nullopt, std::nullopt, loadSources(jsonsDir)});
+  promise.addResult(LoadStage{std::nullopt, std::nullopt, loadSources(jsonsDir, images)});
+  // Data files parsed for want of an image get one in the cache, for the next start.
+  logImageNotes(images.writeCachedImages());
 }
 
 QString fromStd(const std::string& text) {
@@ -195,8 +200,10 @@ void DataFacade::load() {
   loadError_.clear();
   baniErrors_.clear();
   emit changed();
-  auto loading = QtConcurrent::run(
-      [dir = jsonsDir_](QPromise<LoadStage>& promise) { loadEverything(promise, dir); });
+  auto loading =
+      QtConcurrent::run([dir = jsonsDir_, cache = imageCache_](QPromise<LoadStage>& promise) {
+        loadEverything(promise, dir, cache);
+      });
   whenEachResult(this, std::move(loading), [this, load](LoadStage stage) {
     if (load != latestLoad_) return;
     if (stage.scripture) {

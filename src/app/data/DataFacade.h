@@ -56,6 +56,9 @@ class DataFacade : public QObject {
   // the program's arguments and executable.
   void setJsonsDir(const QString& dir) { jsonsDir_ = dir; }
   QString jsonsDir() const { return jsonsDir_; }
+  // A folder of the app's own where images of data files it had to parse are written and looked
+  // for ("" for none: nothing is written).
+  void setImageCache(const QString& folder) { imageCache_ = folder; }
 
   bool scriptureLoaded() const { return scriptureReady_; }
   bool banisLoaded() const { return banisReady_; }
@@ -132,6 +135,7 @@ class DataFacade : public QObject {
                 const QJSValue& onError);
 
   QString jsonsDir_;
+  QString imageCache_;
   std::shared_ptr<const ScriptureData> snapshot_;
   bool scriptureReady_ = false;
   bool banisReady_ = false;

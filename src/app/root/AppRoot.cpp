@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
@@ -275,6 +276,8 @@ QQuickWindow* AppRoot::build(QQmlApplicationEngine& engine) {
   App::keepModels(&engine, models);
   App::keepSettingsStore(&engine, store_);
   data_ = new DataFacade(this);
+  data_->setImageCache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                       QStringLiteral("/images"));
   App::keepDataFacade(&engine, data_);
   data_->load();
 

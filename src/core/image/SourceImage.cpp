@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -302,6 +303,22 @@ std::string SourceImage::write(const ScriptureIndex& index, const ImageStamp& st
   std::memcpy(header.dataVersion.data(), stamp.dataVersion.data(),
               std::min(stamp.dataVersion.size(), header.dataVersion.size() - 1));
   return image.finish(header);
+}
+
+std::vector<std::filesystem::path> ImagePlaces::candidates(
+    const std::filesystem::path& json) const {
+  std::vector<std::filesystem::path> places{SourceImage::pathFor(json)};
+  if (!cacheFolder.empty()) places.push_back(cachedFor(json));
+  return places;
+}
+
+std::filesystem::path ImagePlaces::cachedFor(const std::filesystem::path& json) const {
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(json, error).lexically_normal();
+  const std::uint64_t hash = checksumOf(whole.string());
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return cacheFolder / (json.stem().string() + "-" + hex + ".image");
 }
 
 std::filesystem::path SourceImage::pathFor(const std::filesystem::path& json) {

@@ -38,6 +38,18 @@ struct ImageStamp {
   bool operator==(const ImageStamp&) const = default;
 };
 
+// Where the image of a data file is looked for: beside it (the converter writes it there), then,
+// when there is one, in a cache folder of the app's own, where the app writes an image of a data
+// file it had to parse (a data folder given on the command line).
+struct ImagePlaces {
+  std::filesystem::path cacheFolder;
+
+  // The images to try for json, in order.
+  std::vector<std::filesystem::path> candidates(const std::filesystem::path& json) const;
+  // json's image in the cache folder: named for the file and a hash of its whole path.
+  std::filesystem::path cachedFor(const std::filesystem::path& json) const;
+};
+
 class SourceImage {
  public:
   static constexpr std::uint32_t kFormatVersion = 1;

@@ -90,25 +90,42 @@ Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& fo
   return sources;
 }
 
-std::string imageNote(const std::filesystem::path& json, const Error& why) {
-  return SourceImage::pathFor(json).string() + ": " + why.message + "; its data file is read";
+void ImageLoading::noteParsed(const std::filesystem::path& json, const Error& why) {
+  notes.push_back(SourceImage::pathFor(json).string() + ": " + why.message +
+                  "; its data file is read");
+  parsedFiles.push_back(json);
 }
 
-Result<Library> loadLibrary(const std::filesystem::path& folder, std::vector<std::string>* notes) {
+std::vector<std::string> ImageLoading::writeCachedImages() const {
+  std::vector<std::string> written;
+  if (places.cacheFolder.empty()) return written;
+  std::error_code error;
+  std::filesystem::create_directories(places.cacheFolder, error);
+  for (const std::filesystem::path& json : parsedFiles) {
+    const std::filesystem::path image = places.cachedFor(json);
+    const Status status = SourceImage::writeFile(json, image, TARVIK_IMAGE_DATA_VERSION);
+    written.push_back(status ? "wrote " + image.string() + ", the image of " + json.string()
+                             : "no image of " + json.string() + ": " + status.error().message);
+  }
+  return written;
+}
+
+Result<Library> loadLibrary(const std::filesystem::path& folder, ImageLoading* loading) {
   if (!std::filesystem::exists(folder / "sources.json")) return Library();
   auto infos = readSourcesIndex(folder);
   if (!infos) return infos.error();
   Library library;
   for (SourceInfo& info : *infos) {
     const std::filesystem::path file = folder / (info.key + ".json");
-    auto mapped = ScriptureIndex::fromImage(file, TARVIK_IMAGE_DATA_VERSION);
+    auto mapped = ScriptureIndex::fromImage(file, TARVIK_IMAGE_DATA_VERSION,
+                                            loading ? loading->places : ImagePlaces{});
     if (mapped) {
       library.push_back({std::move(info),
                          std::make_shared<const ScriptureIndex>(std::move(mapped).value()),
                          {file, {}}});
       continue;
     }
-    if (notes) notes->push_back(imageNote(file, mapped.error()));
+    if (loading) loading->noteParsed(file, mapped.error());
     TextPool repeated;
     std::vector<std::uint64_t> offsets;
     auto parsed =

@@ -63,17 +63,27 @@ using Library = std::vector<LibrarySource>;
 // is not JSON, or has a source without a key.
 Result<std::vector<SourceInfo>> readSourcesIndex(const std::filesystem::path& folder);
 
-// Reads the index and then each source it lists, in its order: the image beside <key>.json in
-// place when it can, else the file itself, noting why in notes. In a file read, the texts that
+// What loads do about images: where they look for them, why each data file they parsed had no
+// image they could read, and which files those were.
+struct ImageLoading {
+  ImagePlaces places;
+  std::vector<std::string> notes;
+  std::vector<std::filesystem::path> parsedFiles;
+
+  // Notes that json is parsed for why.
+  void noteParsed(const std::filesystem::path& json, const Error& why);
+  // Writes an image of each parsed file into the cache folder (none without one), so that the
+  // next load maps it; says what was written, or why not, one line each.
+  std::vector<std::string> writeCachedImages() const;
+};
+
+// Reads the index and then each source it lists, in its order: an image of <key>.json in place
+// when it can (loading's places), else the file itself, noting why. In a file read, the texts that
 // repeat within a source (angs, shabad ids, its key) share one block each, and the texts only a
 // shown line needs stay in the file. Their first-letter hits are the indexed lines (no reduced
 // copies: less memory). A folder without an index (data built before the library) holds no
 // other sources. Fails on the first file that does not load.
-Result<Library> loadLibrary(const std::filesystem::path& folder,
-                            std::vector<std::string>* notes = nullptr);
-
-// Why the data file json was read instead of its image: "<image>: <why>; its data file is read".
-std::string imageNote(const std::filesystem::path& json, const Error& why);
+Result<Library> loadLibrary(const std::filesystem::path& folder, ImageLoading* loading = nullptr);
 
 // Where a line stands, as a hit and the shabad pane show it: "Ang 9" in Sri Guru Granth Sahib;
 // in another source "Vaaran 11, 3" (a Vaar and its pauri) where the line carries its number

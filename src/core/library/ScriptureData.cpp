@@ -209,13 +209,13 @@ constexpr std::uint32_t kScriptureShownOnlyKeys =
     kShownTextKeys;
 
 Status ScriptureData::loadScripture(const std::filesystem::path& file) {
-  auto mapped = ScriptureIndex::fromImage(file, TARVIK_IMAGE_DATA_VERSION);
+  auto mapped = ScriptureIndex::fromImage(file, TARVIK_IMAGE_DATA_VERSION, images_.places);
   if (mapped) {
     scripture_ = std::make_shared<const ScriptureIndex>(std::move(mapped).value());
     scriptureLeftOut_.reset();
     return Done{};
   }
-  imageNotes_.push_back(imageNote(file, mapped.error()));
+  images_.noteParsed(file, mapped.error());
   TextPool angs;
   auto leftOut = std::make_shared<LeftOutTexts>();
   leftOut->file = file;
@@ -288,7 +288,7 @@ std::vector<Error> ScriptureData::load(const std::filesystem::path& jsonsDir) {
 }
 
 Status ScriptureData::loadSources(const std::filesystem::path& folder) {
-  auto library = loadLibrary(folder, &imageNotes_);
+  auto library = loadLibrary(folder, &images_);
   if (!library) return library.error();
   adoptLibrary(std::move(library).value());
   return Done{};

@@ -70,8 +70,12 @@ class ScriptureData {
   std::vector<Error> load(const std::filesystem::path& jsonsDir);
 
   bool scriptureLoaded() const { return scripture_ != nullptr; }
+  // Where images of the data files are looked for besides the files' own folders.
+  void setImageCache(const std::filesystem::path& folder) { images_.places.cacheFolder = folder; }
   // Why data files were parsed instead of their images being read, one line for each.
-  const std::vector<std::string>& imageNotes() const { return imageNotes_; }
+  const std::vector<std::string>& imageNotes() const { return images_.notes; }
+  // What the loads so far did about images (ImageLoading::writeCachedImages writes the missing).
+  const ImageLoading& imageLoading() const { return images_; }
   // The keys of kLineKeys, in their order, for which some line of the loaded scripture holds
   // a text; none without a scripture.
   std::vector<std::string_view> scriptureKeysWithText() const;
@@ -156,5 +160,5 @@ class ScriptureData {
   std::shared_ptr<const LeftOutTexts> scriptureLeftOut_;
   std::shared_ptr<const Library> library_;
   std::map<std::string, std::shared_ptr<const LoadedBani>, std::less<>> banis_;
-  std::vector<std::string> imageNotes_;
+  ImageLoading images_;
 };

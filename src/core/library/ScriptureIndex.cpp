@@ -85,8 +85,20 @@ constexpr std::size_t kIdKey = lineKeyIndex("id");
 }  // namespace
 
 Result<ScriptureIndex> ScriptureIndex::fromImage(const std::filesystem::path& json,
-                                                 std::string_view dataVersion) {
-  const std::filesystem::path imagePath = SourceImage::pathFor(json);
+                                                 std::string_view dataVersion,
+                                                 const ImagePlaces& places) {
+  std::string why;
+  for (const std::filesystem::path& imagePath : places.candidates(json)) {
+    auto index = imageAt(json, imagePath, dataVersion);
+    if (index) return index;
+    why += (why.empty() ? "" : "; " + imagePath.string() + ": ") + index.error().message;
+  }
+  return Error{why};
+}
+
+Result<ScriptureIndex> ScriptureIndex::imageAt(const std::filesystem::path& json,
+                                               const std::filesystem::path& imagePath,
+                                               std::string_view dataVersion) {
   if (!std::filesystem::exists(imagePath)) return Error{"there is no image"};
   auto stamp = SourceImage::stampOf(json, dataVersion);
   if (!stamp) return stamp.error();

@@ -50,10 +50,16 @@ struct ScriptureIndex {
 
   enum class Hits { Reduced, Whole };
   static ScriptureIndex build(LineList scriptureLines, Hits firstLetterHits = Hits::Reduced);
-  // The index of the image beside the data file json, when it is there, whole, of this format
-  // and made from json as it is now (of the data version dataVersion); else why not.
+  // The index of the first image of the data file json in places that is there, whole, of this
+  // format and made from json as it is now (of the data version dataVersion); else why not.
   static Result<ScriptureIndex> fromImage(const std::filesystem::path& json,
-                                          std::string_view dataVersion);
+                                          std::string_view dataVersion,
+                                          const ImagePlaces& places = {});
+
+  // The index of the image at imagePath, as fromImage takes it.
+  static Result<ScriptureIndex> imageAt(const std::filesystem::path& json,
+                                        const std::filesystem::path& imagePath,
+                                        std::string_view dataVersion);
 
   std::size_t lineCount() const { return image ? image->lineCount() : lines.size(); }
   // The line at index: as parsed, or whole from the image (no texts at all when the image's

@@ -326,6 +326,37 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A data folder without images (one given on the command line): the load parses the files, and
+// writes their images into the cache folder for the next load, which maps them.
+TEST(ScriptureFromImageFile, ParsedFilesGetAnImageInTheCache) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("tarvik-cache-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "varsel.json") << kLinesJson;
+  ScriptureData first;
+  first.setImageCache(dir / "cache");
+  ASSERT_TRUE(first.loadScripture(dir / "data" / "varsel.json").ok());
+  ASSERT_EQ(first.imageLoading().parsedFiles.size(), 1U);
+  EXPECT_NE(first.imageNotes()[0].find("there is no image; "), std::string::npos)
+      << first.imageNotes()[0];
+  const auto written = first.imageLoading().writeCachedImages();
+  ASSERT_EQ(written.size(), 1U);
+  EXPECT_EQ(written[0].rfind("wrote ", 0), 0U) << written[0];
+
+  ScriptureData second;
+  second.setImageCache(dir / "cache");
+  ASSERT_TRUE(second.loadScripture(dir / "data" / "varsel.json").ok());
+  EXPECT_TRUE(second.imageNotes().empty());
+  EXPECT_TRUE(second.imageLoading().parsedFiles.empty());
+  EXPECT_EQ(idsOfHits(second.findHits({SearchKind::Punjabi, 1}, "ਸ")), (Ids{"1", "2"}));
+  // Without a cache folder nothing is written.
+  ImageLoading uncached;
+  uncached.parsedFiles.push_back(dir / "data" / "varsel.json");
+  EXPECT_TRUE(uncached.writeCachedImages().empty());
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ScriptureFromImageFile, MissingImageIsNotedOnce) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
