@@ -235,6 +235,10 @@ def browser_output(desk, artifacts):
         steps.key("ctrl+o")
         show(second, "with the slide back")
 
+        # A crash after the store kept the line being read: the restarted app puts it on the slide
+        # again at once, and the pages follow.
+        settings = os.path.join(desk.app_folder("XDG_CONFIG_HOME"), "settings.json")
+        wait_until(lambda: kept_reading(settings), 10, "the store to keep the line being read")
         desk.kill_app()
         for name, tab in pages.items():
             wait_until(lambda: browser.evaluate(tab, PAGE_STATE) ==
@@ -244,12 +248,21 @@ def browser_output(desk, artifacts):
         desk.start_app()
         served_port(desk, after=1)
         steps = Walk(desk)
-        show("", "after the restart (the slide starts blank)")
+        show(second, "after the restart (the hall's line comes back after a crash)")
         third = open_first_hit()
         show(third, "after Enter in the restarted app")
         control_from_a_phone(desk, browser, port, artifacts)
     finally:
         browser.stop()
+
+
+def kept_reading(settings):
+    """The line being read as the settings file keeps it, or None."""
+    try:
+        with open(settings) as f:
+            return json.load(f).get("reading.last")
+    except (OSError, ValueError):
+        return None
 
 
 if __name__ == "__main__":
