@@ -110,7 +110,6 @@ Result<ScriptureIndex> ScriptureIndex::imageAt(const std::filesystem::path& json
   index.imageFile = std::move(file).value();
   index.image = std::move(image).value();
   const SourceImage& read = *index.image;
-  index.firstLinesById.assign(read.firstLinesById().begin(), read.firstLinesById().end());
   index.shabadStarts.assign(read.shabadStarts().begin(), read.shabadStarts().end());
   index.everyLineHasName = read.everyLineHasName();
   index.everyLineHasEnglish = read.everyLineHasEnglish();
@@ -120,10 +119,18 @@ Result<ScriptureIndex> ScriptureIndex::imageAt(const std::filesystem::path& json
   return index;
 }
 
+namespace {
+
+// A line made from an image, or one with no texts at all when its texts are damaged.
+LinePtr recordOrNone(Result<LineRecord> line) {
+  return std::make_shared<const LineRecord>(line ? std::move(line).value() : LineRecord());
+}
+
+}  // namespace
+
 LinePtr ScriptureIndex::lineAt(std::uint32_t index) const {
   if (!image) return lines[index];
-  auto line = image->line(index);
-  return std::make_shared<const LineRecord>(line ? std::move(line).value() : LineRecord());
+  return recordOrNone(image->line(index));
 }
 
 Result<LineList> ScriptureIndex::linesAt(std::span<const std::uint32_t> indices) const {
@@ -148,6 +155,7 @@ std::optional<std::string_view> ScriptureIndex::textAt(std::uint32_t index, std:
 }
 
 std::optional<std::uint32_t> ScriptureIndex::indexOfId(std::string_view id) const {
+  if (image) return image->lineWithId(id);
   const auto found = std::lower_bound(firstLinesById.begin(), firstLinesById.end(), id,
                                       [this](std::uint32_t line, std::string_view wanted) {
                                         return textAt(line, kIdKey).value_or("") < wanted;
@@ -164,10 +172,7 @@ Result<LineList> ScriptureIndex::linesOfAng(std::string_view ang, bool punjabi) 
 }
 
 LinePtr ScriptureIndex::reducedRecord(std::uint32_t index) const {
-  if (image) {
-    auto line = image->line(index, kReducedKeys, true);
-    return std::make_shared<const LineRecord>(line ? std::move(line).value() : LineRecord());
-  }
+  if (image) return recordOrNone(image->line(index, kReducedKeys, true));
   if (!reducedLines) return lines[index];
   return LinePtr(reducedLines, &(*reducedLines)[index]);
 }

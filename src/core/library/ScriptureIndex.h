@@ -23,7 +23,8 @@
 // are empty for an image.
 struct ScriptureIndex {
   LineList lines;
-  // The first line of each id, as line indices in the order of their ids: four bytes a line.
+  // The first line of each id, as line indices in the order of their ids: four bytes a line
+  // (an image holds its own).
   std::vector<std::uint32_t> firstLinesById;
   // The first line of each shabad, as line indices in reading order.
   std::vector<std::uint32_t> shabadStarts;
