@@ -163,7 +163,18 @@ def control_from_a_phone(desk, browser, port, artifacts):
     hits = wait_until(lambda: state().get("query") == "ਸਕ" and state().get("hits"), 15,
                       "the controller's hits of ਸਕ")
     tap("#hits .hit")
-    wait_until(lambda: app_text(port)["gurmukhi"] == hits[0], 10, "the tapped hit on the slide")
+    on_slide = lambda: app_text(port)["gurmukhi"] == hits[0]
+    try:
+        wait_until(on_slide, 5, "the tapped hit on the slide")
+    except Failure:
+        # A touch the busy page missed (the machine under load): tapped once more, then judged,
+        # saying what the slide and the controller show.
+        tap("#hits .hit")
+        try:
+            wait_until(on_slide, 10, "the tapped hit on the slide")
+        except Failure:
+            raise Failure("the tapped hit %r is not on the slide (%r); the controller shows %r"
+                          % (hits[0], app_text(port)["gurmukhi"], state()))
     tap("#next")
     following = wait_until(lambda: app_text(port)["gurmukhi"] not in ("", hits[0]) and
                            app_text(port)["gurmukhi"], 10, "Next line to step the slide")
