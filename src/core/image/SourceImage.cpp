@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <string>
 #include <unordered_map>
 
 #include "core/library/ScriptureIndex.h"
@@ -170,19 +172,22 @@ class ImageBuilder {
 class TextTable {
  public:
   std::uint32_t number(std::string_view text) {
-    const auto [found, added] = numbers_.try_emplace(text, static_cast<std::uint32_t>(count_));
-    if (added) {
-      block_.append(text);
-      starts_.push_back(static_cast<std::uint32_t>(block_.size()));
-      ++count_;
-    }
-    return found->second;
+    if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
+    const auto number = static_cast<std::uint32_t>(count_++);
+    numbers_.emplace(std::string(text), number);
+    block_.append(text);
+    starts_.push_back(static_cast<std::uint32_t>(block_.size()));
+    return number;
   }
   std::span<const std::uint32_t> starts() const { return starts_; }
   std::string_view block() const { return block_; }
 
  private:
-  std::unordered_map<std::string_view, std::uint32_t> numbers_;
+  // Keyed by copies: some texts (the first letters) are made for the call and gone after it.
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> numbers_;
   std::string block_;
   std::vector<std::uint32_t> starts_{0};
   std::size_t count_ = 0;

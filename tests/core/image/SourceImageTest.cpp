@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,7 @@ struct AlignedBytes {
   std::size_t size;
   explicit AlignedBytes(std::string_view bytes)
       : words((bytes.size() + 7) / 8), size(bytes.size()) {
-    std::memcpy(words.data(), bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(words.data()));
   }
   std::span<const char> span() const { return {reinterpret_cast<const char*>(words.data()), size}; }
 };
