@@ -25,6 +25,9 @@ void readAll(const SourceImage& image) {
   (void)image.foldedFirstLetters().linesStartingWith("s");
   (void)image.compactLowerNames().linesContaining("ਸ");
   (void)image.lowerEnglish().linesContaining("the");
+  for (const char* needle : {"the", "name", "word"}) {
+    (void)image.englishPostings().linesContaining(image.lowerEnglish(), needle);
+  }
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/image/Checksum.h"
 #include "core/library/ScriptureIndex.h"
 #include "core/library/SearchText.h"
+#include "core/library/TrigramPostings.h"
 #include "core/scripture/LineFile.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -74,61 +76,62 @@ enum Section : std::uint32_t {
   kAngPunjabiKeys,
   kAngPunjabiStarts,
   kAngPunjabiLines,
+  kFirstLettersPrefixes,
+  kNamesPrefixes,
+  kEnglishPrefixes,
+  kEnglishTrigrams,
+  kEnglishPostings,
   kSectionEnd,
 };
 constexpr std::uint32_t kSectionCount = kSectionEnd - 1;
-
-std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
-  hash ^= word * 0x9E3779B97F4A7C15ULL;
-  return std::rotl(hash, 27) * 0xC2B2AE3D27D4EB4FULL;
-}
-
-// A fast checksum of bytes (not a cryptographic one: it finds damage, not forgery).
-std::uint64_t checksumOf(std::string_view bytes, std::uint64_t hash = 0) {
-  hash = mix(hash, bytes.size());
-  std::size_t at = 0;
-  for (; at + 8 <= bytes.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + at, 8);
-    hash = mix(hash, word);
-  }
-  std::uint64_t tail = 0;
-  if (at < bytes.size()) std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-  hash = mix(hash, tail);
-  hash ^= hash >> 33;
-  hash *= 0xFF51AFD7ED558CCDULL;
-  return hash ^ (hash >> 33);
-}
 
 // The checksum of a line's texts, field by field: an absent text and an empty one differ.
 std::uint32_t lineChecksum(
     const std::array<std::optional<std::string_view>, kChecksumField>& texts) {
   std::uint64_t hash = 0;
-  for (const auto& text : texts) hash = text ? checksumOf(*text, hash) : mix(hash, kAbsent);
-  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+  for (const auto& text : texts)
+    hash = text ? checksum::of(*text, hash) : checksum::mix(hash, kAbsent);
+  return checksum::folded(hash);
+}
+
+// Sections the header's checksum leaves out: read in part by a search or a shown line, they are
+// checked a text or a list at a time as they are read.
+bool checkedAsRead(std::uint32_t kind) {
+  return kind == kTextBlock || kind == kEnglishPostings;
 }
 
 // The checksum the header holds: of the header (its checksum taken as 0), the directory and every
-// section but the text block.
+// section but those checked as read.
 std::uint64_t tablesChecksum(Header header, std::string_view image,
                              std::span<const SectionEntry> entries) {
   header.checksum = 0;
-  std::uint64_t hash = checksumOf({reinterpret_cast<const char*>(&header), sizeof header});
-  hash = checksumOf(image.substr(sizeof header, entries.size_bytes()), hash);
+  std::uint64_t hash = checksum::of({reinterpret_cast<const char*>(&header), sizeof header});
+  hash = checksum::of(image.substr(sizeof header, entries.size_bytes()), hash);
   for (const SectionEntry& entry : entries) {
-    if (entry.kind != kTextBlock) hash = checksumOf(image.substr(entry.offset, entry.bytes), hash);
+    if (!checkedAsRead(entry.kind))
+      hash = checksum::of(image.substr(entry.offset, entry.bytes), hash);
   }
   return hash;
 }
 
-// Sections of bytes; the others are of four-byte numbers.
-bool isBlock(std::uint32_t kind) {
-  return kind == kTextBlock || kind == kFirstLettersBlock || kind == kNamesBlock ||
-         kind == kEnglishBlock;
-}
-
-std::string_view asBytes(std::span<const std::uint32_t> words) {
-  return {reinterpret_cast<const char*>(words.data()), words.size_bytes()};
+// The size of the numbers a section holds; 1 for a section of bytes.
+std::size_t unitOf(std::uint32_t kind) {
+  switch (kind) {
+    case kTextBlock:
+    case kFirstLettersBlock:
+    case kNamesBlock:
+    case kEnglishBlock:
+    case kEnglishPostings:
+      return 1;
+    case kFirstLettersPrefixes:
+    case kNamesPrefixes:
+    case kEnglishPrefixes:
+      return 8;
+    case kEnglishTrigrams:
+      return sizeof(TrigramPostingsView::Entry);
+    default:
+      return 4;
+  }
 }
 
 // The image being written: sections appended in order, each at a multiple of eight bytes.
@@ -138,7 +141,15 @@ class ImageBuilder {
     sections_.push_back({kind, 0, 0, bytes.size()});
     contents_.emplace_back(bytes);
   }
-  void add(Section kind, std::span<const std::uint32_t> words) { add(kind, asBytes(words)); }
+  template <typename Number>
+  void add(Section kind, std::span<const Number> numbers) {
+    add(kind,
+        std::string_view(reinterpret_cast<const char*>(numbers.data()), numbers.size_bytes()));
+  }
+  template <typename Number>
+  void add(Section kind, const std::vector<Number>& numbers) {
+    add(kind, std::span<const Number>(numbers));
+  }
 
   std::string finish(Header header) {
     const std::size_t directoryBytes = sections_.size() * sizeof(SectionEntry);
@@ -232,9 +243,11 @@ class SectionReader {
     const SectionEntry& entry = entries_[kind - 1];
     return {bytes_.data() + entry.offset, entry.bytes};
   }
-  std::span<const std::uint32_t> words(Section kind) const {
+  // The section as numbers of its unit (unitOf), which open has checked it is a whole number of.
+  template <typename Number = std::uint32_t>
+  std::span<const Number> numbers(Section kind) const {
     const std::string_view bytes = block(kind);
-    return {reinterpret_cast<const std::uint32_t*>(bytes.data()), bytes.size() / 4};
+    return {reinterpret_cast<const Number*>(bytes.data()), bytes.size() / sizeof(Number)};
   }
 
  private:
@@ -282,9 +295,10 @@ std::string SourceImage::write(const ScriptureIndex& index, const ImageStamp& st
   image.add(kRecords, records);
   image.add(kTextStarts, texts.starts());
   image.add(kTextBlock, texts.block());
-  addColumn(image, kFirstLettersStarts, index.foldedFirstLetters.view());
-  addColumn(image, kNamesStarts, index.compactLowerNames.view());
-  addColumn(image, kEnglishStarts, index.lowerEnglish.view());
+  const std::array<FlatTextsView, 3> columns{
+      index.foldedFirstLetters.view(), index.compactLowerNames.view(), index.lowerEnglish.view()};
+  for (std::size_t column = 0; column < columns.size(); ++column)
+    addColumn(image, Section(kFirstLettersStarts + 2 * column), columns[column]);
   image.add(kFirstLinesById, index.firstLinesById);
   image.add(kShabadStarts, index.shabadStarts);
   for (const AngTables* tables : {&angs, &angsPunjabi}) {
@@ -293,6 +307,11 @@ std::string SourceImage::write(const ScriptureIndex& index, const ImageStamp& st
     image.add(Section(first + 1), tables->starts);
     image.add(Section(first + 2), tables->lines);
   }
+  for (std::size_t column = 0; column < columns.size(); ++column)
+    image.add(Section(kFirstLettersPrefixes + column), columns[column].prefixes());
+  const TrigramPostings englishPostings = TrigramPostings::of(columns[2]);
+  image.add(kEnglishTrigrams, englishPostings.entries);
+  image.add(kEnglishPostings, englishPostings.lists);
 
   Header header{};
   header.magic = kMagic;
@@ -320,7 +339,7 @@ std::vector<std::filesystem::path> ImagePlaces::candidates(
 std::filesystem::path ImagePlaces::cachedFor(const std::filesystem::path& json) const {
   std::error_code error;
   const std::filesystem::path whole = std::filesystem::absolute(json, error).lexically_normal();
-  const std::uint64_t hash = checksumOf(whole.string());
+  const std::uint64_t hash = checksum::of(whole.string());
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   return cacheFolder / (json.stem().string() + "-" + hex + ".image");
@@ -408,7 +427,7 @@ Result<SourceImage> SourceImage::open(std::span<const char> bytes, const ImageSt
     const SectionEntry& entry = entries[i];
     if (entry.kind != i + 1 || entry.offset % 8 != 0 || entry.offset < tablesStart ||
         entry.offset > bytes.size() || entry.bytes > bytes.size() - entry.offset ||
-        (!isBlock(entry.kind) && entry.bytes % 4 != 0))
+        entry.bytes % unitOf(entry.kind) != 0)
       return damaged("section " + std::to_string(i + 1) + " is out of bounds");
   }
   if (tablesChecksum(header, std::string_view(bytes.data(), bytes.size()), entries) !=
@@ -420,30 +439,37 @@ Result<SourceImage> SourceImage::open(std::span<const char> bytes, const ImageSt
   image.lineCount_ = header.lineCount;
   image.flags_ = header.flags;
   image.keysWithText_ = header.keysWithText;
-  image.records_ = sections.words(kRecords);
+  image.records_ = sections.numbers(kRecords);
   if (image.records_.size() != std::size_t{header.lineCount} * kRecordWords)
     return damaged("the records are not one a line");
-  image.texts_ = FlatTextsView(sections.block(kTextBlock), sections.words(kTextStarts));
+  image.texts_ = FlatTextsView(sections.block(kTextBlock), sections.numbers(kTextStarts));
   if (!validStarts(image.texts_.starts(), image.texts_.buffer().size()))
     return damaged("the texts' starts are out of order");
   for (int column = 0; column < 3; ++column) {
     const auto starts = Section(kFirstLettersStarts + 2 * column);
     image.columns_[column] =
-        FlatTextsView(sections.block(Section(starts + 1)), sections.words(starts));
+        FlatTextsView(sections.block(Section(starts + 1)), sections.numbers(starts),
+                      sections.numbers<std::uint64_t>(Section(kFirstLettersPrefixes + column)));
     if (image.columns_[column].starts().size() != std::size_t{header.lineCount} + 1 ||
+        image.columns_[column].prefixes().size() != header.lineCount ||
         !validStarts(image.columns_[column].starts(), image.columns_[column].buffer().size()))
       return damaged("a search column is not one text a line");
   }
-  image.firstLinesById_ = sections.words(kFirstLinesById);
-  image.shabadStarts_ = sections.words(kShabadStarts);
+  image.englishPostings_ =
+      TrigramPostingsView(sections.numbers<TrigramPostingsView::Entry>(kEnglishTrigrams),
+                          sections.block(kEnglishPostings));
+  if (!image.englishPostings_.wellFormed())
+    return damaged("the English postings are out of order or out of bounds");
+  image.firstLinesById_ = sections.numbers(kFirstLinesById);
+  image.shabadStarts_ = sections.numbers(kShabadStarts);
   if (!allBelow(image.firstLinesById_, header.lineCount) ||
       !allBelow(image.shabadStarts_, header.lineCount))
     return damaged("a lookup names a line past the last");
   for (int punjabi = 0; punjabi < 2; ++punjabi) {
     const auto first = Section(punjabi ? kAngPunjabiKeys : kAngKeys);
     AngIndex& angs = image.angs_[punjabi];
-    angs = {sections.words(first), sections.words(Section(first + 1)),
-            sections.words(Section(first + 2))};
+    angs = {sections.numbers(first), sections.numbers(Section(first + 1)),
+            sections.numbers(Section(first + 2))};
     if (angs.starts.size() != angs.keys.size() + 1 ||
         !validStarts(angs.starts, angs.lines.size()) || !allBelow(angs.keys, image.texts_.size()) ||
         !allBelow(angs.lines, header.lineCount))

@@ -1,5 +1,6 @@
 #include "core/library/FlatTexts.h"
 
+#include <algorithm>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -8,6 +9,14 @@
 void FlatTexts::append(std::string_view text) {
   buffer_.append(text);
   starts_.push_back(static_cast<std::uint32_t>(buffer_.size()));
+  prefixes_.push_back(FlatTextsView::prefixOf(text));
+}
+
+std::uint64_t FlatTextsView::prefixOf(std::string_view text) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(text.size(), 8); ++i)
+    prefix |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  return prefix;
 }
 
 std::string_view FlatTextsView::at(std::size_t line) const {
@@ -15,6 +24,26 @@ std::string_view FlatTextsView::at(std::size_t line) const {
 }
 
 std::vector<std::uint32_t> FlatTextsView::linesStartingWith(std::string_view prefix) const {
+  // A zero byte in the prefix could match a shorter text's padding.
+  const bool byPrefix =
+      prefixes_.size() == size() && !prefix.empty() && prefix.find('\0') == std::string_view::npos;
+  return byPrefix ? linesByPrefix(prefix) : linesByBuffer(prefix);
+}
+
+std::vector<std::uint32_t> FlatTextsView::linesByPrefix(std::string_view prefix) const {
+  const std::size_t known = std::min<std::size_t>(prefix.size(), 8);
+  const std::uint64_t mask = known == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * known)) - 1;
+  const std::uint64_t wanted = prefixOf(prefix);
+  const std::string_view rest = prefix.substr(known);
+  std::vector<std::uint32_t> hits;
+  for (std::uint32_t line = 0; line < prefixes_.size(); ++line) {
+    if ((prefixes_[line] & mask) != wanted) continue;
+    if (rest.empty() || at(line).substr(known).starts_with(rest)) hits.push_back(line);
+  }
+  return hits;
+}
+
+std::vector<std::uint32_t> FlatTextsView::linesByBuffer(std::string_view prefix) const {
   std::vector<std::uint32_t> hits;
   const char* base = buffer_.data();
   for (std::uint32_t line = 0; line < size(); ++line) {

@@ -145,7 +145,7 @@ HitsResult englishSearch(const IndexPtr& index, std::string_view query, int mode
   const std::string lowerQuery = SearchText::toLower(query);
   switch (mode) {
     case 1:
-      return hitsOf(index, index->englishColumn().linesContaining(lowerQuery));
+      return hitsOf(index, index->linesWithEnglish(lowerQuery));
     case 2:
       return hitsOf(index, index->englishColumn().linesStartingWith(lowerQuery));
     default:

@@ -176,3 +176,11 @@ LinePtr ScriptureIndex::reducedRecord(std::uint32_t index) const {
   if (!reducedLines) return lines[index];
   return LinePtr(reducedLines, &(*reducedLines)[index]);
 }
+
+std::vector<std::uint32_t> ScriptureIndex::linesWithEnglish(std::string_view lowerNeedle) const {
+  if (image) {
+    if (auto found = image->englishPostings().linesContaining(englishColumn(), lowerNeedle))
+      return *std::move(found);
+  }
+  return englishColumn().linesContaining(lowerNeedle);
+}

@@ -49,6 +49,10 @@ std::vector<std::string_view> textsOf(const FlatTextsView& column) {
   return texts;
 }
 
+std::vector<std::uint64_t> prefixesOf(const FlatTextsView& column) {
+  return {column.prefixes().begin(), column.prefixes().end()};
+}
+
 std::vector<std::uint32_t> numbers(std::span<const std::uint32_t> span) {
   return {span.begin(), span.end()};
 }
@@ -64,6 +68,16 @@ void expectSameAsIndex(const ScriptureIndex& index, const SourceImage& image) {
   EXPECT_EQ(textsOf(image.foldedFirstLetters()), textsOf(index.foldedFirstLetters.view()));
   EXPECT_EQ(textsOf(image.compactLowerNames()), textsOf(index.compactLowerNames.view()));
   EXPECT_EQ(textsOf(image.lowerEnglish()), textsOf(index.lowerEnglish.view()));
+  EXPECT_EQ(prefixesOf(image.foldedFirstLetters()), prefixesOf(index.foldedFirstLetters.view()));
+  EXPECT_EQ(prefixesOf(image.compactLowerNames()), prefixesOf(index.compactLowerNames.view()));
+  EXPECT_EQ(prefixesOf(image.lowerEnglish()), prefixesOf(index.lowerEnglish.view()));
+  // The English postings find what a scan of the column finds.
+  for (const char* needle : {"god", "the", "lord of", "guru's", "nanak", "ee", "zzz", "é"}) {
+    const auto found = image.englishPostings().linesContaining(image.lowerEnglish(), needle);
+    if (found) {
+      EXPECT_EQ(*found, index.lowerEnglish.linesContaining(needle)) << needle;
+    }
+  }
   EXPECT_EQ(numbers(image.firstLinesById()), index.firstLinesById);
   EXPECT_EQ(numbers(image.shabadStarts()), index.shabadStarts);
   for (const auto* angs : {&index.linesByAng, &index.linesByAngPunjabi}) {
@@ -143,8 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Damage{"empty", [](std::string& b) { b.clear(); }, kStamp, "truncated"},
         Damage{"wrong magic", [](std::string& b) { b[0] = 'X'; }, kStamp, "wrong magic"},
-        Damage{"newer version", [](std::string& b) { b[8] = 2; }, kStamp, "newer"},
-        Damage{"older version", [](std::string& b) { b[8] = 0; }, kStamp, "older"},
+        Damage{"newer version", [](std::string& b) { b[8] = SourceImage::kFormatVersion + 1; },
+               kStamp, "newer"},
+        Damage{"older version", [](std::string& b) { b[8] = SourceImage::kFormatVersion - 1; },
+               kStamp, "older"},
         Damage{"cut in the header", [](std::string& b) { b.resize(100); }, kStamp, "truncated"},
         Damage{"cut in the directory", [](std::string& b) { b.resize(200); }, kStamp, "truncated"},
         Damage{"cut in the tables", [](std::string& b) { b.resize(b.size() / 2); }, kStamp,
