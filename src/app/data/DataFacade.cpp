@@ -8,14 +8,12 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <filesystem>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "app/data/DataFolder.h"
 #include "app/data/LineRef.h"
 #include "app/platform/Async.h"
 #include "app/platform/Logging.h"
+#include "app/platform/Memory.h"
 #include "core/catalogue/Catalogue.h"
 
 namespace {
@@ -55,14 +53,6 @@ ScriptureOutcome loadScripture(const QString& jsonsDir, const QString& imageCach
   return {std::move(data), {}};
 }
 
-// Hands the memory that a load freed back to the system, so that the next load starts from
-// the smallest footprint (the allocator otherwise keeps it for this thread).
-void releaseFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
 BanisOutcome loadBanis(ScriptureData data, const QString& jsonsDir) {
   QVariantMap errors;
   const QDir banis(QDir(jsonsDir).filePath("banis"));
@@ -77,7 +67,7 @@ BanisOutcome loadBanis(ScriptureData data, const QString& jsonsDir) {
                     QString::fromStdString(loaded.error().message));
     }
   }
-  releaseFreedMemory();
+  releaseUnusedMemory();
   return {std::move(data), std::move(errors)};
 }
 
@@ -90,7 +80,7 @@ struct SourcesOutcome {
 SourcesOutcome loadSources(const QString& jsonsDir, ImageLoading& images) {
   auto loaded = loadLibrary(toPath(QDir(jsonsDir).filePath("sources")), &images);
   logImageNotes(images.notes);
-  releaseFreedMemory();
+  releaseUnusedMemory();
   if (!loaded) return {std::nullopt, QString::fromStdString(loaded.error().message)};
   return {std::move(loaded).value(), {}};
 }
@@ -113,6 +103,7 @@ void loadEverything(QPromise<LoadStage>& promise, const QString& jsonsDir,
   ImageLoading images = withScripture.imageLoading();
   images.notes.clear();
   promise.addResult(LoadStage{std::move(scripture), std::nullopt, std::nullopt});
+  releaseUnusedMemory();
   promise.addResult(
       LoadStage{std::nullopt, loadBanis(std::move(withScripture), jsonsDir), std::nullopt});
   promise.addResult(LoadStage{std::nullopt, std::nullopt, loadSources(jsonsDir, images)});

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #if __has_include(<sys/mman.h>)
@@ -12,6 +14,47 @@
 #define TARVIK_HAS_MMAP 1
 #endif
 
+namespace {
+
+#ifdef TARVIK_HAS_MMAP
+// The mappings open now, by address, so that their pages can be let go of together. A mapping
+// leaves before it is unmapped, and the pages are let go of under the same lock, so that no
+// address is advised once something else may be mapped there. Never destroyed: a mapping may
+// be unmapped while the program's static objects are destroyed.
+class OpenMappings {
+ public:
+  static OpenMappings& instance() {
+    static auto* open = new OpenMappings();
+    return *open;
+  }
+
+  void add(void* address, std::size_t length) {
+    const std::scoped_lock guard(lock_);
+    lengths_.emplace(address, length);
+  }
+
+  void remove(void* address) {
+    const std::scoped_lock guard(lock_);
+    lengths_.erase(address);
+  }
+
+  void releaseResidentPages() {
+    const std::scoped_lock guard(lock_);
+    for (const auto& [address, length] : lengths_) madvise(address, length, MADV_DONTNEED);
+  }
+
+ private:
+  std::mutex lock_;
+  std::map<void*, std::size_t> lengths_;
+};
+#endif
+
+Error cannotRead(const std::filesystem::path& file) {
+  return Error{"cannot read " + file.string()};
+}
+
+}  // namespace
+
 // What holds the bytes: a mapping to unmap, or the words a file was read into.
 struct MappedFile::Mapping {
   void* address = nullptr;
@@ -20,18 +63,18 @@ struct MappedFile::Mapping {
 
   ~Mapping() {
 #ifdef TARVIK_HAS_MMAP
-    if (address != nullptr) munmap(address, length);
+    if (address == nullptr) return;
+    OpenMappings::instance().remove(address);
+    munmap(address, length);
 #endif
   }
 };
 
-namespace {
-
-Error cannotRead(const std::filesystem::path& file) {
-  return Error{"cannot read " + file.string()};
+void MappedFile::releaseResidentPages() {
+#ifdef TARVIK_HAS_MMAP
+  OpenMappings::instance().releaseResidentPages();
+#endif
 }
-
-}  // namespace
 
 Result<MappedFile> MappedFile::open(const std::filesystem::path& file) {
   auto mapping = std::make_shared<Mapping>();
@@ -47,6 +90,7 @@ Result<MappedFile> MappedFile::open(const std::filesystem::path& file) {
     if (address != MAP_FAILED) {
       mapping->address = address;
       mapping->length = length;
+      OpenMappings::instance().add(address, length);
     }
   }
   ::close(descriptor);

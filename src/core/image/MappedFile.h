@@ -15,6 +15,11 @@ class MappedFile {
 
   std::span<const char> bytes() const { return bytes_; }
 
+  // Lets the system take back the pages of every open mapping that the process has read: they
+  // stay in the page cache and are mapped again, unchanged, when next read. Opening an image
+  // reads all of its tables (their checksum), and only a few of them are read again soon.
+  static void releaseResidentPages();
+
  private:
   struct Mapping;
   std::shared_ptr<const Mapping> mapping_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "TarvikVersion.h"
+#include "core/image/MappedFile.h"
 #include "core/scripture/LineFile.h"
 
 namespace {
@@ -120,6 +121,7 @@ Result<Library> loadLibrary(const std::filesystem::path& folder, ImageLoading* l
     auto mapped = ScriptureIndex::fromImage(file, TARVIK_IMAGE_DATA_VERSION,
                                             loading ? loading->places : ImagePlaces{});
     if (mapped) {
+      MappedFile::releaseResidentPages();
       library.push_back({std::move(info),
                          std::make_shared<const ScriptureIndex>(std::move(mapped).value()),
                          {file, {}}});
