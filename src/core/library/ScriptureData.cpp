@@ -248,13 +248,19 @@ Status ScriptureData::adoptScripture(LineFile file, std::string_view sourceName,
 
 // The composition files repeat the scripture's texts, and number their lines alike.
 constexpr std::uint32_t kBaniSharedKeys = kRepeatedKeys | lineKeySet({"id"});
+// What a composition's records keep of a line read from a file in the line layout: what finds
+// a line, tells its place and checks that the file has not changed. Every line handed out is
+// read again whole from the file (wholeBaniLines), so the other texts are left there.
+constexpr std::uint32_t kBaniKeptKeys = lineKeySet({"id", "name"});
+constexpr std::uint32_t kBaniLeftOutKeys =
+    ((std::uint32_t{1} << kLineKeys.size()) - 1) & ~kBaniKeptKeys;
 
 Status ScriptureData::loadBani(std::string_view token, const std::filesystem::path& file,
                                TextPool* pool) {
   if (baniLoaded(token)) return Done{};
   LeftOutTexts leftOut{file, {}};
   auto parsed =
-      LineFile::fromFile(file, {pool, kBaniSharedKeys}, {kShownTextKeys, &leftOut.lineOffsets});
+      LineFile::fromFile(file, {pool, kBaniSharedKeys}, {kBaniLeftOutKeys, &leftOut.lineOffsets});
   if (!parsed) return parsed.error();
   banis_.emplace(token, std::make_shared<const LoadedBani>(
                             LoadedBani{std::move(parsed).value(), std::move(leftOut)}));

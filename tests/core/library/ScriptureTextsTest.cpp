@@ -120,8 +120,9 @@ TEST_F(ScriptureTexts, AHitIsMadeWholeForShowing) {
   }
 }
 
-// A composition's records keep its shown texts in its file too: the lines of the opened
-// composition and those put on the slide read them again, and a changed file gives an error.
+// A composition's records keep only what finds a line; its texts stay in its file: the lines of
+// the opened composition and those put on the slide read them again, and a changed file gives
+// an error.
 TEST_F(ScriptureTexts, CompositionLinesCarryTheirShownTexts) {
   write("banis/japji.json", lineLayout({kLines[0], kLines[1], kLines[2]}));
   ScriptureData handler;
@@ -137,7 +138,12 @@ TEST_F(ScriptureTexts, CompositionLinesCarryTheirShownTexts) {
     EXPECT_EQ(line->vishraams, "1;");
     EXPECT_EQ(line->devanagari, "करता पुरखु");
     EXPECT_EQ(line->punjabi, "ਕਰਤਾ");
+    EXPECT_EQ(line->english, "The Creator");
+    EXPECT_EQ(line->roman, "karataa purakh");
+    EXPECT_EQ(line->ang, "1");
+    EXPECT_EQ(line->shabadId, "A1");
   }
+  EXPECT_EQ((*opened)->at(2)->english, "By thinking");
   write("banis/japji.json", lineLayout({kLines[1], kLines[0], kLines[2]}));
   EXPECT_FALSE(handler.linesOfBani("japji").ok());
   EXPECT_FALSE(handler.lineWithNext("2", "japji").ok());
