@@ -11,8 +11,9 @@
 # letters: a click into the Gurmukhi search field, then the key s) with its peak memory before
 # and after, and one on two monitors, where the congregation output opens on the second.
 # Usage: bench/startup.sh [path/to/tarvik] [rounds]
-# Targets: scripture searchable at most 1.5 times the minimal window's first frame, the library
-# at most 2 times; peak memory with the library at most 200 MB.
+# Targets: scripture searchable at most 1.2 times the minimal window's first frame, the library
+# at most 1.5 times; peak memory with the library and one search at most 130 MB, 150 MB with the
+# output window.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BINARY="${1:-$ROOT/build/bin/tarvik}"

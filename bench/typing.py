@@ -12,7 +12,7 @@ show the echo of its field: the baseline. Both run with Qt's render-loop timing 
 (qt.scenegraph.time.renderloop), which gives the time of each frame rendered while typing.
 
 Usage: bench/typing.py [binaries folder (build/bin)] [repetitions (3)]
-Targets: app p95 at most 1.5 times the minimal window's; no frame longer than 33 ms.
+Targets: app p95 at most 1.2 times the minimal window's; no frame longer than 33 ms.
 Exits non-zero only when the run fails (a program missing or exiting, a log line not coming).
 """
 
@@ -421,7 +421,7 @@ def report(app, app_renderer, minimal):
         print(latency_row(query.label, app_typed, min_typed))
         print(latency_row("  its backspaces", app_cleared, min_cleared))
     app_phases, minimal_phases = all_phases(app), all_phases(minimal)
-    print(latency_row("overall", app_phases, minimal_phases) + "   target: at most 1.5")
+    print(latency_row("overall", app_phases, minimal_phases) + "   target: at most 1.2")
     print(latency_row("overall, from the press", app_phases, minimal_phases, Phase.from_press_ms))
     print("overt.: keys whose own results a later key's overtook (that frame counts for them);")
     print("from the press: from the moment xdotool was handed the key, with the key's wait for a")
