@@ -59,28 +59,46 @@ std::vector<std::uint32_t> FlatTextsView::linesByBuffer(std::string_view prefix)
 
 namespace {
 
-// Position of the first needle in haystack at or after from, or npos. Blocks of 16 candidate
-// starts are tested at once on the needle's first and last byte before a full compare.
-std::size_t findFrom(std::string_view haystack, std::size_t from, std::string_view needle) {
+// Position of the first needle in haystack that starts at or after from and ends by end (at most
+// haystack's size), or npos. Blocks of 16 candidate starts are tested at once on the needle's
+// first and last byte before a full compare; a block may read past end while within haystack, so
+// that a short text is tested whole in blocks.
+std::size_t findIn(std::string_view haystack, std::size_t from, std::size_t end,
+                   std::string_view needle) {
+  if (end < needle.size() || end - needle.size() < from) return std::string_view::npos;
+  const std::size_t lastStart = end - needle.size();
 #if defined(__SSE2__)
   const std::size_t last = needle.size() - 1;
   const __m128i first = _mm_set1_epi8(needle.front());
   const __m128i final = _mm_set1_epi8(needle.back());
-  for (; from + last + 16 <= haystack.size(); from += 16) {
+  for (; from <= lastStart && from + last + 16 <= haystack.size(); from += 16) {
     const auto* start = reinterpret_cast<const __m128i*>(haystack.data() + from);
-    const auto* end = reinterpret_cast<const __m128i*>(haystack.data() + from + last);
+    const auto* ending = reinterpret_cast<const __m128i*>(haystack.data() + from + last);
     const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(first, _mm_loadu_si128(start)),
-                                       _mm_cmpeq_epi8(final, _mm_loadu_si128(end)));
-    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0; mask &= mask - 1) {
+                                       _mm_cmpeq_epi8(final, _mm_loadu_si128(ending)));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(both));
+    if (lastStart - from < 15) mask &= (2U << (lastStart - from)) - 1;
+    for (; mask != 0; mask &= mask - 1) {
       const std::size_t pos = from + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (haystack.compare(pos, needle.size(), needle) == 0) return pos;
+      if (std::memcmp(haystack.data() + pos, needle.data(), needle.size()) == 0) return pos;
     }
   }
+  if (from > lastStart) return std::string_view::npos;
 #endif
-  return haystack.find(needle, from);
+  return haystack.substr(0, end).find(needle, from);
 }
 
 }  // namespace
+
+std::vector<std::uint32_t> FlatTextsView::linesContaining(
+    std::string_view needle, std::span<const std::uint32_t> lines) const {
+  std::vector<std::uint32_t> hits;
+  for (const std::uint32_t line : lines) {
+    if (findIn(buffer_, starts_[line], starts_[line + 1], needle) != std::string_view::npos)
+      hits.push_back(line);
+  }
+  return hits;
+}
 
 std::vector<std::uint32_t> FlatTextsView::linesContaining(std::string_view needle) const {
   if (needle.empty()) return linesStartingWith(needle);
@@ -88,7 +106,7 @@ std::vector<std::uint32_t> FlatTextsView::linesContaining(std::string_view needl
   std::size_t from = 0;
   std::uint32_t line = 0;
   while (from < buffer_.size()) {
-    const std::size_t pos = findFrom(buffer_, from, needle);
+    const std::size_t pos = findIn(buffer_, from, buffer_.size(), needle);
     if (pos == std::string_view::npos) break;
     while (starts_[line + 1] <= pos) ++line;
     if (pos + needle.size() <= starts_[line + 1]) {

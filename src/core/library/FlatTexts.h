@@ -33,6 +33,9 @@ class FlatTextsView {
   std::vector<std::uint32_t> linesStartingWith(std::string_view prefix) const;
   // Indices of the lines whose text contains needle, in order, each line once.
   std::vector<std::uint32_t> linesContaining(std::string_view needle) const;
+  // Those of lines (indices, in order) whose text contains needle.
+  std::vector<std::uint32_t> linesContaining(std::string_view needle,
+                                             std::span<const std::uint32_t> lines) const;
 
  private:
   std::string_view buffer_;

@@ -120,8 +120,5 @@ std::optional<std::vector<std::uint32_t>> TrigramPostingsView::linesContaining(
   }
   auto lines = linesOf(*rarest, column.size());
   if (!lines || needle.size() == 3) return lines;
-  std::erase_if(*lines, [&](std::uint32_t line) {
-    return column.at(line).find(needle) == std::string_view::npos;
-  });
-  return lines;
+  return column.linesContaining(needle, *lines);
 }

@@ -14,7 +14,8 @@ using Lines = std::vector<std::uint32_t>;
 using namespace std::string_literals;
 
 // Texts of every length around the eight bytes a prefix holds, repeated sequences, a text with a
-// zero byte and multi-byte letters.
+// zero byte, multi-byte letters, and three whose sequences make "godsy" across two texts (a long
+// one after them, so that the texts before it are read in whole blocks).
 const std::vector<std::string> kTexts{
     "",
     "ab",
@@ -26,6 +27,10 @@ const std::vector<std::string> kTexts{
     "gods and the godly",
     "über alles",
     "ਨਾਮੁ ਸਤਿ",
+    "xxxxgod",
+    "sy",
+    "odsy",
+    "and a text that is long enough",
 };
 
 FlatTexts column() {
@@ -49,15 +54,15 @@ TEST_P(LineStarts, AreFoundByPrefixAsInTheTexts) {
   EXPECT_EQ(withoutPrefixes.linesStartingWith(GetParam().prefix), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LineStarts,
-                         testing::Values(StartCase{"", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                                         StartCase{"a", {1, 2, 3, 4, 5}},
-                                         StartCase{"abc", {2, 3, 4}}, StartCase{"abcdefgh", {2, 3}},
-                                         StartCase{"abcdefghi", {3}}, StartCase{"abcdefghij", {3}},
-                                         StartCase{"abcdefghijk", {}}, StartCase{"ab\0"s, {5}},
-                                         StartCase{"ab\0cd"s, {5}}, StartCase{"the god", {6}},
-                                         StartCase{"ü", {8}}, StartCase{"ਨਾਮੁ ਸ", {9}},
-                                         StartCase{"x", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineStarts,
+    testing::Values(StartCase{"", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+                    StartCase{"a", {1, 2, 3, 4, 5, 13}}, StartCase{"abc", {2, 3, 4}},
+                    StartCase{"abcdefgh", {2, 3}}, StartCase{"abcdefghi", {3}},
+                    StartCase{"abcdefghij", {3}}, StartCase{"abcdefghijk", {}},
+                    StartCase{"ab\0"s, {5}}, StartCase{"ab\0cd"s, {5}}, StartCase{"the god", {6}},
+                    StartCase{"ü", {8}}, StartCase{"ਨਾਮੁ ਸ", {9}}, StartCase{"x", {10}},
+                    StartCase{"z", {}}));
 
 struct ContainsCase {
   std::string needle;
@@ -66,9 +71,9 @@ struct ContainsCase {
 };
 
 const std::vector<ContainsCase> kContainsCases{
-    {"g", {2, 3, 4, 6, 7}, false},
-    {"go", {6, 7}, false},
-    {"god", {6, 7}, true},
+    {"g", {2, 3, 4, 6, 7, 10, 13}, false},
+    {"go", {6, 7, 10}, false},
+    {"god", {6, 7, 10}, true},
     {"gods", {6, 7}, true},
     {"godl", {7}, true},
     {"the god", {6, 7}, true},
@@ -79,6 +84,8 @@ const std::vector<ContainsCase> kContainsCases{
     {"über", {8}, true},
     {"ਸਤਿ", {9}, true},
     {"ਮੁ ਸ", {9}, true},
+    // Every sequence of it is in some text, and the texts end to end hold it: no line does.
+    {"godsy", {}, true},
 };
 
 class LinesContaining : public testing::TestWithParam<ContainsCase> {};
