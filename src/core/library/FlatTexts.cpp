@@ -1,6 +1,7 @@
 #include "core/library/FlatTexts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -59,42 +60,72 @@ std::vector<std::uint32_t> FlatTextsView::linesByBuffer(std::string_view prefix)
 
 namespace {
 
-// Position of the first needle in haystack that starts at or after from and ends by end (at most
-// haystack's size), or npos. Blocks of 16 candidate starts are tested at once on the needle's
-// first and last byte before a full compare; a block may read past end while within haystack, so
-// that a short text is tested whole in blocks.
-std::size_t findIn(std::string_view haystack, std::size_t from, std::size_t end,
-                   std::string_view needle) {
-  if (end < needle.size() || end - needle.size() < from) return std::string_view::npos;
-  const std::size_t lastStart = end - needle.size();
+// Finds a needle in texts. Blocks of 16 candidate starts are tested at once: on every byte of a
+// needle of up to four bytes, so that a set bit is a match, and on the first and last byte of a
+// longer one, before a full compare (comparing more bytes of a longer needle costs a scan more
+// than the compares it saves). A block may read past the searched text's end while within the
+// haystack, so that a short text is tested whole in blocks.
+class NeedleFinder {
+ public:
+  explicit NeedleFinder(std::string_view needle) : needle_(needle) {
 #if defined(__SSE2__)
-  const std::size_t last = needle.size() - 1;
-  const __m128i first = _mm_set1_epi8(needle.front());
-  const __m128i final = _mm_set1_epi8(needle.back());
-  for (; from <= lastStart && from + last + 16 <= haystack.size(); from += 16) {
-    const auto* start = reinterpret_cast<const __m128i*>(haystack.data() + from);
-    const auto* ending = reinterpret_cast<const __m128i*>(haystack.data() + from + last);
-    const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(first, _mm_loadu_si128(start)),
-                                       _mm_cmpeq_epi8(final, _mm_loadu_si128(ending)));
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(both));
-    if (lastStart - from < 15) mask &= (2U << (lastStart - from)) - 1;
-    for (; mask != 0; mask &= mask - 1) {
-      const std::size_t pos = from + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (std::memcmp(haystack.data() + pos, needle.data(), needle.size()) == 0) return pos;
+    compared_ = needle.size() <= kWholeBytes ? needle.size() : 2;
+    for (std::size_t k = 0; k < compared_; ++k) {
+      offsets_[k] = compared_ == needle.size() || k == 0 ? k : needle.size() - 1;
+      bytes_[k] = _mm_set1_epi8(needle[offsets_[k]]);
     }
-  }
-  if (from > lastStart) return std::string_view::npos;
 #endif
-  return haystack.substr(0, end).find(needle, from);
-}
+  }
+
+  // Position of the first needle in haystack that starts at or after from and ends by end (at
+  // most haystack's size), or npos.
+  std::size_t findIn(std::string_view haystack, std::size_t from, std::size_t end) const {
+    if (end < needle_.size() || end - needle_.size() < from) return std::string_view::npos;
+    const std::size_t lastStart = end - needle_.size();
+#if defined(__SSE2__)
+    for (; from <= lastStart && from + needle_.size() + 15 <= haystack.size(); from += 16) {
+      auto mask = matches(haystack.data() + from);
+      if (lastStart - from < 15) mask &= (2U << (lastStart - from)) - 1;
+      for (; mask != 0; mask &= mask - 1) {
+        const std::size_t pos = from + static_cast<std::size_t>(__builtin_ctz(mask));
+        if (compared_ == needle_.size() ||
+            std::memcmp(haystack.data() + pos, needle_.data(), needle_.size()) == 0)
+          return pos;
+      }
+    }
+    if (from > lastStart) return std::string_view::npos;
+#endif
+    return haystack.substr(0, end).find(needle_, from);
+  }
+
+ private:
+  std::string_view needle_;
+#if defined(__SSE2__)
+  static constexpr std::size_t kWholeBytes = 4;
+
+  unsigned matches(const char* at) const {
+    __m128i all = _mm_cmpeq_epi8(bytes_[0], _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+    for (std::size_t k = 1; k < compared_; ++k) {
+      const auto* block = reinterpret_cast<const __m128i*>(at + offsets_[k]);
+      all = _mm_and_si128(all, _mm_cmpeq_epi8(bytes_[k], _mm_loadu_si128(block)));
+    }
+    return static_cast<unsigned>(_mm_movemask_epi8(all));
+  }
+
+  std::size_t compared_ = 0;
+  std::array<std::size_t, kWholeBytes> offsets_{};
+  __m128i bytes_[kWholeBytes]{};
+#endif
+};
 
 }  // namespace
 
 std::vector<std::uint32_t> FlatTextsView::linesContaining(
     std::string_view needle, std::span<const std::uint32_t> lines) const {
+  const NeedleFinder finder(needle);
   std::vector<std::uint32_t> hits;
   for (const std::uint32_t line : lines) {
-    if (findIn(buffer_, starts_[line], starts_[line + 1], needle) != std::string_view::npos)
+    if (finder.findIn(buffer_, starts_[line], starts_[line + 1]) != std::string_view::npos)
       hits.push_back(line);
   }
   return hits;
@@ -102,11 +133,12 @@ std::vector<std::uint32_t> FlatTextsView::linesContaining(
 
 std::vector<std::uint32_t> FlatTextsView::linesContaining(std::string_view needle) const {
   if (needle.empty()) return linesStartingWith(needle);
+  const NeedleFinder finder(needle);
   std::vector<std::uint32_t> hits;
   std::size_t from = 0;
   std::uint32_t line = 0;
   while (from < buffer_.size()) {
-    const std::size_t pos = findIn(buffer_, from, buffer_.size(), needle);
+    const std::size_t pos = finder.findIn(buffer_, from, buffer_.size());
     if (pos == std::string_view::npos) break;
     while (starts_[line + 1] <= pos) ++line;
     if (pos + needle.size() <= starts_[line + 1]) {
