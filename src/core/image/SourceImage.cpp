@@ -15,7 +15,7 @@
 #include "core/image/Checksum.h"
 #include "core/library/ScriptureIndex.h"
 #include "core/library/SearchText.h"
-#include "core/library/TrigramPostings.h"
+#include "core/library/SequencePostings.h"
 #include "core/scripture/LineFile.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -79,7 +79,7 @@ enum Section : std::uint32_t {
   kFirstLettersPrefixes,
   kNamesPrefixes,
   kEnglishPrefixes,
-  kEnglishTrigrams,
+  kEnglishSequences,
   kEnglishPostings,
   kSectionEnd,
 };
@@ -127,8 +127,8 @@ std::size_t unitOf(std::uint32_t kind) {
     case kNamesPrefixes:
     case kEnglishPrefixes:
       return 8;
-    case kEnglishTrigrams:
-      return sizeof(TrigramPostingsView::Entry);
+    case kEnglishSequences:
+      return sizeof(SequencePostingsView::Entry);
     default:
       return 4;
   }
@@ -309,8 +309,8 @@ std::string SourceImage::write(const ScriptureIndex& index, const ImageStamp& st
   }
   for (std::size_t column = 0; column < columns.size(); ++column)
     image.add(Section(kFirstLettersPrefixes + column), columns[column].prefixes());
-  const TrigramPostings englishPostings = TrigramPostings::of(columns[2]);
-  image.add(kEnglishTrigrams, englishPostings.entries);
+  const SequencePostings englishPostings = SequencePostings::of(columns[2]);
+  image.add(kEnglishSequences, englishPostings.entries);
   image.add(kEnglishPostings, englishPostings.lists);
 
   Header header{};
@@ -456,8 +456,8 @@ Result<SourceImage> SourceImage::open(std::span<const char> bytes, const ImageSt
       return damaged("a search column is not one text a line");
   }
   image.englishPostings_ =
-      TrigramPostingsView(sections.numbers<TrigramPostingsView::Entry>(kEnglishTrigrams),
-                          sections.block(kEnglishPostings));
+      SequencePostingsView(sections.numbers<SequencePostingsView::Entry>(kEnglishSequences),
+                           sections.block(kEnglishPostings));
   if (!image.englishPostings_.wellFormed())
     return damaged("the English postings are out of order or out of bounds");
   image.firstLinesById_ = sections.numbers(kFirstLinesById);

@@ -10,7 +10,7 @@
 
 #include "core/Result.h"
 #include "core/library/FlatTexts.h"
-#include "core/library/TrigramPostings.h"
+#include "core/library/SequencePostings.h"
 #include "core/scripture/LineRecord.h"
 
 struct ScriptureIndex;
@@ -24,10 +24,10 @@ struct ScriptureIndex;
 // A header opens it: a magic, the format's version, the version of the data it was made from and
 // the size and time of the data file it was made from, the file's size and a checksum of the
 // header and every table but the two read in part: the text block and the English postings
-// (TrigramPostings), whose lists carry checksums of their own. Opening checks all of that and every table's bounds before anything
-// is read, and each line's record carries a checksum of its texts, checked whenever the line is
-// read: a damaged image is refused as a whole, or its damaged line is, and never gives another
-// line's texts.
+// (SequencePostings), whose lists carry checksums of their own. Opening checks all of that and
+// every table's bounds before anything is read, and each line's record carries a checksum of its
+// texts, checked whenever the line is read: a damaged image is refused as a whole, or its damaged
+// line is, and never gives another line's texts.
 
 // What an image was made from: the data's version (the pinned package's) and the data file's size
 // and modification time, in whole seconds (what an install and a package keep of it). An image
@@ -54,7 +54,7 @@ struct ImagePlaces {
 
 class SourceImage {
  public:
-  static constexpr std::uint32_t kFormatVersion = 2;
+  static constexpr std::uint32_t kFormatVersion = 3;
 
   // The image of index, whose lines must be whole (all their texts).
   static std::string write(const ScriptureIndex& index, const ImageStamp& stamp);
@@ -91,8 +91,8 @@ class SourceImage {
   FlatTextsView foldedFirstLetters() const { return columns_[0]; }
   FlatTextsView compactLowerNames() const { return columns_[1]; }
   FlatTextsView lowerEnglish() const { return columns_[2]; }
-  // Which lines of lowerEnglish hold each sequence of three bytes.
-  TrigramPostingsView englishPostings() const { return englishPostings_; }
+  // Which lines of lowerEnglish hold each sequence of up to three bytes.
+  SequencePostingsView englishPostings() const { return englishPostings_; }
   // The first line of each id, as line indices in the order of their ids.
   std::span<const std::uint32_t> firstLinesById() const { return firstLinesById_; }
   // The first line of each shabad, in reading order.
@@ -128,7 +128,7 @@ class SourceImage {
   std::span<const std::uint32_t> records_;
   FlatTextsView texts_;
   FlatTextsView columns_[3];
-  TrigramPostingsView englishPostings_;
+  SequencePostingsView englishPostings_;
   std::span<const std::uint32_t> firstLinesById_;
   std::span<const std::uint32_t> shabadStarts_;
   AngIndex angs_[2];

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/library/TrigramPostings.h"
+#include "core/library/SequencePostings.h"
 
 namespace {
 
@@ -67,12 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
 struct ContainsCase {
   std::string needle;
   Lines expected;
-  bool postingsTell;  // the postings answer (three bytes or more)
+  bool postingsTell;  // the postings answer (any needle but the empty one)
 };
 
 const std::vector<ContainsCase> kContainsCases{
-    {"g", {2, 3, 4, 6, 7, 10, 13}, false},
-    {"go", {6, 7, 10}, false},
+    {"", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, false},
+    {"g", {2, 3, 4, 6, 7, 10, 13}, true},
+    {"go", {6, 7, 10}, true},
+    {"\0"s, {5}, true},
+    {"ü", {8}, true},
     {"god", {6, 7, 10}, true},
     {"gods", {6, 7}, true},
     {"godl", {7}, true},
@@ -93,7 +96,7 @@ class LinesContaining : public testing::TestWithParam<ContainsCase> {};
 // The postings give what a scan of the column gives, each line once, in order.
 TEST_P(LinesContaining, AreFoundByPostingsAsByAScan) {
   const FlatTexts texts = column();
-  const TrigramPostings postings = TrigramPostings::of(texts.view());
+  const SequencePostings postings = SequencePostings::of(texts.view());
   EXPECT_EQ(texts.linesContaining(GetParam().needle), GetParam().expected);
   const auto found = postings.view().linesContaining(texts.view(), GetParam().needle);
   ASSERT_EQ(found.has_value(), GetParam().postingsTell);
@@ -107,18 +110,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinesContaining, testing::ValuesIn(kContainsCase
 // A list whose bytes are not as written (any byte flipped, or the last cut short) is not read:
 // the caller scans instead, and never gets lines the list does not hold. Entries out of order
 // are refused when an image opens.
-TEST(TrigramPostings, ADamagedListLeavesTheAnswerToAScan) {
+TEST(SequencePostings, ADamagedListLeavesTheAnswerToAScan) {
   const FlatTexts texts = column();
-  const TrigramPostings sound = TrigramPostings::of(texts.view());
+  const SequencePostings sound = SequencePostings::of(texts.view());
   ASSERT_TRUE(sound.view().wellFormed());
-  std::vector<TrigramPostings> damaged;
+  std::vector<SequencePostings> damaged;
   for (std::size_t at = 0; at < sound.lists.size(); ++at) {
     damaged.push_back(sound);
     damaged.back().lists[at] ^= 0x01;
   }
   damaged.push_back(sound);
   damaged.back().lists.pop_back();
-  for (const TrigramPostings& postings : damaged) {
+  for (const SequencePostings& postings : damaged) {
     for (const ContainsCase& c : kContainsCases) {
       const auto found = postings.view().linesContaining(texts.view(), c.needle);
       if (found) {
@@ -127,12 +130,12 @@ TEST(TrigramPostings, ADamagedListLeavesTheAnswerToAScan) {
     }
   }
   // The last list, cut short, is refused.
-  const std::uint32_t last = sound.entries.back().trigram;
-  const std::string lastNeedle{static_cast<char>(last & 0xFF), static_cast<char>(last >> 8 & 0xFF),
-                               static_cast<char>(last >> 16)};
+  const std::uint32_t last = sound.entries.back().sequence;
+  std::string lastNeedle;
+  for (std::uint32_t i = 0; i < last >> 24; ++i) lastNeedle += static_cast<char>(last >> (8 * i));
   EXPECT_TRUE(sound.view().linesContaining(texts.view(), lastNeedle).has_value());
   EXPECT_FALSE(damaged.back().view().linesContaining(texts.view(), lastNeedle).has_value());
-  TrigramPostings unordered = sound;
+  SequencePostings unordered = sound;
   std::swap(unordered.entries[0], unordered.entries[1]);
   EXPECT_FALSE(unordered.view().wellFormed());
 }

@@ -1,4 +1,4 @@
-#include "core/library/TrigramPostings.h"
+#include "core/library/SequencePostings.h"
 
 #include <algorithm>
 
@@ -6,10 +6,14 @@
 
 namespace {
 
-std::uint32_t trigramAt(std::string_view text, std::size_t at) {
-  return std::uint32_t{static_cast<unsigned char>(text[at])} |
-         std::uint32_t{static_cast<unsigned char>(text[at + 1])} << 8 |
-         std::uint32_t{static_cast<unsigned char>(text[at + 2])} << 16;
+constexpr std::size_t kLongest = 3;
+
+// The sequence of length bytes at at in text, as an entry names it.
+std::uint32_t sequenceAt(std::string_view text, std::size_t at, std::size_t length) {
+  std::uint32_t sequence = static_cast<std::uint32_t>(length) << 24;
+  for (std::size_t i = 0; i < length; ++i)
+    sequence |= std::uint32_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+  return sequence;
 }
 
 void appendNumber(std::string& bytes, std::uint32_t number) {
@@ -41,54 +45,57 @@ std::uint32_t listChecksum(std::string_view bytes) {
 
 }  // namespace
 
-TrigramPostings TrigramPostings::of(FlatTextsView column) {
+SequencePostings SequencePostings::of(FlatTextsView column) {
   // Every (sequence, line) once, sorted: the lists in the order of their sequences, each list's
   // lines rising.
   std::vector<std::uint64_t> pairs;
   for (std::uint32_t line = 0; line < column.size(); ++line) {
     const std::string_view text = column.at(line);
-    for (std::size_t at = 0; at + 3 <= text.size(); ++at)
-      pairs.push_back(std::uint64_t{trigramAt(text, at)} << 32 | line);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      for (std::size_t length = 1; length <= kLongest && at + length <= text.size(); ++length)
+        pairs.push_back(std::uint64_t{sequenceAt(text, at, length)} << 32 | line);
+    }
   }
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
 
-  TrigramPostings postings;
+  SequencePostings postings;
   for (std::size_t i = 0; i < pairs.size();) {
-    const auto trigram = static_cast<std::uint32_t>(pairs[i] >> 32);
+    const auto sequence = static_cast<std::uint32_t>(pairs[i] >> 32);
     const auto start = postings.lists.size();
     std::uint32_t previous = 0;
     std::uint32_t count = 0;
-    for (; i < pairs.size() && pairs[i] >> 32 == trigram; ++i, ++count) {
+    for (; i < pairs.size() && pairs[i] >> 32 == sequence; ++i, ++count) {
       const auto line = static_cast<std::uint32_t>(pairs[i]);
       appendNumber(postings.lists, count == 0 ? line : line - previous);
       previous = line;
     }
     const std::string_view list = std::string_view(postings.lists).substr(start);
     postings.entries.push_back(
-        {trigram, static_cast<std::uint32_t>(start), count, listChecksum(list)});
+        {sequence, static_cast<std::uint32_t>(start), count, listChecksum(list)});
   }
   return postings;
 }
 
-bool TrigramPostingsView::wellFormed() const {
+bool SequencePostingsView::wellFormed() const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
     const std::size_t end = i + 1 < entries_.size() ? entries_[i + 1].start : lists_.size();
-    if (entry.trigram > 0xFFFFFF || entry.start > end || end > lists_.size()) return false;
-    if (i > 0 && entries_[i - 1].trigram >= entry.trigram) return false;
+    const std::uint32_t length = entry.sequence >> 24;
+    if (length == 0 || length > kLongest || entry.start > end || end > lists_.size()) return false;
+    if (i > 0 && entries_[i - 1].sequence >= entry.sequence) return false;
   }
   return entries_.empty() || entries_.front().start == 0;
 }
 
-const TrigramPostingsView::Entry* TrigramPostingsView::find(std::uint32_t trigram) const {
+const SequencePostingsView::Entry* SequencePostingsView::find(std::uint32_t sequence) const {
   const auto found = std::lower_bound(
-      entries_.begin(), entries_.end(), trigram,
-      [](const Entry& entry, std::uint32_t wanted) { return entry.trigram < wanted; });
-  return found != entries_.end() && found->trigram == trigram ? &*found : nullptr;
+      entries_.begin(), entries_.end(), sequence,
+      [](const Entry& entry, std::uint32_t wanted) { return entry.sequence < wanted; });
+  return found != entries_.end() && found->sequence == sequence ? &*found : nullptr;
 }
 
-std::optional<std::vector<std::uint32_t>> TrigramPostingsView::linesOf(
+std::optional<std::vector<std::uint32_t>> SequencePostingsView::linesOf(
     const Entry& entry, std::size_t lineCount) const {
   const auto index = static_cast<std::size_t>(&entry - entries_.data());
   const std::size_t end = index + 1 < entries_.size() ? entries_[index + 1].start : lists_.size();
@@ -109,16 +116,17 @@ std::optional<std::vector<std::uint32_t>> TrigramPostingsView::linesOf(
   return lines;
 }
 
-std::optional<std::vector<std::uint32_t>> TrigramPostingsView::linesContaining(
+std::optional<std::vector<std::uint32_t>> SequencePostingsView::linesContaining(
     FlatTextsView column, std::string_view needle) const {
-  if (needle.size() < 3 || entries_.empty()) return std::nullopt;
+  if (needle.empty() || entries_.empty()) return std::nullopt;
+  const std::size_t length = std::min(needle.size(), kLongest);
   const Entry* rarest = nullptr;
-  for (std::size_t at = 0; at + 3 <= needle.size(); ++at) {
-    const Entry* entry = find(trigramAt(needle, at));
+  for (std::size_t at = 0; at + length <= needle.size(); ++at) {
+    const Entry* entry = find(sequenceAt(needle, at, length));
     if (entry == nullptr) return std::vector<std::uint32_t>();
     if (rarest == nullptr || entry->count < rarest->count) rarest = entry;
   }
   auto lines = linesOf(*rarest, column.size());
-  if (!lines || needle.size() == 3) return lines;
+  if (!lines || needle.size() <= kLongest) return lines;
   return column.linesContaining(needle, *lines);
 }
