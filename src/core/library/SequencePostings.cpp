@@ -43,36 +43,42 @@ std::uint32_t listChecksum(std::string_view bytes) {
   return checksum::folded(checksum::of(bytes));
 }
 
-}  // namespace
-
-SequencePostings SequencePostings::of(FlatTextsView column) {
-  // Every (sequence, line) once, sorted: the lists in the order of their sequences, each list's
-  // lines rising.
+// Every (sequence of length bytes, line) of column once, sorted: in the order of the sequences,
+// each one's lines rising.
+std::vector<std::uint64_t> sortedPairs(FlatTextsView column, std::size_t length) {
   std::vector<std::uint64_t> pairs;
   for (std::uint32_t line = 0; line < column.size(); ++line) {
     const std::string_view text = column.at(line);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-      for (std::size_t length = 1; length <= kLongest && at + length <= text.size(); ++length)
-        pairs.push_back(std::uint64_t{sequenceAt(text, at, length)} << 32 | line);
-    }
+    for (std::size_t at = 0; at + length <= text.size(); ++at)
+      pairs.push_back(std::uint64_t{sequenceAt(text, at, length)} << 32 | line);
   }
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return pairs;
+}
 
+}  // namespace
+
+SequencePostings SequencePostings::of(FlatTextsView column) {
   SequencePostings postings;
-  for (std::size_t i = 0; i < pairs.size();) {
-    const auto sequence = static_cast<std::uint32_t>(pairs[i] >> 32);
-    const auto start = postings.lists.size();
-    std::uint32_t previous = 0;
-    std::uint32_t count = 0;
-    for (; i < pairs.size() && pairs[i] >> 32 == sequence; ++i, ++count) {
-      const auto line = static_cast<std::uint32_t>(pairs[i]);
-      appendNumber(postings.lists, count == 0 ? line : line - previous);
-      previous = line;
+  // One length at a time (the length is the highest byte of a sequence, so the entries stay in
+  // order), which keeps a third of the pairs in memory at once.
+  for (std::size_t length = 1; length <= kLongest; ++length) {
+    const std::vector<std::uint64_t> pairs = sortedPairs(column, length);
+    for (std::size_t i = 0; i < pairs.size();) {
+      const auto sequence = static_cast<std::uint32_t>(pairs[i] >> 32);
+      const auto start = postings.lists.size();
+      std::uint32_t previous = 0;
+      std::uint32_t count = 0;
+      for (; i < pairs.size() && pairs[i] >> 32 == sequence; ++i, ++count) {
+        const auto line = static_cast<std::uint32_t>(pairs[i]);
+        appendNumber(postings.lists, count == 0 ? line : line - previous);
+        previous = line;
+      }
+      const std::string_view list = std::string_view(postings.lists).substr(start);
+      postings.entries.push_back(
+          {sequence, static_cast<std::uint32_t>(start), count, listChecksum(list)});
     }
-    const std::string_view list = std::string_view(postings.lists).substr(start);
-    postings.entries.push_back(
-        {sequence, static_cast<std::uint32_t>(start), count, listChecksum(list)});
   }
   return postings;
 }
