@@ -28,6 +28,9 @@ void readAll(const SourceImage& image) {
   for (const char* needle : {"the", "name", "word"}) {
     (void)image.englishPostings().linesContaining(image.lowerEnglish(), needle);
   }
+  for (const char* needle : {"\xB8", "\xB8\xA4\xBF", "\xB8\xA4\xBF x"}) {
+    (void)image.namesPostings().linesContaining(image.compactLowerNames(), needle);
+  }
 }
 
 }  // namespace

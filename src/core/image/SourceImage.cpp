@@ -81,6 +81,8 @@ enum Section : std::uint32_t {
   kEnglishPrefixes,
   kEnglishSequences,
   kEnglishPostings,
+  kNamesSequences,
+  kNamesPostings,
   kSectionEnd,
 };
 constexpr std::uint32_t kSectionCount = kSectionEnd - 1;
@@ -97,7 +99,7 @@ std::uint32_t lineChecksum(
 // Sections the header's checksum leaves out: read in part by a search or a shown line, they are
 // checked a text or a list at a time as they are read.
 bool checkedAsRead(std::uint32_t kind) {
-  return kind == kTextBlock || kind == kEnglishPostings;
+  return kind == kTextBlock || kind == kEnglishPostings || kind == kNamesPostings;
 }
 
 // The checksum the header holds: of the header (its checksum taken as 0), the directory and every
@@ -122,12 +124,14 @@ std::size_t unitOf(std::uint32_t kind) {
     case kNamesBlock:
     case kEnglishBlock:
     case kEnglishPostings:
+    case kNamesPostings:
       return 1;
     case kFirstLettersPrefixes:
     case kNamesPrefixes:
     case kEnglishPrefixes:
       return 8;
     case kEnglishSequences:
+    case kNamesSequences:
       return sizeof(SequencePostingsView::Entry);
     default:
       return 4;
@@ -309,9 +313,12 @@ std::string SourceImage::write(const ScriptureIndex& index, const ImageStamp& st
   }
   for (std::size_t column = 0; column < columns.size(); ++column)
     image.add(Section(kFirstLettersPrefixes + column), columns[column].prefixes());
-  const SequencePostings englishPostings = SequencePostings::of(columns[2]);
-  image.add(kEnglishSequences, englishPostings.entries);
-  image.add(kEnglishPostings, englishPostings.lists);
+  for (const auto& [column, sequences] :
+       {std::pair{columns[2], kEnglishSequences}, std::pair{columns[1], kNamesSequences}}) {
+    const SequencePostings postings = SequencePostings::of(column);
+    image.add(sequences, postings.entries);
+    image.add(Section(sequences + 1), postings.lists);
+  }
 
   Header header{};
   header.magic = kMagic;
@@ -455,11 +462,12 @@ Result<SourceImage> SourceImage::open(std::span<const char> bytes, const ImageSt
         !validStarts(image.columns_[column].starts(), image.columns_[column].buffer().size()))
       return damaged("a search column is not one text a line");
   }
-  image.englishPostings_ =
-      SequencePostingsView(sections.numbers<SequencePostingsView::Entry>(kEnglishSequences),
-                           sections.block(kEnglishPostings));
-  if (!image.englishPostings_.wellFormed())
-    return damaged("the English postings are out of order or out of bounds");
+  for (const auto& [postings, sequences] : {std::pair{&image.englishPostings_, kEnglishSequences},
+                                            std::pair{&image.namesPostings_, kNamesSequences}}) {
+    *postings = SequencePostingsView(sections.numbers<SequencePostingsView::Entry>(sequences),
+                                     sections.block(Section(sequences + 1)));
+    if (!postings->wellFormed()) return damaged("postings are out of order or out of bounds");
+  }
   image.firstLinesById_ = sections.numbers(kFirstLinesById);
   image.shabadStarts_ = sections.numbers(kShabadStarts);
   if (!allBelow(image.firstLinesById_, header.lineCount) ||

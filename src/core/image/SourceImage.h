@@ -23,8 +23,8 @@ struct ScriptureIndex;
 //
 // A header opens it: a magic, the format's version, the version of the data it was made from and
 // the size and time of the data file it was made from, the file's size and a checksum of the
-// header and every table but the two read in part: the text block and the English postings
-// (SequencePostings), whose lists carry checksums of their own. Opening checks all of that and
+// header and every table but those read in part: the text block and the lists of the postings
+// (SequencePostings), which carry checksums of their own. Opening checks all of that and
 // every table's bounds before anything is read, and each line's record carries a checksum of its
 // texts, checked whenever the line is read: a damaged image is refused as a whole, or its damaged
 // line is, and never gives another line's texts.
@@ -93,6 +93,8 @@ class SourceImage {
   FlatTextsView lowerEnglish() const { return columns_[2]; }
   // Which lines of lowerEnglish hold each sequence of up to three bytes.
   SequencePostingsView englishPostings() const { return englishPostings_; }
+  // Which lines of compactLowerNames hold each sequence of up to three bytes (letters).
+  SequencePostingsView namesPostings() const { return namesPostings_; }
   // The first line of each id, as line indices in the order of their ids.
   std::span<const std::uint32_t> firstLinesById() const { return firstLinesById_; }
   // The first line of each shabad, in reading order.
@@ -129,6 +131,7 @@ class SourceImage {
   FlatTextsView texts_;
   FlatTextsView columns_[3];
   SequencePostingsView englishPostings_;
+  SequencePostingsView namesPostings_;
   std::span<const std::uint32_t> firstLinesById_;
   std::span<const std::uint32_t> shabadStarts_;
   AngIndex angs_[2];

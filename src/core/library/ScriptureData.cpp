@@ -113,7 +113,7 @@ std::vector<std::uint32_t> nameMatches(const ScriptureIndex& index, std::string_
   const std::string compactQuery = SearchText::compactForm(lowerQuery);
   if (compactQuery.find(SearchText::kNotCompact) == std::string::npos) {
     return match == Match::Start ? index.namesColumn().linesStartingWith(compactQuery)
-                                 : index.namesColumn().linesContaining(compactQuery);
+                                 : index.linesWithName(compactQuery);
   }
   std::vector<std::uint32_t> hits;
   constexpr std::size_t nameKey = lineKeyIndex("name");

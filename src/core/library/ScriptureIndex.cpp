@@ -177,10 +177,22 @@ LinePtr ScriptureIndex::reducedRecord(std::uint32_t index) const {
   return LinePtr(reducedLines, &(*reducedLines)[index]);
 }
 
+namespace {
+
+std::vector<std::uint32_t> linesContaining(FlatTextsView column, SequencePostingsView postings,
+                                           std::string_view needle) {
+  if (auto found = postings.linesContaining(column, needle)) return *std::move(found);
+  return column.linesContaining(needle);
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> ScriptureIndex::linesWithEnglish(std::string_view lowerNeedle) const {
-  if (image) {
-    if (auto found = image->englishPostings().linesContaining(englishColumn(), lowerNeedle))
-      return *std::move(found);
-  }
-  return englishColumn().linesContaining(lowerNeedle);
+  return linesContaining(englishColumn(), image ? image->englishPostings() : SequencePostingsView(),
+                         lowerNeedle);
+}
+
+std::vector<std::uint32_t> ScriptureIndex::linesWithName(std::string_view compactNeedle) const {
+  return linesContaining(namesColumn(), image ? image->namesPostings() : SequencePostingsView(),
+                         compactNeedle);
 }

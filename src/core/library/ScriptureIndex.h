@@ -84,9 +84,11 @@ struct ScriptureIndex {
   FlatTextsView englishColumn() const {
     return image ? image->lowerEnglish() : lowerEnglish.view();
   }
-  // The lines whose lower-cased English contains lowerNeedle, in order: through the image's
-  // postings where they can tell, else by a scan of the column.
+  // The lines whose lower-cased English contains lowerNeedle, and those whose compact name
+  // contains compactNeedle, in order: through the image's postings where they can tell, else by
+  // a scan of the column.
   std::vector<std::uint32_t> linesWithEnglish(std::string_view lowerNeedle) const;
+  std::vector<std::uint32_t> linesWithName(std::string_view compactNeedle) const;
 
   // The reduced record of the line at index (sharing the ownership of all of them, for parsed
   // lines); the whole line without reduced records.

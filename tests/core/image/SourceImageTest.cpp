@@ -71,11 +71,20 @@ void expectSameAsIndex(const ScriptureIndex& index, const SourceImage& image) {
   EXPECT_EQ(prefixesOf(image.foldedFirstLetters()), prefixesOf(index.foldedFirstLetters.view()));
   EXPECT_EQ(prefixesOf(image.compactLowerNames()), prefixesOf(index.compactLowerNames.view()));
   EXPECT_EQ(prefixesOf(image.lowerEnglish()), prefixesOf(index.lowerEnglish.view()));
-  // The English postings find what a scan of the column finds.
-  for (const char* needle : {"god", "the", "lord of", "guru's", "nanak", "ee", "zzz", "é"}) {
+  // The postings find what a scan of their column finds.
+  for (const char* needle : {"god", "the", "lord of", "guru's", "nanak", "ee", "e", "zzz", "é"}) {
     const auto found = image.englishPostings().linesContaining(image.lowerEnglish(), needle);
+    ASSERT_EQ(found.has_value(), !image.lowerEnglish().buffer().empty()) << needle;
     if (found) {
       EXPECT_EQ(*found, index.lowerEnglish.linesContaining(needle)) << needle;
+    }
+  }
+  for (const char* name : {"ਹਰਿ", "ਨਾਮੁ ", "ਸਤਿਗੁਰ", "ਹ", "ਕੇ", "ੴ", "ਖ਼"}) {
+    const std::string needle = SearchText::compactForm(name);
+    const auto found = image.namesPostings().linesContaining(image.compactLowerNames(), needle);
+    ASSERT_EQ(found.has_value(), !image.compactLowerNames().buffer().empty()) << name;
+    if (found) {
+      EXPECT_EQ(*found, index.compactLowerNames.linesContaining(needle)) << name;
     }
   }
   EXPECT_EQ(numbers(image.firstLinesById()), index.firstLinesById);
