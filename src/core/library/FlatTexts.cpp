@@ -60,20 +60,27 @@ std::vector<std::uint32_t> FlatTextsView::linesByBuffer(std::string_view prefix)
 
 namespace {
 
-// Finds a needle in texts. Blocks of 16 candidate starts are tested at once: on every byte of a
-// needle of up to four bytes, so that a set bit is a match, and on the first and last byte of a
-// longer one, before a full compare (comparing more bytes of a longer needle costs a scan more
-// than the compares it saves). A block may read past the searched text's end while within the
-// haystack, so that a short text is tested whole in blocks.
+// Finds a needle in texts. Blocks of 16 candidate starts are tested at once, on the needle's first
+// and last byte before a full compare; or, where most texts hold a match (the candidates of the
+// postings), on every byte of a needle of up to four bytes, so that a set bit is a match: more
+// compares a block, fewer mispredicted branches a text. (A scan of the whole column, where
+// matches are sparse, is faster with the two.) A block may read past the searched text's end
+// while within the haystack, so that a short text is tested whole in blocks.
 class NeedleFinder {
  public:
-  explicit NeedleFinder(std::string_view needle) : needle_(needle) {
+  enum class Matches { Sparse, Dense };
+
+  NeedleFinder(std::string_view needle, Matches matches) : needle_(needle) {
 #if defined(__SSE2__)
-    compared_ = needle.size() <= kWholeBytes ? needle.size() : 2;
+    const bool everyByte = matches == Matches::Dense && needle.size() <= kEveryByteUpTo;
+    // Every byte of the needle is compared when it has at most two.
+    compared_ = everyByte ? needle.size() : std::min<std::size_t>(needle.size(), 2);
     for (std::size_t k = 0; k < compared_; ++k) {
-      offsets_[k] = compared_ == needle.size() || k == 0 ? k : needle.size() - 1;
+      offsets_[k] = everyByte || k == 0 ? k : needle.size() - 1;
       bytes_[k] = _mm_set1_epi8(needle[offsets_[k]]);
     }
+#else
+    (void)matches;
 #endif
   }
 
@@ -101,7 +108,7 @@ class NeedleFinder {
  private:
   std::string_view needle_;
 #if defined(__SSE2__)
-  static constexpr std::size_t kWholeBytes = 4;
+  static constexpr std::size_t kEveryByteUpTo = 4;
 
   unsigned matches(const char* at) const {
     __m128i all = _mm_cmpeq_epi8(bytes_[0], _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
@@ -113,8 +120,8 @@ class NeedleFinder {
   }
 
   std::size_t compared_ = 0;
-  std::array<std::size_t, kWholeBytes> offsets_{};
-  __m128i bytes_[kWholeBytes]{};
+  std::array<std::size_t, kEveryByteUpTo> offsets_{};
+  __m128i bytes_[kEveryByteUpTo]{};
 #endif
 };
 
@@ -122,7 +129,7 @@ class NeedleFinder {
 
 std::vector<std::uint32_t> FlatTextsView::linesContaining(
     std::string_view needle, std::span<const std::uint32_t> lines) const {
-  const NeedleFinder finder(needle);
+  const NeedleFinder finder(needle, NeedleFinder::Matches::Dense);
   std::vector<std::uint32_t> hits;
   for (const std::uint32_t line : lines) {
     if (finder.findIn(buffer_, starts_[line], starts_[line + 1]) != std::string_view::npos)
@@ -133,7 +140,7 @@ std::vector<std::uint32_t> FlatTextsView::linesContaining(
 
 std::vector<std::uint32_t> FlatTextsView::linesContaining(std::string_view needle) const {
   if (needle.empty()) return linesStartingWith(needle);
-  const NeedleFinder finder(needle);
+  const NeedleFinder finder(needle, NeedleFinder::Matches::Sparse);
   std::vector<std::uint32_t> hits;
   std::size_t from = 0;
   std::uint32_t line = 0;
